@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/CComponentes.h"
+#include "model/CIndicadores.h"
+#include "model/CReacciones.h"
+#include "model/CReactivos.h"
+
+namespace korvo {
+
+// A date as the practice files store it: a status (0 = valid) and days since
+// 1899-12-30 00:00, the fraction being the time of day.
+struct OleDate {
+    uint32_t status = 0;
+    double days = 0;
+    bool operator==(const OleDate&) const = default;
+};
+
+// Fixed substance positions that every practice honours.
+inline constexpr int32_t kWater = 0;
+inline constexpr int32_t kOxygen = 1;
+
+// The practice data the application holds: the four tables, the texts and the
+// flags. Replaced as a whole whenever a practice file is read.
+class PracticeTables {
+public:
+    std::vector<CComponentes> components;
+    std::vector<CReactivos> reagents;
+    std::vector<CReacciones> reactions;
+    std::vector<CIndicadores> indicators;
+
+    std::string title;
+    std::string description;
+    std::string notesTheory;
+    std::string notesProcedure;
+    std::string notesResults;
+    std::string author;
+    std::string reservedText;
+    OleDate createdOn;
+    int32_t speedAdjustable = 1;
+    int32_t propertiesAllowed = 1;
+
+    int32_t SubstanceCount() const { return int32_t(components.size()); }
+    // The substance at a position, or null for "no substance" and any position
+    // outside the table. Every use of a stored reference goes through here.
+    const CComponentes* Substance(int32_t position) const
+    {
+        return position >= 0 && position < SubstanceCount() ? &components[size_t(position)] : nullptr;
+    }
+    const CIndicadores* Indicator(int32_t position) const
+    {
+        return position >= 0 && position < int32_t(indicators.size()) ? &indicators[size_t(position)] : nullptr;
+    }
+    // Position of the first substance whose id equals `id`, or SubstanceCount().
+    int32_t FindSubstance(int32_t id) const;
+
+    // The tables before any practice is loaded: three substances, title "Nueva".
+    static PracticeTables Startup(OleDate now);
+};
+
+// Days since 1899-12-30 for the current local time.
+OleDate OleDateNow();
+
+} // namespace korvo

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace korvo {
+
+// Texts live in memory as UTF-8 and in practice files as Windows-1252.
+// Every byte 0x00-0xFF decodes to one code point and encodes back to the same
+// byte; the five bytes the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D) travel as the C1 control characters of the same value.
+std::string Cp1252ToUtf8(std::string_view bytes);
+// Characters with no Windows-1252 form, and malformed UTF-8, become '?'.
+std::string Utf8ToCp1252(std::string_view utf8);
+// UTF-16LE code units (the wide form a reader may meet) to UTF-8.
+std::string Utf16ToUtf8(std::u16string_view text);
+
+} // namespace korvo
