@@ -170,8 +170,6 @@ QPainter* CDC::Painter()
     if (!painter_)
         painter_ = std::make_unique<QPainter>();
     if (!painter_->isActive()) {
-        if (!target_->isDetached())
-            target_->detach();
         painter_->begin(target_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
@@ -330,8 +328,6 @@ bool CDC::BitBlt(int x, int y, int w, int h, const CDC& src, int sx, int sy, Ras
         return Blt(x, y, w, h, nullptr, 0, 0, op);
     if (!src.IsValid())
         return IsValid();
-    if (&src != this && src.painter_ && src.painter_->isActive())
-        const_cast<CDC&>(src).EndPainter(); // nothing pending, but keep its buffer stable
     return Blt(x, y, w, h, src.target_, sx + src.state_.org.x, sy + src.state_.org.y, op);
 }
 
