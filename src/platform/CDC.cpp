@@ -169,6 +169,10 @@ QPainter* CDC::Painter()
         return nullptr;
     if (!painter_)
         painter_ = std::make_unique<QPainter>();
+    // A copy of the target taken since the painter began shares its pixels: begin again so
+    // that the painter gets the target's own buffer and the copy keeps its pixels.
+    if (painter_->isActive() && !target_->isDetached())
+        EndPainter();
     if (!painter_->isActive()) {
         painter_->begin(target_);
         painter_->setRenderHint(QPainter::Antialiasing, false);

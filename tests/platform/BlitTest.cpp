@@ -206,6 +206,27 @@ TEST(BlitSharing, CopyTakenBeforeDrawingKeepsItsPixels)
     EXPECT_EQ(a.GetPixel(1, 1), 0x0000FFu);
 }
 
+TEST(BlitSharing, CopyTakenWhileDrawingKeepsItsPixels)
+{
+    test::EnsureApp();
+    CBitmap a(30, 20, kWhite);
+    CDC dc(a);
+    dc.SetBkMode(BkMode::Transparent);
+    dc.TextOut(0, 0, "W"); // the painter is running now
+    const CBitmap snapshot = a;
+    dc.TextOut(15, 0, "W");
+    dc.FillSolidRect(CRect(0, 19, 30, 20), kBlack);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 15; x < 30; ++x)
+            ASSERT_EQ(snapshot.GetPixel(x, y), kWhite) << x << "," << y;
+    bool inkRight = false;
+    for (int y = 0; y < 19; ++y)
+        for (int x = 15; x < 30; ++x)
+            inkRight = inkRight || a.GetPixel(x, y) != kWhite;
+    EXPECT_TRUE(inkRight);
+    EXPECT_EQ(a.GetPixel(0, 19), kBlack);
+}
+
 TEST(BlitTarget, SurfaceWithoutTargetDoesNothing)
 {
     CDC dc;
