@@ -39,7 +39,6 @@
 #include "platform/ColourConv.h"
 #include "platform/Geometry.h"
 
-class QPainter;
 class QFont;
 
 namespace korvo {
@@ -268,11 +267,9 @@ private:
     };
 
     void SetTarget(QImage* image, CBitmap* bitmap);
-    // Raw pixels of the target for writing (ends the painter if writing could detach it).
+    // Raw pixels of the target for writing.
     uint32_t* DeviceBits();
     int Stride() const; // in pixels
-    QPainter* Painter();
-    void EndPainter();
     const QFont& CurrentQFont() const;
     void WritePixel(int dx, int dy, uint32_t pixel); // device coordinates, clipped
     void FillDevice(CRect devRect, uint32_t pixel);
@@ -283,7 +280,6 @@ private:
     CBitmap* bitmap_ = nullptr;
     State state_;
     std::vector<State> saved_;
-    std::unique_ptr<QPainter> painter_;
     mutable std::unique_ptr<QFont> qfont_;
 };
 

@@ -191,6 +191,22 @@ TEST(SelectionFrame, ThinAndClippedFramesDoNotCrash)
     dc.DrawSelectionFrame(CRect(2, 2, 2, 9)); // empty: nothing
 }
 
+TEST(Target, NewPicturesAssignedToTheTargetAreDrawnInto)
+{
+    test::EnsureApp();
+    CBitmap b(30, 20, kWhite);
+    CDC dc(b);
+    dc.SetBkMode(BkMode::Transparent);
+    dc.TextOut(0, 0, "W");
+    b = CBitmap(30, 20, 0x0000FF); // the vessel repaints its colour picture
+    dc.TextOut(0, 0, "W");
+    int black = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            black += b.GetPixel(x, y) == kBlack;
+    EXPECT_GT(black, 5);
+}
+
 TEST(State, SaveAndRestoreTheWholeState)
 {
     CBitmap b(4, 4);
