@@ -143,6 +143,27 @@ TEST(Lines, WidePenCoversItsWidth)
     EXPECT_EQ(b.GetPixel(10, 13), kWhite);
 }
 
+// Arcs run counter-clockwise from the start direction to the end direction.
+TEST(Lines, ArcFromRightToLeftIsTheUpperHalf)
+{
+    test::EnsureApp();
+    CBitmap b(40, 40, kWhite);
+    CDC dc(b);
+    dc.Arc(CRect(5, 5, 35, 35), CPoint(40, 20), CPoint(0, 20));
+    int upper = 0, lower = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (b.GetPixel(x, y) == kBlack) {
+                if (y < 19)
+                    ++upper;
+                else if (y > 21) // rows near the diameter may hold the arc's end points
+                    ++lower;
+            }
+    EXPECT_GT(upper, 30);
+    EXPECT_EQ(lower, 0);
+    EXPECT_EQ(b.GetPixel(20, 5), kBlack); // top of the circle
+}
+
 TEST(Pixels, ReadAndWriteThroughOrigin)
 {
     CBitmap b(5, 5, kWhite);
