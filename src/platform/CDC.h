@@ -1,7 +1,8 @@
 #pragma once
 // CDC: the drawing surface ("device context") of the program. It draws into a CBitmap
-// (or a QImage) that it does not own; the bitmap must outlive the CDC or be deselected
-// first. Equipment draws itself through a CDC, the bench paints its double buffer with
+// (or a QImage) that it does not own; the bitmap object must stay alive and in place while
+// the CDC draws into it (or be deselected first); its pixels may be copied or replaced
+// between calls. Equipment draws itself through a CDC, the bench paints its double buffer with
 // one, dialogs and buttons compose their pictures with one.
 //
 // Coordinates. Every drawing call takes logical coordinates; a logical point p lands on
