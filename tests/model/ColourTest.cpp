@@ -82,6 +82,17 @@ TEST_F(ColourTest, SolidsDominateTheMean)
     EXPECT_EQ(look.textureSum, 5);
 }
 
+TEST_F(ColourTest, MeanOfEqualColoursIsThatColour)
+{
+    // Floating-point rounding of Σ w × 254 ÷ Σ w must not darken the phase.
+    // These weights, in list order oxygen, HCl, water, sum to 253.99999999999997.
+    CFase l(kLiquid);
+    l.AddSubstance(t, kWater, 0.000195037535871935, AmountUnit::Moles);
+    l.AddSubstance(t, 5, 0.009394427813412353, AmountUnit::Moles);
+    l.AddSubstance(t, kOxygen, 5.692038748222123e-06, AmountUnit::Moles);
+    EXPECT_EQ(PhaseColour(t, l).colour, kColourless);
+}
+
 TEST_F(ColourTest, IndicatorsMixIntoALiquid)
 {
     CFase l = Water(100);
