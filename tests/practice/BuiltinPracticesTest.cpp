@@ -101,8 +101,9 @@ TEST(BuiltinPractices, TheSameSubstanceIsTheSameInEveryFile)
             EXPECT_NE(s.formulaRtf.find("MS Sans Serif"), std::string::npos);
             EXPECT_NE(s.formulaRtf.find("\\fs17"), std::string::npos);
             auto [it, fresh] = seen.emplace(s.id, s);
-            if (!fresh)
+            if (!fresh) {
                 EXPECT_TRUE(korvo::testing::Same(it->second, s)) << s.id;
+            }
         }
     EXPECT_EQ(seen.size(), 23u);  // the whole catalogue
     EXPECT_NE(seen[5].formulaRtf.find("CuSO\\dn6 4\\up0  (H\\dn6 2\\up0 O)\\dn6 5\\up0"), std::string::npos)
