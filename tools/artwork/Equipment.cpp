@@ -166,6 +166,7 @@ QImage ConductivityMeter() {
   p.setPen(QPen(QColor(40, 50, 60), 1));
   p.setBrush(Vertical(6, 65, QColor(90, 120, 140), QColor(50, 72, 90)));
   p.drawRoundedRect(QRectF(0.5, 6.5, 53, 58), 5, 5);
+  PixelText(p, 18, 7, "COND", QColor(230, 240, 246));
   // Dial face around the needle's pivot (24, 37).
   p.setPen(QPen(QColor(20, 24, 30), 1));
   p.setBrush(QColor(252, 248, 232));
@@ -193,7 +194,6 @@ QImage ConductivityMeter() {
   }
   PixelText(p, 38, 38, "1", QColor(20, 20, 20));
   PixelText(p, 5, 38, "0", QColor(20, 20, 20));
-  PixelText(p, 17, 27, "mS", QColor(60, 60, 60));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(30, 30, 30));
   p.drawEllipse(QPointF(cx + 0.5, cy + 0.5), 2.2, 2.2);

@@ -47,6 +47,7 @@ void Scale(Piece& p, int typeCode, int x, const std::vector<Mark>& marks,
            std::array<int, 3> lengths, const LabelRect& label = {}, bool numbersLeft = false) {
   for (const Mark& m : marks) {
     int row = LevelRow(typeCode, m.volume);
+    if (row <= 0) row = LevelRow(typeCode, m.volume - 1e-6);
     int len = lengths[m.kind];
     int x1 = x + len - 1;
     if (!m.text.empty()) {
@@ -183,7 +184,7 @@ QImage Erlenmeyer(int typeCode, int w, int h, int bottomRow, double baseHalf, do
   QPainterPath inner = Symmetric(li, cx);
   DrawGlass(p, outer, inner);
   Scale(p, typeCode, scaleX, marks, {4, 5, 7}, label);
-  PrintOnGlass(p, int(cx) - TextWidth(capacityText) / 2, int(shoulder) + 14, capacityText);
+  PrintOnGlass(p, label.left, label.bottom + 4, capacityText);
   LabelPatch(p, label.left, label.top, label.right, label.bottom);
   return ComposeVessel(p);
 }
@@ -266,7 +267,7 @@ QImage GasReactor() {
     g.body.drawEllipse(QPointF(59.5, 8.5), 2.2, 2.2);
   }
   Scale(p, 13, 50, EveryMarks(50, 300, 2), {4, 6, 8});
-  PrintOnGlass(p, 12, 110, "300ml");
+  PrintOnGlass(p, 12, 40, "300ml");
   return ComposeVessel(p);
 }
 
@@ -346,7 +347,7 @@ QImage WatchGlass() {
   {
     Painters g(p);
     QRadialGradient sh(QPointF(37.5, 27.8), 26);
-    sh.setColorAt(0, QColor(150, 150, 150, 160));
+    sh.setColorAt(0, QColor(150, 150, 150, 230));
     sh.setColorAt(1, QColor(150, 150, 150, 0));
     g.body.setPen(Qt::NoPen);
     g.body.setBrush(sh);
@@ -540,7 +541,6 @@ QImage Burette(bool ten) {
     for (int r = 0; r <= 50; ++r) m.push_back({50.0 - r, r % 5 == 0 ? 2 : 0, r % 5 == 0 ? std::to_string(r) : ""});
     Scale(p, typeCode, 8, m, {3, 4, 5});
   }
-  PrintOnGlass(p, 9, ten ? 208 : 226 - 14, "ml");
   LabelPatch(p, 8, 7, 20, 16);
   return ComposeVessel(p);
 }
@@ -670,11 +670,11 @@ QImage DistillationHead() {
   socketAxis.lineTo(83, joinY + kCondSlope * (83 - cx));
   QPainterPath socket = TubeAlong(socketAxis, 15);
 
-  QPainterPath body = RRect(cx - 8, 58, cx + 8, 201, 2);
-  QPainterPath collar = RRect(cx - 10, 52, cx + 10, 66, 2);
+  QPainterPath body = RRect(cx - 8, 100, cx + 8, 201, 2);
+  QPainterPath collar = RRect(cx - 10, 92, cx + 10, 106, 2);
   QPainterPath cone = Profile(cx, {{6.2, 199}, {5.2, 217.2}});
   QPainterPath outer = body.united(collar).united(armOuter).united(socket).united(cone);
-  QPainterPath bodyBore = Rect(cx - 6, 56, cx + 6, 200);
+  QPainterPath bodyBore = Rect(cx - 6, 96, cx + 6, 200);
   QPainterPath coneBore = Profile(cx, {{4.0, 199}, {3.2, 216}});
   QPainterPath inner =
       bodyBore.united(coneBore).united(armBore.intersected(Rect(cx, 0, 81.9, h)));
@@ -695,7 +695,7 @@ QImage DistillationHead() {
     rub.setColorAt(1, QColor(30, 30, 34));
     g.body.setPen(QPen(QColor(20, 20, 20), 0.8));
     g.body.setBrush(rub);
-    g.body.drawPath(Profile(cx, {{7.5, 44}, {6.0, 58}}));
+    g.body.drawPath(Profile(cx, {{7.5, 82}, {6.0, 97}}));
   }
   {
     // Thermometer through the adapter down to the side arm. The column above
@@ -704,7 +704,7 @@ QImage DistillationHead() {
     QPainterPath stem = RRect(cx - 3, 3, cx + 3, 146, 2.5);
     QPainterPath bulb = Ellipse(cx, 148, 3.4, 6.5);
     for (QPainter* q : {&g.body, &g.overlay}) {
-      q->setPen(QPen(q == &g.body ? QColor(90, 110, 128) : QColor(128, 128, 128), 0.9));
+      q->setPen(QPen(q == &g.body ? QColor(110, 130, 150) : QColor(192, 208, 224), 0.9));
       q->setBrush(q == &g.body ? QColor(246, 249, 252) : QColor(255, 255, 255));
       q->drawPath(stem.united(bulb));
       q->setRenderHint(QPainter::Antialiasing, false);
@@ -736,7 +736,7 @@ QImage Condenser() {
   axis.moveTo(at(0));
   axis.lineTo(at(kCondEnd));
   QPainterPath tubeOuter = TubeAlong(axis, kCondTube);
-  QPainterPath bore = TubeAlong(axis, kCondBore).intersected(Rect(0, -10, kCondEnd, 100));
+  QPainterPath bore = TubeAlong(axis, kCondBore).intersected(Rect(0.6, -10, kCondEnd, 100));
   // Water jacket with rounded shoulders.
   QPainterPath jAxis;
   jAxis.moveTo(at(34));
