@@ -705,7 +705,16 @@ QImage DistillationHead() {
     QPainterPath bulb = Ellipse(cx, 148, 3.4, 6.5);
     for (QPainter* q : {&g.body, &g.overlay}) {
       q->setPen(QPen(q == &g.body ? QColor(110, 130, 150) : QColor(192, 208, 224), 0.9));
-      q->setBrush(q == &g.body ? QColor(246, 249, 252) : QColor(255, 255, 255));
+      if (q == &g.body) {
+        QLinearGradient rod(cx - 3, 0, cx + 3, 0);
+        rod.setColorAt(0, QColor(170, 192, 210));
+        rod.setColorAt(0.3, QColor(250, 252, 255));
+        rod.setColorAt(0.7, QColor(226, 236, 244));
+        rod.setColorAt(1, QColor(160, 184, 204));
+        q->setBrush(rod);
+      } else {
+        q->setBrush(Qt::white);
+      }
       q->drawPath(stem.united(bulb));
       q->setRenderHint(QPainter::Antialiasing, false);
       q->fillRect(QRect(40, 79, 1, 64), QColor(220, 0, 0));
