@@ -346,16 +346,12 @@ QImage WatchGlass() {
   Piece p(w, h);
   {
     Painters g(p);
-    QRadialGradient sh(QPointF(37.5, 27.8), 26);
-    sh.setColorAt(0, QColor(150, 150, 150, 230));
-    sh.setColorAt(1, QColor(150, 150, 150, 0));
+    // Contact shadow on the bench under the curve of the glass.
     g.body.setPen(Qt::NoPen);
-    g.body.setBrush(sh);
-    g.body.save();
-    g.body.translate(37.5, 27.8);
-    g.body.scale(1, 0.12);
-    g.body.drawEllipse(QPointF(0, 0), 30, 17);
-    g.body.restore();
+    g.body.setBrush(QColor(212, 214, 216));
+    g.body.drawEllipse(QPointF(37.5, 27.2), 24, 2.4);
+    g.body.setBrush(QColor(180, 182, 186));
+    g.body.drawEllipse(QPointF(37.5, 27.4), 13, 2.2);
   }
   const double r1 = (34.5 * 34.5 + 19 * 19) / 38.0;
   const double r2 = (36.0 * 36.0 + 24.5 * 24.5) / 49.0;
