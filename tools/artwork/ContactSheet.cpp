@@ -287,7 +287,6 @@ int main(int argc, char** argv) {
     return QImage(dir.filePath(QString("%1.bmp").arg(n))).convertToFormat(QImage::Format_RGB32);
   };
   const QImage flame = load(134);
-  const QImage vapour = load(136);
   const QImage texture = load(503);
 
   struct Cell { const PictureInfo* info; QImage pic; int w, h; };
@@ -376,7 +375,6 @@ int main(int argc, char** argv) {
       }
     }
   }
-  (void)vapour;
   DrawScenes(&sheet, 0, sceneTop, dir, flame, texture);
   if (zoom > 1) sheet = sheet.scaled(sheet.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   if (!sheet.save(QString::fromLocal8Bit(argv[2]))) {

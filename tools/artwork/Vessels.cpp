@@ -192,7 +192,7 @@ QImage Erlenmeyer(int typeCode, int w, int h, int bottomRow, double baseHalf, do
 // ---------------------------------------------------------------- round flask
 
 QImage RoundFlask() {
-  const int w = 80, h = 110, bottomRow = 105;
+  const int w = 80, h = 110;  // liquid down to row 105: the bulb's inside ends there
   Piece p(w, h);
   const double cx = 40.5, cy = 69, r = 38;
   {
@@ -491,7 +491,6 @@ void Stopcock(Piece& p, double cx, double y) {
 
 QImage Burette(bool ten) {
   const int w = 30, h = 250;
-  const int bottomRow = ten ? 220 : 247;
   const int typeCode = ten ? 20 : 21;
   Piece p(w, h);
   const double cx = 14.5;
@@ -652,7 +651,6 @@ QImage DistillationHead() {
   const int w = 83, h = 217;
   Piece p(w, h);
   const double cx = 40.5;
-  const double angle = std::atan(kCondSlope);
   // The side arm leaves the body where its axis meets the condenser's.
   const double joinY = CondY(0) + 155 - kCondSlope * (67 - cx);
   QPainterPath arm;
