@@ -1,11 +1,15 @@
 #pragma once
-// The practice tables of the five built-in practices, built by hand in
-// memory (positions already resolved), for driving the chemistry model in
-// tests without the practice file reader.
+// Tables for driving the chemistry model in tests: the built-in practices,
+// and a builder of small tables from the substances those practices use.
 #include <initializer_list>
 #include <string>
 
+#include <optional>
+#include <stdexcept>
+
+#include "BuiltinPractices.h"
 #include "model/PracticeTables.h"
+#include "practice/PracticeFile.h"
 
 namespace korvo::testing {
 
@@ -170,85 +174,22 @@ public:
     PracticeTables t;
 };
 
-// 900 "Conservación de la materia"
-inline PracticeTables Practice900()
+// The five built-in practices as the program reads them: the data the
+// practice files are generated from, with references resolved to positions.
+inline PracticeTables BuiltinPractice(int number)
 {
-    TablesBuilder b({1, 14, 47, 152, 159, 154, 2, 155, 156, 157, 40, 150, 158, 7});
-    b.t.title = "Conservación de la materia";
-    b.Reagent("Acido sulfúrico 1 M", true, false, {{52.54011150897631, 1}, {1, 157}})
-        .Reagent("Hidroxido de sodio 1 M", true, false, {{55.50843506179199, 1}, {1, 2}})
-        .Reagent("Acido nitrico 1 M", true, false, {{53.17971060293774, 1}, {1, 152}})
-        .Reagent("Limaduras de zinc", false, true, {{100, 150}})
-        .Reagent("Limaduras de Cobre", false, true, {{100, 47}});
-    b.Reaction(32, "Disolucion de cobre", {{3, 47, 1}, {8, 152, 0}}, {{3, 159, 0}, {2, 154, 3}, {4, 1, 2}}, 0)
-        .reservedFlag = 1;
-    b.Reaction(33, "Cu(NO3)2 + NaOH", {{1, 159, 0}, {2, 2, 0}}, {{1, 155, 1}, {2, 156, 0}}, 0);
-    b.Reaction(34, "Cu(OH)2 + H2SO4", {{1, 155, 1}, {1, 157, 0}}, {{1, 40, 0}, {2, 1, 2}}, 0);
-    b.Reaction(35, "CuSO4 + Zn", {{1, 40, 0}, {1, 150, 1}}, {{1, 158, 0}, {1, 47, 1}}, 0);
-    b.Reaction(36, "HNO3 + NaOH", {{1, 152, 0}, {1, 2, 0}}, {{1, 156, 0}, {1, 1, 2}}, 0);
-    b.Reaction(37, "Zn + H2SO4", {{1, 150, 1}, {1, 157, 0}}, {{1, 158, 0}, {1, 7, 3}}, 0);
-    return b.t;
+    std::optional<PracticeTables> t = BuiltinPracticeTemplate(number, PracticeNotes{});
+    if (!t)
+        throw std::invalid_argument("not a built-in practice");
+    ResolveTemplateReferences(*t);
+    return *t;
 }
 
-// 901 "Destilación simple"
-inline PracticeTables Practice901()
-{
-    TablesBuilder b({1, 14, 4, 9, 23});
-    b.t.title = "Destilación simple";
-    b.Reagent("Mezcla de liquidos", true, true, {{1, 4}, {39, 1}, {40, 9}, {20, 23}});
-    return b.t;
-}
-
-// 902 "Reversibilidad de las reacciones I"
-inline PracticeTables Practice902()
-{
-    TablesBuilder b({1, 14, 40, 5, 2, 3});
-    b.t.title = "Reversibilidad de las reacciones I";
-    b.Reagent("Hidróxido de sodio 0.1 Molar", true, false, {{55.50843506179199, 1}, {0.1, 2}})
-        .Reagent("Acido clorhídrico 0.1 Molar", true, false, {{55.508435061791985, 1}, {0.1, 3}})
-        .Reagent("Sulfato de cobre pentahidratado", false, true, {{100, 5}});
-    b.Reaction(39, "Hidratación CuSO4", {{1, 40, 1}, {5, 1, 2}}, {{1, 5, 1}}, 0.25);
-    CReacciones& dehydration = b.Reaction(38, "Deshidratcion del CuSO4", {{1, 5, 1}}, {{1, 40, 1}, {5, 1, 3}}, 0);
-    dehydration.needsTemperature = 1;
-    dehydration.minTemperature = 35;
-    dehydration.unlimited = 0;
-    dehydration.maxExtent = 0.001;
-    b.Indicator(1, "Fenolftaleina", 0xFEFEFE, 8, 0xFF00FF, 10);
-    return b.t;
-}
-
-// 903 "Titulación ácido base"
-inline PracticeTables Practice903()
-{
-    TablesBuilder b({1, 14, 2, 3, 4});
-    b.t.title = "Titulación ácido base";
-    b.Reagent("Hidróxido de sodio 0.1 Molar", true, false, {{55.50843506179199, 1}, {0.1, 2}})
-        .Reagent("Solución problema 3", true, false, {{55.50843506179199, 1}, {0.01, 3}})
-        .Reagent("Solución problema 2", true, false, {{55.50843506179199, 1}, {0.00854, 3}})
-        .Reagent("Solución problema 1", true, false, {{55.50843506179199, 1}, {0.01654, 3}});
-    CReacciones& n = b.Reaction(1, "Neutralización NaOH y HCl", {{1, 2, 0}, {1, 3, 0}}, {{1, 4, 0}, {1, 1, 2}}, -97.324);
-    n.description = "Reacción de neutralización entre un ácido fuerte y una base fuerte";
-    n.reservedFlag = 1;
-    b.Indicator(2, "Naranja de Metilo", 0x0000FF, 3.1, 0x00FFFF, 4.4)
-        .Indicator(3, "Azul de Bromotimol", 0x00FFFF, 6.2, 0xFF0000, 7.6)
-        .Indicator(1, "Fenolftaleina", 0xFEFEFE, 8, 0xFF00FF, 10);
-    return b.t;
-}
-
-// 904 "Calor específico"
-inline PracticeTables Practice904()
-{
-    TablesBuilder b({1, 14, 151, 150, 149, 8, 22, 47});
-    b.t.title = "Calor específico";
-    b.t.propertiesAllowed = 0;
-    b.Reagent("Metal 4", false, true, {{100, 151}})
-        .Reagent("Metal 5", false, true, {{100, 150}})
-        .Reagent("Metal 3", false, true, {{100, 149}})
-        .Reagent("Metal 2", false, true, {{100, 8}})
-        .Reagent("Metal 1", false, true, {{100, 22}})
-        .Reagent("Limaduras de Cobre", false, true, {{100, 47}});
-    return b.t;
-}
+inline PracticeTables Practice900() { return BuiltinPractice(900); }
+inline PracticeTables Practice901() { return BuiltinPractice(901); }
+inline PracticeTables Practice902() { return BuiltinPractice(902); }
+inline PracticeTables Practice903() { return BuiltinPractice(903); }
+inline PracticeTables Practice904() { return BuiltinPractice(904); }
 
 // Position of the reagent with this name, or -1.
 inline int32_t ReagentNamed(const PracticeTables& t, const std::string& name)
