@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/AmountUnit.h"
+#include "model/CComponentes.h"
 
 namespace korvo {
 
@@ -22,6 +24,19 @@ public:
     double anionMoles = 0;
     double cationMoles = 0;
     std::string name;       // recipe lines only
+
+    // Adds an amount of the substance; returns the mass and volume added.
+    // A content whose substance is not in the table adds nothing.
+    CComponentes::MassVolume Add(const PracticeTables& tables, double amount, AmountUnit unit);
+    // Removes an amount; when nothing is left (moles at or below 0) mass and
+    // volume become 0 and moles keeps its value. Returns the mass and volume
+    // of the amount removed.
+    CComponentes::MassVolume Remove(const PracticeTables& tables, double amount, AmountUnit unit);
+    // Sets anionMoles and cationMoles for this amount dissolved in
+    // `solventVolume` mL of water.
+    void Dissociate(const PracticeTables& tables, double solventVolume);
+    // Dissociated moles of the ion named `ion` in this content.
+    double IonMoles(const PracticeTables& tables, std::string_view ion) const;
 };
 
 } // namespace korvo

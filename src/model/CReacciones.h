@@ -5,6 +5,18 @@
 
 namespace korvo {
 
+class PracticeTables;
+class CSeno;
+
+// Phase selectors of reaction slots.
+inline constexpr int32_t kSelectorIonised = 0;  // ionised amount in the liquid
+inline constexpr int32_t kSelectorSolid = 1;
+inline constexpr int32_t kSelectorLiquid = 2;   // whole amount in the liquid
+inline constexpr int32_t kSelectorGas = 3;
+
+// What the air supplies of oxygen to an open vessel, as an extent.
+inline constexpr double kAirOxygenExtent = 10.0;
+
 // A reaction of the practice. Substance references are positions in the
 // substance table; a slot holding the number of substances is empty.
 class CReacciones {
@@ -29,5 +41,13 @@ public:
     int32_t catalyst = 0;
     double catalystExtent = 0;
 };
+
+// Tries every reaction of the table once, in table order, on `interior`;
+// returns whether any ran.
+bool RunReactions(const PracticeTables& tables, CSeno& interior);
+// Extent of reaction `reaction` for this step (0 or less: it does not run).
+double Extent(const PracticeTables& tables, int32_t reaction, const CSeno& interior);
+// Takes the reactants out, puts the products in and applies the heat.
+void Apply(const PracticeTables& tables, int32_t reaction, CSeno& interior, double extent);
 
 } // namespace korvo

@@ -1,0 +1,604 @@
+#include "model/CFase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "model/PracticeTables.h"
+
+namespace korvo {
+
+const char* StateName(int32_t state)
+{
+    switch (state) {
+    case kSolid:
+        return "Solido";
+    case kLiquid:
+        return "Liquido";
+    case kGas:
+        return "Gaseoso";
+    default:
+        return "";
+    }
+}
+
+// ---- copying keeps the solvent link inside the copy -----------------------
+
+CFase::CFase(const CFase& other)
+    : state(other.state),
+      contents(other.contents),
+      indicatorList(other.indicatorList),
+      volume(other.volume),
+      mass(other.mass),
+      colourCache(other.colourCache),
+      textureCache(other.textureCache)
+{
+    RelinkSolvent();
+}
+
+CFase& CFase::operator=(const CFase& other)
+{
+    if (this != &other) {
+        state = other.state;
+        contents = other.contents;
+        indicatorList = other.indicatorList;
+        volume = other.volume;
+        mass = other.mass;
+        colourCache = other.colourCache;
+        textureCache = other.textureCache;
+        RelinkSolvent();
+    }
+    return *this;
+}
+
+CFase::CFase(CFase&& other) noexcept
+    : state(other.state),
+      contents(std::move(other.contents)),
+      indicatorList(std::move(other.indicatorList)),
+      solvent(other.solvent),
+      volume(other.volume),
+      mass(other.mass),
+      colourCache(other.colourCache),
+      textureCache(other.textureCache)
+{
+    other.Clear();
+}
+
+CFase& CFase::operator=(CFase&& other) noexcept
+{
+    if (this != &other) {
+        state = other.state;
+        contents = std::move(other.contents);  // list nodes move: `solvent` stays valid
+        indicatorList = std::move(other.indicatorList);
+        solvent = other.solvent;
+        volume = other.volume;
+        mass = other.mass;
+        colourCache = other.colourCache;
+        textureCache = other.textureCache;
+        other.Clear();
+    }
+    return *this;
+}
+
+// ---- bookkeeping ------------------------------------------------------------
+
+void CFase::Clear()
+{
+    contents.clear();
+    indicatorList.clear();
+    solvent = nullptr;
+    volume = 0;
+    mass = 0;
+    colourCache = 0;
+    textureCache = 0;
+}
+
+CContenido* CFase::Find(int32_t component)
+{
+    for (CContenido& c : contents)
+        if (c.component == component)
+            return &c;
+    return nullptr;
+}
+
+const CContenido* CFase::Find(int32_t component) const
+{
+    for (const CContenido& c : contents)
+        if (c.component == component)
+            return &c;
+    return nullptr;
+}
+
+void CFase::RelinkSolvent()
+{
+    solvent = Find(kWater);
+}
+
+bool CFase::Counts(const PracticeTables& tables, const CContenido& content) const
+{
+    const CComponentes* s = tables.Substance(content.component);
+    if (!s)
+        return false;
+    return s->roomState == state || (state == kLiquid && content.molten != 0) ||
+           (state == kSolid && content.frozen != 0);
+}
+
+void CFase::AddSubstance(const PracticeTables& tables, int32_t component, double amount, AmountUnit unit)
+{
+    if (!tables.Substance(component))
+        return;  // no substance: nothing is created
+    CContenido* c = Find(component);
+    if (!c) {
+        c = &contents.emplace_front();
+        c->component = component;
+        if (component == kWater)
+            solvent = c;
+    }
+    const CComponentes::MassVolume mv = c->Add(tables, amount, unit);
+    if (state == kLiquid && solvent)
+        c->Dissociate(tables, solvent->volume);
+    if (Counts(tables, *c))
+        volume += mv.volume;
+    mass += mv.mass;
+}
+
+void CFase::RemoveFrom(const PracticeTables& tables, CContenido& content, double amount, AmountUnit unit)
+{
+    const CComponentes::MassVolume mv = content.Remove(tables, amount, unit);
+    if (Counts(tables, content))
+        volume -= mv.volume;
+    if (state == kLiquid && solvent)
+        content.Dissociate(tables, solvent->volume);
+    mass -= mv.mass;
+}
+
+void CFase::RemoveSubstance(const PracticeTables& tables, int32_t component, double amount, AmountUnit unit)
+{
+    if (!tables.Substance(component))
+        return;
+    if (CContenido* c = Find(component))
+        RemoveFrom(tables, *c, amount, unit);
+}
+
+double CFase::MolesOf(int32_t component) const
+{
+    const CContenido* c = Find(component);
+    return c ? c->moles : 0.0;
+}
+
+double CFase::IonizedMoles(const PracticeTables& tables, int32_t component) const
+{
+    const CComponentes* s = tables.Substance(component);
+    const CContenido* c = Find(component);
+    if (!s || !c)
+        return 0;
+    // A substance without anions has no ionised amount to count: 0, so a
+    // reaction that asks for it does not run.
+    if (s->anionCount <= 0)
+        return 0;
+    return c->anionMoles / s->anionCount;
+}
+
+double CFase::TotalMoles() const
+{
+    double sum = 0;
+    for (const CContenido& c : contents)
+        sum += c.moles;
+    return sum;
+}
+
+double CFase::IonConcentration() const
+{
+    // A phase without volume has no concentration: reads 0.
+    if (volume <= 0)
+        return 0;
+    double ions = 0;
+    for (const CContenido& c : contents)
+        ions += c.anionMoles + c.cationMoles;
+    return ions / (volume * 0.001);
+}
+
+double CFase::HeatCapacity(const PracticeTables& tables) const
+{
+    double sum = 0;
+    for (const CContenido& c : contents) {
+        const CComponentes* s = tables.Substance(c.component);
+        // Amounts at or below 0 are not matter: they neither add nor subtract
+        // heat capacity (a negative sum would make heating cool).
+        if (!s || c.moles <= 0)
+            continue;
+        if (s->specificHeat != 0)
+            sum += s->specificHeat * s->molarMass * (Counts(tables, c) ? c.moles : 0.0);
+        else
+            sum += s->molarMass * c.moles;  // mass counted at 1 cal/(g·°C)
+    }
+    // An empty phase still counts 31 cal/°C, which keeps divisions finite.
+    return sum > 0 ? sum : 31.0;
+}
+
+double CFase::BoilingTemperature(const PracticeTables& tables) const
+{
+    if (state != kLiquid || volume <= 0)
+        return 1000;
+    double b = 1000;
+    double solids = 0;
+    for (const CContenido& c : contents) {
+        const CComponentes* s = tables.Substance(c.component);
+        if (!s || c.moles <= 0)
+            continue;
+        if (s->roomState == kLiquid)
+            b = std::min(b, s->boilingPoint);
+        else if (s->roomState == kSolid)
+            solids += c.moles;
+    }
+    if (solvent) {
+        const CComponentes* w = tables.Substance(solvent->component);
+        // Boiling-point elevation, 0.512 °C·kg/mol with the solvent's mass
+        // in grams; no elevation without solvent mass to divide by.
+        if (w && b == w->boilingPoint && solvent->mass > 0)
+            b += 512 * solids / solvent->mass;
+    }
+    return b;
+}
+
+void CFase::Redissociate(const PracticeTables& tables)
+{
+    if (state != kLiquid || !solvent)
+        return;
+    const double v = solvent->volume;
+    for (CContenido& c : contents)
+        if (c.moles > 0)
+            c.Dissociate(tables, v);
+}
+
+void CFase::TransferFraction(const PracticeTables& tables, CFase* target, double fraction)
+{
+    if (target == this)
+        return;
+    for (CContenido& c : contents) {
+        const CComponentes* s = tables.Substance(c.component);
+        // A content below zero has nothing to give; moving a negative
+        // amount would create matter in the target.
+        if (!s || c.moles < 0)
+            continue;
+        const double x = fraction * c.moles;
+        if (target) {
+            target->AddSubstance(tables, c.component, x, AmountUnit::Moles);
+            if (c.molten != 0) {
+                CContenido* t = target->Find(c.component);
+                if (t && t->molten == 0) {
+                    // The addition above did not count the melt's volume.
+                    t->molten = 1;
+                    target->volume += s->MassAndVolume(x).volume;
+                }
+            }
+        }
+        RemoveFrom(tables, c, x, AmountUnit::Moles);
+    }
+    if (target)
+        target->Redissociate(tables);
+}
+
+void CFase::AddRecipe(const PracticeTables& tables, int32_t reagent, double factor)
+{
+    if (reagent < 0 || reagent >= int32_t(tables.reagents.size()))
+        return;
+    for (const CContenido& line : tables.reagents[size_t(reagent)].contents)
+        AddSubstance(tables, line.component, factor * line.moles, AmountUnit::Moles);
+    Redissociate(tables);
+}
+
+double CFase::PH(const PracticeTables& tables) const
+{
+    if (state != kLiquid || !solvent || solvent->volume == 0)
+        return -1;
+    double h = 0;
+    double o = 0;
+    for (const CContenido& c : contents) {
+        const CComponentes* s = tables.Substance(c.component);
+        if (!s)
+            continue;
+        if (s->cation == "H+")
+            h += c.cationMoles;
+        if (s->anion == "OH-")
+            o += c.anionMoles;
+    }
+    if (h == 0 && o == 0)
+        return -1;
+    const double litres = solvent->volume * 0.001;
+    // Only the larger amount decides; they are not netted.
+    double ph;
+    if (o > h)
+        ph = 14 + std::log10(o / litres);
+    else if (h > 0)
+        ph = -std::log10(h / litres);
+    else
+        return -1;  // no positive ion amount to take the logarithm of
+    if (!std::isfinite(ph))
+        return -1;
+    return std::clamp(ph, 0.0, 14.0);
+}
+
+bool CFase::ApplyCommonIon(const PracticeTables& tables)
+{
+    const double litres = volume * 0.001;
+    // A phase without volume has no concentrations to correct.
+    if (litres <= 0)
+        return false;
+    bool corrected = false;
+    for (CContenido& c : contents) {
+        const CComponentes* s = tables.Substance(c.component);
+        // Amounts at or below 0 carry no ions (see Dissociate).
+        if (!s || c.moles <= 0 || !(s->dissociationK > 0))
+            continue;
+        const double k = s->dissociationK;
+        const std::string& common = s->cation == "H+" ? s->anion : s->cation;
+        double b = 0;
+        for (const CContenido& other : contents)
+            if (&other != &c)
+                b += other.IonMoles(tables, common);
+        if (b > 0) {
+            const double a = c.IonMoles(tables, common);
+            const double x = c.moles * k / (k + (a + b) / litres);
+            c.anionMoles = x;
+            c.cationMoles = x;
+            corrected = true;
+        }
+    }
+    return corrected;
+}
+
+void CFase::AddIndicator(int32_t indicator)
+{
+    indicatorList.insert(indicatorList.begin(), indicator);
+}
+
+// ---- properties -------------------------------------------------------------
+
+namespace {
+
+std::string FormatAmount(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, value < 0.01 ? "%.2e" : "%.2f", value);
+    return buffer;
+}
+
+std::string FormatExponent(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2e", value);
+    return buffer;
+}
+
+} // namespace
+
+int CFase::PropertyRowCount(const PracticeTables& tables, bool withIons) const
+{
+    int rows = 0;
+    for (const CContenido& c : contents) {
+        if (!tables.Substance(c.component) || c.moles == 0)
+            continue;
+        ++rows;
+        if (withIons) {
+            if (c.cationMoles > 0)
+                ++rows;
+            if (c.anionMoles > 0)
+                ++rows;
+        }
+    }
+    return rows;
+}
+
+void CFase::FillPropertyRows(const PracticeTables& tables, std::vector<PropertyRow>& rows, int& next,
+                             bool withIons) const
+{
+    auto slot = [&]() -> PropertyRow& {
+        if (next < 0)
+            next = 0;
+        if (size_t(next) >= rows.size())
+            rows.resize(size_t(next) + 1);
+        return rows[size_t(next++)];
+    };
+    for (const CContenido& c : contents) {
+        const CComponentes* s = tables.Substance(c.component);
+        if (!s || c.moles == 0)
+            continue;
+        PropertyRow& row = slot();
+        row.substance = s->formula;
+        if (s->roomState == state)
+            row.state = StateName(state);
+        else if (state == kGas)
+            row.state = "Gaseoso";
+        else if (c.molten != 0)
+            row.state = "Liquido";
+        else if (c.frozen != 0)
+            row.state = "Solido";
+        else
+            row.state = "Disolución";
+        row.moles = FormatAmount(c.moles);
+        row.mass = FormatAmount(c.mass);
+        if (state == kLiquid && (s->roomState == kLiquid || c.molten != 0))
+            row.volume = FormatAmount(c.volume);
+        else
+            row.volume.clear();
+        row.phase = StateName(state);
+        if (withIons) {
+            auto ionRow = [&](const std::string& ion, double amount) {
+                PropertyRow& r = slot();
+                r.substance = ion;
+                r.moles = FormatExponent(amount);
+                r.mass = "-";
+                r.state = "En solución";
+                r.volume = "-";
+                r.phase.clear();
+            };
+            if (c.cationMoles > 0)
+                ionRow(s->cation, c.cationMoles);
+            if (c.anionMoles > 0)
+                ionRow(s->anion, c.anionMoles);
+        }
+    }
+}
+
+// ---- phase changes ------------------------------------------------------------
+
+void CFase::Move(const PracticeTables& tables, CContenido& content, CFase& target, double amount)
+{
+    target.AddSubstance(tables, content.component, amount, AmountUnit::Moles);
+    RemoveFrom(tables, content, amount, AmountUnit::Moles);
+}
+
+bool CFase::SolidifyInto(const PracticeTables& tables, CFase& solid, double temperature)
+{
+    bool moved = false;
+    for (CContenido& c : contents) {
+        const CComponentes* s = tables.Substance(c.component);
+        if (!s || !(s->meltingPoint > temperature) || c.moles <= 0 || c.dissolved != 0)
+            continue;
+        const double a = std::min(c.moles, 0.1);
+        Move(tables, c, solid, a);
+        if (s->roomState == kLiquid) {
+            CContenido* f = solid.Find(c.component);
+            if (f && f->frozen == 0) {
+                f->frozen = 1;
+                solid.volume += s->MassAndVolume(a).volume;
+            }
+        }
+        moved = true;
+    }
+    return moved;
+}
+
+bool CFase::MeltInto(const PracticeTables& tables, CFase& liquid, double temperature)
+{
+    bool moved = false;
+    for (CContenido& c : contents) {
+        const CComponentes* s = tables.Substance(c.component);
+        if (!s || !(s->meltingPoint <= temperature) || c.moles <= 0)
+            continue;
+        const double a = std::min(c.moles, 0.1);
+        Move(tables, c, liquid, a);
+        if (s->roomState == kSolid) {
+            CContenido* m = liquid.Find(c.component);
+            if (m && m->molten == 0) {
+                m->molten = 1;
+                liquid.volume += s->MassAndVolume(a).volume;
+            }
+        }
+        moved = true;
+    }
+    return moved;
+}
+
+bool CFase::EvaporateInto(const PracticeTables& tables, CFase& gas, double temperature)
+{
+    const double n = TotalMoles();
+    bool moved = false;
+    for (CContenido& c : contents) {
+        const CComponentes* s = tables.Substance(c.component);
+        if (!s || s->roomState != kLiquid || c.moles <= 0)
+            continue;
+        double a = std::min(c.moles, 0.001);
+        if (s->boilingPoint != temperature) {
+            // The others leave in proportion to their mole fraction.
+            a = n > 0 ? a * s->TemperatureRatio(temperature) * c.moles / n : 0.0;
+            // Never more than is there: the gas must not receive matter
+            // that the liquid did not hold.
+            a = std::min(a, c.moles);
+        }
+        if (!(a > 0))
+            continue;
+        Move(tables, c, gas, a);
+        moved = true;
+    }
+    return moved;
+}
+
+bool CFase::CondenseInto(const PracticeTables& tables, CFase& liquid, double temperature, double rate)
+{
+    bool moved = false;
+    for (CContenido& c : contents) {
+        const CComponentes* s = tables.Substance(c.component);
+        if (!s || c.moles <= 0 || !(temperature + 1 < s->boilingPoint))
+            continue;
+        const double a = std::min(c.moles, rate);
+        if (!(a > 0))
+            continue;
+        Move(tables, c, liquid, a);
+        moved = true;
+    }
+    return moved;
+}
+
+bool CFase::CondenseLiquidsInto(const PracticeTables& tables, CFase& target, double amount)
+{
+    if (&target == this)
+        return false;
+    bool moved = false;
+    for (CContenido& c : contents) {
+        const CComponentes* s = tables.Substance(c.component);
+        if (!s || s->roomState != kLiquid || c.moles <= 0)
+            continue;
+        const double a = std::min(c.moles, amount);
+        if (!(a > 0))
+            continue;
+        Move(tables, c, target, a);
+        moved = true;
+    }
+    return moved;
+}
+
+bool CFase::DissolveInto(const PracticeTables& tables, CFase& liquid, double temperature, double rate)
+{
+    if (rate == 0)
+        rate = 0.002;
+    const double water = liquid.solvent ? liquid.solvent->volume : 0.0;
+    bool moved = false;
+    for (CContenido& c : contents) {
+        const CComponentes* s = tables.Substance(c.component);
+        if (!s || c.moles <= 0)
+            continue;
+        double room = s->SolubleMoles(water, temperature) - liquid.MolesOf(c.component);
+        room = std::min(room, c.moles);
+        if (!(room > 0))
+            continue;
+        const double a = std::min(room, rate);
+        Move(tables, c, liquid, a);
+        if (s->roomState == kSolid)
+            if (CContenido* d = liquid.Find(c.component))
+                d->dissolved = 1;
+        moved = true;
+    }
+    if (volume <= 0)
+        volume = 0;
+    return moved;
+}
+
+bool CFase::Crystallise(const PracticeTables& tables, CFase& solid, double temperature)
+{
+    bool moved = false;
+    if (solvent) {
+        for (CContenido& c : contents) {
+            const CComponentes* s = tables.Substance(c.component);
+            if (!s || s->roomState != kSolid || c.moles <= 0)
+                continue;
+            // MolesOf this substance in this phase is this content's amount.
+            const double excess = s->SolubleMoles(solvent->volume, temperature) - c.moles;
+            if (excess < 0) {
+                Move(tables, c, solid, std::min(-excess, 0.001));
+                moved = true;
+            }
+        }
+    }
+    for (CContenido& c : contents) {
+        const CComponentes* s = tables.Substance(c.component);
+        if (!s || c.molten == 0 || !(s->meltingPoint > temperature) || c.moles <= 0)
+            continue;
+        Move(tables, c, solid, std::min(c.moles, 0.1));
+        moved = true;
+    }
+    return moved;
+}
+
+} // namespace korvo
