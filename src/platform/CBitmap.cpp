@@ -1,0 +1,101 @@
+#include "platform/CBitmap.h"
+
+namespace korvo {
+
+QString CBitmap::ResourcePath(int id)
+{
+    return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
+}
+
+bool CBitmap::LoadBitmap(int id)
+{
+    return LoadFile(ResourcePath(id));
+}
+
+bool CBitmap::LoadFile(const QString& path)
+{
+    QImage loaded;
+    if (!loaded.load(path)) {
+        image_ = QImage();
+        return false;
+    }
+    SetImage(loaded);
+    return !image_.isNull();
+}
+
+std::unique_ptr<CBitmap> CBitmap::FromResource(int id)
+{
+    auto bitmap = std::make_unique<CBitmap>();
+    if (!bitmap->LoadBitmap(id))
+        return nullptr;
+    return bitmap;
+}
+
+bool CBitmap::CreateBitmap(int w, int h, Colour fill)
+{
+    if (w <= 0 || h <= 0) {
+        image_ = QImage();
+        return false;
+    }
+    image_ = QImage(w, h, QImage::Format_RGB32);
+    if (image_.isNull())
+        return false;
+    Fill(fill);
+    return true;
+}
+
+void CBitmap::SetImage(const QImage& image)
+{
+    if (image.isNull()) {
+        image_ = QImage();
+        return;
+    }
+    // Pictures with transparency are flattened onto white, the colour of the bench. A
+    // picture whose alpha is zero everywhere carries no transparency (some 32-bit files
+    // leave that byte unused) and keeps its colours.
+    if (image.hasAlphaChannel()) {
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        bool anyAlpha = false;
+        for (int y = 0; y < argb.height() && !anyAlpha; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            for (int x = 0; x < argb.width(); ++x)
+                if (qAlpha(row[x]) != 0) { anyAlpha = true; break; }
+        }
+        QImage flat(argb.size(), QImage::Format_RGB32);
+        for (int y = 0; y < argb.height(); ++y) {
+            const auto* src = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            auto* dst = reinterpret_cast<QRgb*>(flat.scanLine(y));
+            for (int x = 0; x < argb.width(); ++x) {
+                const QRgb p = src[x];
+                const int a = anyAlpha ? qAlpha(p) : 255;
+                auto mix = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
+                dst[x] = qRgb(mix(qRed(p)), mix(qGreen(p)), mix(qBlue(p)));
+            }
+        }
+        image_ = flat;
+        return;
+    }
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+}
+
+Colour CBitmap::GetPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        return kInvalidColour;
+    return PixelToColour(ScanLine(y)[x]);
+}
+
+void CBitmap::SetPixel(int x, int y, Colour c)
+{
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        return;
+    ScanLine(y)[x] = ColourToPixel(c);
+}
+
+void CBitmap::Fill(Colour c)
+{
+    if (!image_.isNull())
+        image_.fill(ColourToPixel(c));
+}
+
+} // namespace korvo

@@ -1,0 +1,77 @@
+#pragma once
+// CBitmap: a 32-bit picture in memory (QImage in Format_RGB32 underneath; every pixel
+// opaque). Pictures of the program are loaded by resource number from the embedded
+// resources ":/bitmaps/<n>.bmp". A CBitmap owns its pixels; copies share them until one
+// of them is written (Qt's implicit sharing), so passing a CBitmap by value is cheap.
+//
+// Pixels are read and written as korvo::Colour (0x00BBGGRR); ScanLine gives the raw
+// rows (0xFFRRGGBB per pixel, see ColourConv.h) for fast loops.
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+#include "model/AmountUnit.h"
+#include "platform/ColourConv.h"
+#include "platform/Geometry.h"
+
+namespace korvo {
+
+class CBitmap {
+public:
+    CBitmap() = default;
+    // A w × h picture filled with the colour (white unless told).
+    CBitmap(int w, int h, Colour fill = kWhite) { CreateBitmap(w, h, fill); }
+    // Takes a copy of the image, converted to Format_RGB32.
+    explicit CBitmap(const QImage& image) { SetImage(image); }
+
+    // Loads picture number id (":/bitmaps/<id>.bmp"). On failure the bitmap is left empty
+    // and the result is false.
+    bool LoadBitmap(int id);
+    // Loads a picture file (any format Qt reads). On failure the bitmap is left empty.
+    bool LoadFile(const QString& path);
+    // A freshly loaded picture number id, or null when there is none. The caller owns it.
+    static std::unique_ptr<CBitmap> FromResource(int id);
+    // The resource path of picture number id: ":/bitmaps/<id>.bmp".
+    static QString ResourcePath(int id);
+
+    // Makes a w × h picture filled with the colour; a size ≤ 0 gives an empty bitmap.
+    bool CreateBitmap(int w, int h, Colour fill = kWhite);
+    // Forgets the pixels.
+    void DeleteObject() { image_ = QImage(); }
+    // Replaces the pixels with a copy of the image in Format_RGB32.
+    void SetImage(const QImage& image);
+
+    bool IsNull() const { return image_.isNull(); }
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    CSize GetSize() const { return {Width(), Height()}; }
+    CRect GetRect() const { return {0, 0, Width(), Height()}; }
+
+    // Pixel at (x, y); kInvalidColour outside the picture.
+    Colour GetPixel(int x, int y) const;
+    // Sets the pixel at (x, y); nothing happens outside the picture.
+    void SetPixel(int x, int y, Colour c);
+    // Fills the whole picture with the colour.
+    void Fill(Colour c);
+
+    // Row y as raw pixels (0xFFRRGGBB); y must lie inside the picture. Writing through
+    // ScanLine detaches the pixels from other copies first.
+    uint32_t* ScanLine(int y) { return reinterpret_cast<uint32_t*>(image_.scanLine(y)); }
+    const uint32_t* ScanLine(int y) const
+    {
+        return reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
+    }
+
+    // The image itself (Format_RGB32), e.g. to show it in a window or put it on the
+    // clipboard. Code that writes to it must keep the format.
+    QImage& Image() { return image_; }
+    const QImage& Image() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+} // namespace korvo

@@ -1,0 +1,768 @@
+#include "platform/CDC.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+namespace korvo {
+
+// ---------------------------------------------------------------- fonts
+
+QString MapFontFace(const QString& face)
+{
+    static const std::pair<QString, QString> kMap[] = {
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("ms sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("ms shell dlg"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("ms shell dlg 2"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("arial narrow"), QStringLiteral("Liberation Sans Narrow")},
+        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("courier"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("times"), QStringLiteral("Liberation Serif")},
+    };
+    const QString key = face.trimmed().toLower();
+    for (const auto& [windowsFace, family] : kMap) {
+        if (key == windowsFace)
+            return family;
+    }
+    return face;
+}
+
+namespace {
+
+bool HaveGuiApp()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+bool IsFixedFace(const QString& family)
+{
+    return family.contains(QStringLiteral("Mono"), Qt::CaseInsensitive) ||
+           family.contains(QStringLiteral("Courier"), Qt::CaseInsensitive);
+}
+
+QFont BuildQFont(const CFont& f)
+{
+    const QString family = MapFontFace(f.face);
+    QFont q;
+    q.setFamilies({family, f.face});
+    const bool fixed = f.fixedPitch || IsFixedFace(family);
+    q.setStyleHint(fixed ? QFont::Monospace : QFont::SansSerif);
+    q.setFixedPitch(fixed);
+    q.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    q.setHintingPreference(QFont::PreferFullHinting);
+    const int weight = f.weight <= 0 ? 400 : std::clamp(f.weight, 1, 1000);
+    q.setWeight(QFont::Weight(weight));
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    q.setKerning(false);
+
+    if (f.height < 0) {
+        q.setPixelSize(std::max(1, -f.height));
+    } else {
+        const int cell = f.height == 0 ? 16 : f.height;
+        // Pick the pixel size whose ascent + descent comes closest to the cell height
+        // without exceeding it.
+        q.setPixelSize(cell);
+        const QFontMetrics fm(q);
+        const int measured = fm.ascent() + fm.descent();
+        int size = measured > 0 ? std::max(1, int(std::lround(double(cell) * cell / measured))) : cell;
+        q.setPixelSize(size);
+        for (int guard = 0; guard < 4 && size > 1; ++guard) {
+            const QFontMetrics m(q);
+            if (m.ascent() + m.descent() <= cell)
+                break;
+            q.setPixelSize(--size);
+        }
+    }
+    return q;
+}
+
+} // namespace
+
+QFont ToQFont(const CFont& f)
+{
+    using Key = std::tuple<QString, int, int, bool, bool, bool>;
+    static std::map<Key, QFont> cache;
+    const Key key{f.face, f.height, f.weight, f.italic, f.underline, f.fixedPitch};
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return it->second;
+    QFont q = BuildQFont(f);
+    cache.emplace(key, q);
+    return q;
+}
+
+// ---------------------------------------------------------------- surface
+
+CDC::CDC() = default;
+
+CDC::CDC(CBitmap& target)
+{
+    SetTarget(&target.Image(), &target);
+}
+
+CDC::CDC(QImage& target)
+{
+    SetTarget(&target, nullptr);
+}
+
+CDC::~CDC()
+{
+    EndPainter();
+}
+
+void CDC::SetTarget(QImage* image, CBitmap* bitmap)
+{
+    EndPainter();
+    target_ = image;
+    bitmap_ = bitmap;
+    if (target_ != nullptr && !target_->isNull() && target_->format() != QImage::Format_RGB32)
+        target_->convertTo(QImage::Format_RGB32);
+}
+
+CBitmap* CDC::SelectBitmap(CBitmap* target)
+{
+    CBitmap* previous = bitmap_;
+    SetTarget(target != nullptr ? &target->Image() : nullptr, target);
+    return previous;
+}
+
+int CDC::Width() const
+{
+    return target_ != nullptr ? target_->width() : 0;
+}
+
+int CDC::Height() const
+{
+    return target_ != nullptr ? target_->height() : 0;
+}
+
+int CDC::Stride() const
+{
+    return int(target_->bytesPerLine() / 4);
+}
+
+uint32_t* CDC::DeviceBits()
+{
+    // The painter draws into the buffer it found when it began; if writing now would give
+    // the target a buffer of its own (it shares pixels with a copy), end the painter first.
+    if (painter_ && painter_->isActive() && !target_->isDetached())
+        EndPainter();
+    return reinterpret_cast<uint32_t*>(target_->bits());
+}
+
+QPainter* CDC::Painter()
+{
+    if (!IsValid())
+        return nullptr;
+    if (!painter_)
+        painter_ = std::make_unique<QPainter>();
+    if (!painter_->isActive()) {
+        if (!target_->isDetached())
+            target_->detach();
+        painter_->begin(target_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return painter_.get();
+}
+
+void CDC::EndPainter()
+{
+    if (painter_ && painter_->isActive())
+        painter_->end();
+}
+
+CPoint CDC::SetViewportOrg(int x, int y)
+{
+    const CPoint old = state_.org;
+    state_.org = {x, y};
+    return old;
+}
+
+CPoint CDC::OffsetViewportOrg(int dx, int dy)
+{
+    const CPoint old = state_.org;
+    state_.org += CPoint(dx, dy);
+    return old;
+}
+
+// ---------------------------------------------------------------- block transfers
+
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+template <class Op>
+void CombineRows(uint32_t* dst, int dstStride, const uint32_t* src, int srcStride, int w, int h, Op op)
+{
+    for (int row = 0; row < h; ++row) {
+        uint32_t* __restrict d = dst + std::ptrdiff_t(row) * dstStride;
+        const uint32_t* __restrict s = src + std::ptrdiff_t(row) * srcStride;
+        for (int i = 0; i < w; ++i)
+            d[i] = op(d[i], s[i]);
+    }
+}
+
+template <class Op>
+void FillRows(uint32_t* dst, int dstStride, int w, int h, Op op)
+{
+    for (int row = 0; row < h; ++row) {
+        uint32_t* __restrict d = dst + std::ptrdiff_t(row) * dstStride;
+        for (int i = 0; i < w; ++i)
+            d[i] = op(d[i]);
+    }
+}
+
+bool NeedsSource(RasterOp op)
+{
+    return op != RasterOp::Whiteness && op != RasterOp::Blackness && op != RasterOp::DstInvert;
+}
+
+} // namespace
+
+bool CDC::Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, RasterOp op)
+{
+    if (!IsValid())
+        return false;
+    if (w <= 0 || h <= 0)
+        return true;
+    const bool withSource = NeedsSource(op);
+    if (withSource && (src == nullptr || src->isNull()))
+        return true;
+
+    // Clip the block to the destination and (with a source) to the source.
+    int dx = x + state_.org.x;
+    int dy = y + state_.org.y;
+    auto clip = [&](int& d, int& s, int& len, int dLimit, int sLimit) {
+        if (d < 0) { s -= d; len += d; d = 0; }
+        if (withSource && s < 0) { d -= s; len += s; s = 0; }
+        if (d + len > dLimit) len = dLimit - d;
+        if (withSource && s + len > sLimit) len = sLimit - s;
+    };
+    clip(dx, sx, w, target_->width(), withSource ? src->width() : 0);
+    clip(dy, sy, h, target_->height(), withSource ? src->height() : 0);
+    if (w <= 0 || h <= 0)
+        return true;
+
+    uint32_t* dst = DeviceBits() + std::ptrdiff_t(dy) * Stride() + dx;
+    const int dstStride = Stride();
+
+    switch (op) {
+    case RasterOp::Whiteness:
+        FillRows(dst, dstStride, w, h, [](uint32_t) { return 0xFFFFFFFFu; });
+        return true;
+    case RasterOp::Blackness:
+        FillRows(dst, dstStride, w, h, [](uint32_t) { return kOpaque; });
+        return true;
+    case RasterOp::DstInvert:
+        FillRows(dst, dstStride, w, h, [](uint32_t d) { return ~d | kOpaque; });
+        return true;
+    default:
+        break;
+    }
+
+    // The source as 32-bit rows; a private copy when it is not in our format or when it
+    // shares its pixels with the destination (the block could overlap itself).
+    QImage copy;
+    const QImage* s = src;
+    if (src->format() != QImage::Format_RGB32) {
+        copy = src->copy(sx, sy, w, h).convertToFormat(QImage::Format_RGB32);
+        s = &copy;
+        sx = sy = 0;
+    } else if (src->constBits() == target_->constBits()) {
+        copy = src->copy(sx, sy, w, h);
+        s = &copy;
+        sx = sy = 0;
+    }
+    const int srcStride = int(s->bytesPerLine() / 4);
+    const uint32_t* sp = reinterpret_cast<const uint32_t*>(s->constBits()) + std::ptrdiff_t(sy) * srcStride + sx;
+
+    switch (op) {
+    case RasterOp::SrcCopy:
+        for (int row = 0; row < h; ++row)
+            std::memcpy(dst + std::ptrdiff_t(row) * dstStride, sp + std::ptrdiff_t(row) * srcStride,
+                        size_t(w) * 4);
+        break;
+    case RasterOp::SrcAnd:
+        CombineRows(dst, dstStride, sp, srcStride, w, h, [](uint32_t d, uint32_t v) { return (d & v) | kOpaque; });
+        break;
+    case RasterOp::SrcPaint:
+        CombineRows(dst, dstStride, sp, srcStride, w, h, [](uint32_t d, uint32_t v) { return d | v | kOpaque; });
+        break;
+    case RasterOp::NotSrcCopy:
+        CombineRows(dst, dstStride, sp, srcStride, w, h, [](uint32_t, uint32_t v) { return ~v | kOpaque; });
+        break;
+    case RasterOp::SrcInvert:
+        CombineRows(dst, dstStride, sp, srcStride, w, h, [](uint32_t d, uint32_t v) { return (d ^ v) | kOpaque; });
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool CDC::BitBlt(int x, int y, int w, int h, const CBitmap& src, int sx, int sy, RasterOp op)
+{
+    return Blt(x, y, w, h, &src.Image(), sx, sy, op);
+}
+
+bool CDC::BitBlt(int x, int y, int w, int h, const QImage& src, int sx, int sy, RasterOp op)
+{
+    return Blt(x, y, w, h, &src, sx, sy, op);
+}
+
+bool CDC::BitBlt(int x, int y, int w, int h, const CDC& src, int sx, int sy, RasterOp op)
+{
+    if (!NeedsSource(op))
+        return Blt(x, y, w, h, nullptr, 0, 0, op);
+    if (!src.IsValid())
+        return IsValid();
+    if (&src != this && src.painter_ && src.painter_->isActive())
+        const_cast<CDC&>(src).EndPainter(); // nothing pending, but keep its buffer stable
+    return Blt(x, y, w, h, src.target_, sx + src.state_.org.x, sy + src.state_.org.y, op);
+}
+
+bool CDC::PatBlt(int x, int y, int w, int h, RasterOp op)
+{
+    if (NeedsSource(op))
+        return IsValid();
+    return Blt(x, y, w, h, nullptr, 0, 0, op);
+}
+
+bool CDC::MaskedBlt(int x, int y, int w, int h, const CBitmap& src, int imageX, int imageY,
+                    int maskX, int maskY)
+{
+    const bool a = BitBlt(x, y, w, h, src, maskX, maskY, RasterOp::SrcAnd);
+    const bool b = BitBlt(x, y, w, h, src, imageX, imageY, RasterOp::SrcPaint);
+    return a && b;
+}
+
+// ---------------------------------------------------------------- state
+
+CPen CDC::SelectPen(const CPen& pen)
+{
+    return std::exchange(state_.pen, pen);
+}
+
+CBrush CDC::SelectBrush(const CBrush& brush)
+{
+    return std::exchange(state_.brush, brush);
+}
+
+CFont CDC::SelectFont(const CFont& font)
+{
+    if (!(font == state_.font))
+        qfont_.reset();
+    return std::exchange(state_.font, font);
+}
+
+Colour CDC::SetTextColor(Colour c)
+{
+    return std::exchange(state_.textColour, c & 0xFFFFFFu);
+}
+
+Colour CDC::SetBkColor(Colour c)
+{
+    return std::exchange(state_.bkColour, c & 0xFFFFFFu);
+}
+
+BkMode CDC::SetBkMode(BkMode mode)
+{
+    return std::exchange(state_.bkMode, mode);
+}
+
+TextAlign CDC::SetTextAlign(TextAlign align)
+{
+    return std::exchange(state_.align, align);
+}
+
+void CDC::SaveDC()
+{
+    saved_.push_back(state_);
+}
+
+void CDC::RestoreDC()
+{
+    if (saved_.empty())
+        return;
+    const bool fontChanged = !(saved_.back().font == state_.font);
+    state_ = saved_.back();
+    saved_.pop_back();
+    if (fontChanged)
+        qfont_.reset();
+}
+
+// ---------------------------------------------------------------- pixels and shapes
+
+void CDC::WritePixel(int dx, int dy, uint32_t pixel)
+{
+    if (!IsValid() || dx < 0 || dy < 0 || dx >= target_->width() || dy >= target_->height())
+        return;
+    DeviceBits()[std::ptrdiff_t(dy) * Stride() + dx] = pixel;
+}
+
+void CDC::FillDevice(CRect r, uint32_t pixel)
+{
+    if (!IsValid())
+        return;
+    r = r.Intersect(CRect(0, 0, target_->width(), target_->height()));
+    if (r.IsRectEmpty())
+        return;
+    uint32_t* bits = DeviceBits();
+    const int stride = Stride();
+    for (int y = r.top; y < r.bottom; ++y)
+        std::fill_n(bits + std::ptrdiff_t(y) * stride + r.left, r.Width(), pixel);
+}
+
+Colour CDC::GetPixel(int x, int y) const
+{
+    if (!IsValid())
+        return kInvalidColour;
+    const int dx = x + state_.org.x;
+    const int dy = y + state_.org.y;
+    if (dx < 0 || dy < 0 || dx >= target_->width() || dy >= target_->height())
+        return kInvalidColour;
+    return PixelToColour(reinterpret_cast<const uint32_t*>(target_->constScanLine(dy))[dx]);
+}
+
+Colour CDC::SetPixel(int x, int y, Colour c)
+{
+    const int dx = x + state_.org.x;
+    const int dy = y + state_.org.y;
+    if (!IsValid() || dx < 0 || dy < 0 || dx >= target_->width() || dy >= target_->height())
+        return kInvalidColour;
+    WritePixel(dx, dy, ColourToPixel(c));
+    return c & 0xFFFFFFu;
+}
+
+void CDC::FillSolidRect(const CRect& r, Colour c)
+{
+    FillDevice(LPtoDP(r), ColourToPixel(c));
+}
+
+void CDC::FillRect(const CRect& r, const CBrush& brush)
+{
+    if (!brush.hollow)
+        FillSolidRect(r, brush.colour);
+}
+
+void CDC::Rectangle(const CRect& r)
+{
+    if (r.IsRectEmpty())
+        return;
+    const CPen& pen = state_.pen;
+    const int pw = pen.IsNull() ? 0 : std::max(1, pen.width);
+    if (!state_.brush.hollow)
+        FillSolidRect(r.Inflated(-pw, -pw), state_.brush.colour);
+    if (pw == 0)
+        return;
+    const Colour c = pen.colour;
+    const int tw = std::min(pw, r.Height());
+    const int lw = std::min(pw, r.Width());
+    FillSolidRect(CRect(r.left, r.top, r.right, r.top + tw), c);
+    FillSolidRect(CRect(r.left, r.bottom - tw, r.right, r.bottom), c);
+    FillSolidRect(CRect(r.left, r.top, r.left + lw, r.bottom), c);
+    FillSolidRect(CRect(r.right - lw, r.top, r.right, r.bottom), c);
+}
+
+void CDC::Ellipse(const CRect& r)
+{
+    if (!IsValid() || r.IsRectEmpty())
+        return;
+    const CRect dev = LPtoDP(r);
+    const CRect visible = dev.Intersect(CRect(0, 0, target_->width(), target_->height()));
+    if (visible.IsRectEmpty())
+        return;
+    const CPen& pen = state_.pen;
+    const int pw = pen.IsNull() ? 0 : std::max(1, pen.width);
+    const double cx = (dev.left + dev.right) / 2.0;
+    const double cy = (dev.top + dev.bottom) / 2.0;
+    const double a = dev.Width() / 2.0;
+    const double b = dev.Height() / 2.0;
+    const double ia = a - pw;
+    const double ib = b - pw;
+    auto inside = [&](double px, double py, double sa, double sb) {
+        if (sa <= 0 || sb <= 0)
+            return false;
+        const double u = (px - cx) / sa;
+        const double v = (py - cy) / sb;
+        return u * u + v * v <= 1.0;
+    };
+    const uint32_t penPixel = ColourToPixel(pen.colour);
+    const uint32_t brushPixel = ColourToPixel(state_.brush.colour);
+    const bool fill = !state_.brush.hollow;
+    uint32_t* bits = DeviceBits();
+    const int stride = Stride();
+    for (int y = visible.top; y < visible.bottom; ++y) {
+        const double py = y + 0.5;
+        uint32_t* row = bits + std::ptrdiff_t(y) * stride;
+        for (int x = visible.left; x < visible.right; ++x) {
+            const double px = x + 0.5;
+            if (!inside(px, py, a, b))
+                continue;
+            if (pw > 0 && !inside(px, py, ia, ib))
+                row[x] = penPixel;
+            else if (fill)
+                row[x] = brushPixel;
+        }
+    }
+}
+
+void CDC::Draw3dRect(const CRect& r, Colour topLeft, Colour bottomRight)
+{
+    if (r.IsRectEmpty())
+        return;
+    FillSolidRect(CRect(r.left, r.top, r.right - 1, r.top + 1), topLeft);
+    FillSolidRect(CRect(r.left, r.top, r.left + 1, r.bottom - 1), topLeft);
+    FillSolidRect(CRect(r.right - 1, r.top, r.right, r.bottom), bottomRight);
+    FillSolidRect(CRect(r.left, r.bottom - 1, r.right, r.bottom), bottomRight);
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    return std::exchange(state_.pos, CPoint(x, y));
+}
+
+void CDC::ThinLine(CPoint from, CPoint to, uint32_t pixel)
+{
+    const int w = target_->width();
+    const int h = target_->height();
+    // Horizontal and vertical lines are clipped arithmetically.
+    if (from.y == to.y) {
+        if (from.y < 0 || from.y >= h || from.x == to.x)
+            return;
+        const int step = to.x > from.x ? 1 : -1;
+        int a = from.x;
+        int b = to.x - step; // last pixel drawn
+        if (a > b) std::swap(a, b);
+        FillDevice(CRect(a, from.y, b + 1, from.y + 1), pixel);
+        return;
+    }
+    if (from.x == to.x) {
+        if (from.x < 0 || from.x >= w)
+            return;
+        const int step = to.y > from.y ? 1 : -1;
+        int a = from.y;
+        int b = to.y - step;
+        if (a > b) std::swap(a, b);
+        FillDevice(CRect(from.x, a, from.x + 1, b + 1), pixel);
+        return;
+    }
+    // Other lines: Bresenham, end point left out.
+    long long dx = std::llabs((long long)to.x - from.x);
+    long long dy = -std::llabs((long long)to.y - from.y);
+    const int sx = from.x < to.x ? 1 : -1;
+    const int sy = from.y < to.y ? 1 : -1;
+    long long err = dx + dy;
+    long long x = from.x;
+    long long y = from.y;
+    const long long steps = std::max(dx, -dy);
+    uint32_t* bits = DeviceBits();
+    const int stride = Stride();
+    for (long long i = 0; i < steps; ++i) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            bits[std::ptrdiff_t(y) * stride + std::ptrdiff_t(x)] = pixel;
+        const long long e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+        // Past the picture and moving away from it: nothing more to draw.
+        if ((sx > 0 ? x >= w : x < 0) || (sy > 0 ? y >= h : y < 0))
+            break;
+    }
+}
+
+void CDC::LineTo(int x, int y)
+{
+    const CPoint from = state_.pos;
+    state_.pos = {x, y};
+    if (!IsValid() || state_.pen.IsNull())
+        return;
+    const CPoint d0 = LPtoDP(from);
+    const CPoint d1 = LPtoDP(CPoint(x, y));
+    if (state_.pen.width <= 1) {
+        ThinLine(d0, d1, ColourToPixel(state_.pen.colour));
+        return;
+    }
+    QPainter* p = Painter();
+    if (p == nullptr)
+        return;
+    QPen qpen(QColor::fromRgb(ColourToPixel(state_.pen.colour)), state_.pen.width, Qt::SolidLine,
+              Qt::RoundCap, Qt::RoundJoin);
+    p->setPen(qpen);
+    p->setBrush(Qt::NoBrush);
+    p->drawLine(QPoint(d0.x, d0.y), QPoint(d1.x, d1.y));
+}
+
+void CDC::Polyline(const std::vector<CPoint>& points)
+{
+    if (points.empty())
+        return;
+    const CPoint saved = state_.pos;
+    MoveTo(points.front());
+    for (size_t i = 1; i < points.size(); ++i)
+        LineTo(points[i]);
+    state_.pos = saved;
+}
+
+void CDC::Arc(const CRect& r, CPoint start, CPoint end)
+{
+    if (!IsValid() || r.IsRectEmpty() || state_.pen.IsNull())
+        return;
+    QPainter* p = Painter();
+    if (p == nullptr)
+        return;
+    const double cx = (r.left + r.right) / 2.0;
+    const double cy = (r.top + r.bottom) / 2.0;
+    constexpr double kDeg = 180.0 / 3.14159265358979323846;
+    const double a0 = std::atan2(-(start.y - cy), start.x - cx) * kDeg;
+    const double a1 = std::atan2(-(end.y - cy), end.x - cx) * kDeg;
+    double span = a1 - a0;
+    while (span <= 0)
+        span += 360.0;
+    const CRect dev = LPtoDP(r);
+    p->setPen(QPen(QColor::fromRgb(ColourToPixel(state_.pen.colour)), std::max(1, state_.pen.width)));
+    p->setBrush(Qt::NoBrush);
+    p->drawArc(QRect(dev.left, dev.top, dev.Width() - 1, dev.Height() - 1), int(std::lround(a0 * 16)),
+               int(std::lround(span * 16)));
+}
+
+void CDC::DrawSelectionFrame(const CRect& r, Colour c)
+{
+    if (!IsValid() || r.IsRectEmpty())
+        return;
+    const CRect d = LPtoDP(r);
+    const uint32_t pixel = ColourToPixel(c);
+    int i = 0;
+    auto visit = [&](int x, int y) {
+        if ((i++ & 1) == 0)
+            WritePixel(x, y, pixel);
+    };
+    const int l = d.left, t = d.top, rr = d.right - 1, b = d.bottom - 1;
+    for (int x = l; x <= rr; ++x) visit(x, t);          // top, left to right
+    if (b == t) return;
+    for (int y = t + 1; y <= b; ++y) visit(rr, y);      // right, downward
+    if (rr == l) return;
+    for (int x = rr - 1; x >= l; --x) visit(x, b);      // bottom, right to left
+    for (int y = b - 1; y > t; --y) visit(l, y);        // left, upward
+}
+
+// ---------------------------------------------------------------- text
+
+const QFont& CDC::CurrentQFont() const
+{
+    if (!qfont_)
+        qfont_ = std::make_unique<QFont>(ToQFont(state_.font));
+    return *qfont_;
+}
+
+TextMetrics CDC::GetTextMetrics() const
+{
+    if (!HaveGuiApp())
+        return {};
+    const QFontMetrics fm(CurrentQFont());
+    TextMetrics m;
+    m.ascent = fm.ascent();
+    m.descent = fm.descent();
+    m.height = m.ascent + m.descent;
+    m.aveCharWidth = fm.averageCharWidth();
+    return m;
+}
+
+CSize CDC::GetTextExtent(const QString& text) const
+{
+    if (!HaveGuiApp())
+        return {};
+    const QFontMetrics fm(CurrentQFont());
+    return {fm.horizontalAdvance(text), fm.ascent() + fm.descent()};
+}
+
+void CDC::TextOut(int x, int y, const QString& text)
+{
+    if (!IsValid() || text.isEmpty() || !HaveGuiApp())
+        return;
+    const QFont& font = CurrentQFont();
+    const QFontMetrics fm(font);
+    const int w = fm.horizontalAdvance(text);
+    const int ascent = fm.ascent();
+    const int descent = fm.descent();
+    const CPoint d = LPtoDP(CPoint(x, y));
+    int left = d.x;
+    if (state_.align.h == HAlign::Right)
+        left = d.x - w;
+    else if (state_.align.h == HAlign::Center)
+        left = d.x - w / 2;
+    int baseline = d.y + ascent;
+    if (state_.align.v == VAlign::Baseline)
+        baseline = d.y;
+    else if (state_.align.v == VAlign::Bottom)
+        baseline = d.y - descent;
+    if (state_.bkMode == BkMode::Opaque)
+        FillDevice(CRect(left, baseline - ascent, left + w, baseline + descent), ColourToPixel(state_.bkColour));
+    QPainter* p = Painter();
+    if (p == nullptr)
+        return;
+    p->setFont(font);
+    p->setPen(QColor::fromRgb(ColourToPixel(state_.textColour)));
+    p->drawText(QPoint(left, baseline), text);
+}
+
+int CDC::DrawText(const QString& text, CRect& r, unsigned flags)
+{
+    if (!HaveGuiApp() || text.isEmpty())
+        return 0;
+    int qflags = 0;
+    if (flags & DT::Center)
+        qflags |= Qt::AlignHCenter;
+    else if (flags & DT::Right)
+        qflags |= Qt::AlignRight;
+    else
+        qflags |= Qt::AlignLeft;
+    if (flags & DT::VCenter)
+        qflags |= Qt::AlignVCenter;
+    else if (flags & DT::Bottom)
+        qflags |= Qt::AlignBottom;
+    else
+        qflags |= Qt::AlignTop;
+    if (flags & DT::SingleLine)
+        qflags |= Qt::TextSingleLine;
+    else if (flags & DT::WordBreak)
+        qflags |= Qt::TextWordWrap;
+    const QFont& font = CurrentQFont();
+    const QFontMetrics fm(font);
+    const CRect d = LPtoDP(r);
+    const QRect box(d.left, d.top, std::max(0, d.Width()), std::max(0, d.Height()));
+    const QRect bound = fm.boundingRect(box, qflags, text);
+    if (flags & DT::CalcRect) {
+        if (!(flags & DT::WordBreak) || (flags & DT::SingleLine))
+            r.right = r.left + bound.width();
+        r.bottom = r.top + bound.height();
+        return bound.height();
+    }
+    if (!IsValid())
+        return bound.height();
+    if (state_.bkMode == BkMode::Opaque)
+        FillDevice(CRect(bound.left(), bound.top(), bound.left() + bound.width(), bound.top() + bound.height()),
+                   ColourToPixel(state_.bkColour));
+    QPainter* p = Painter();
+    if (p == nullptr)
+        return bound.height();
+    p->setFont(font);
+    p->setPen(QColor::fromRgb(ColourToPixel(state_.textColour)));
+    p->drawText(box, qflags, text);
+    return bound.height();
+}
+
+} // namespace korvo

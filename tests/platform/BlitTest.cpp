@@ -1,0 +1,234 @@
+// Block transfers: the raster operations pixel by pixel, the masked sprite, clipping at the
+// edges of both pictures, the viewport origin and blocks that overlap themselves.
+
+#include <gtest/gtest.h>
+
+#include "platform/CBitmap.h"
+#include "platform/CDC.h"
+#include "PlatformTestApp.h"
+
+namespace korvo {
+namespace {
+
+struct RopCase {
+    const char* name;
+    RasterOp op;
+    Colour dst;
+    Colour src;
+    Colour expected;
+};
+
+const RopCase kRopCases[] = {
+    {"copy", RasterOp::SrcCopy, 0x123456, 0x0F0F0F, 0x0F0F0F},
+    {"and", RasterOp::SrcAnd, 0x123456, 0x0F0F0F, 0x020406},
+    {"and white keeps", RasterOp::SrcAnd, 0x123456, 0xFFFFFF, 0x123456},
+    {"and black clears", RasterOp::SrcAnd, 0x123456, 0x000000, 0x000000},
+    {"or", RasterOp::SrcPaint, 0x123456, 0x0F0F0F, 0x1F3F5F},
+    {"or black keeps", RasterOp::SrcPaint, 0x123456, 0x000000, 0x123456},
+    {"not copy", RasterOp::NotSrcCopy, 0x123456, 0x0F00F0, 0xF0FF0F},
+    {"not copy of white", RasterOp::NotSrcCopy, 0x123456, 0xFFFFFF, 0x000000},
+    {"xor", RasterOp::SrcInvert, 0x123456, 0x0F0F0F, 0x1D3B59},
+    {"whiteness", RasterOp::Whiteness, 0x123456, 0x0F0F0F, 0xFFFFFF},
+    {"blackness", RasterOp::Blackness, 0x123456, 0x0F0F0F, 0x000000},
+    {"dst invert", RasterOp::DstInvert, 0x123456, 0x0F0F0F, 0xEDCBA9},
+    // Channels are not swapped on the way: a pure red source ANDed onto yellow gives red.
+    {"and keeps channel order", RasterOp::SrcAnd, 0x00FFFF, 0x0000FF, 0x0000FF},
+};
+
+TEST(RasterOps, EachOperationOnOnePixel)
+{
+    for (const RopCase& c : kRopCases) {
+        SCOPED_TRACE(c.name);
+        CBitmap dst(3, 1, kWhite);
+        dst.SetPixel(1, 0, c.dst);
+        CBitmap src(1, 1, c.src);
+        CDC dc(dst);
+        ASSERT_TRUE(dc.BitBlt(1, 0, 1, 1, src, 0, 0, c.op));
+        EXPECT_EQ(dst.GetPixel(1, 0), c.expected);
+        // Neighbours untouched, every pixel stays opaque.
+        EXPECT_EQ(dst.GetPixel(0, 0), kWhite);
+        EXPECT_EQ(dst.GetPixel(2, 0), kWhite);
+        EXPECT_EQ(qAlpha(dst.Image().pixel(1, 0)), 255);
+    }
+}
+
+TEST(RasterOps, PatBltFillsWithoutSource)
+{
+    CBitmap dst(4, 3, 0x123456);
+    CDC dc(dst);
+    dc.PatBlt(1, 1, 2, 1, RasterOp::Whiteness);
+    EXPECT_EQ(dst.GetPixel(0, 1), 0x123456u);
+    EXPECT_EQ(dst.GetPixel(1, 1), kWhite);
+    EXPECT_EQ(dst.GetPixel(2, 1), kWhite);
+    EXPECT_EQ(dst.GetPixel(3, 1), 0x123456u);
+    EXPECT_EQ(dst.GetPixel(1, 0), 0x123456u);
+    dc.PatBlt(0, 0, 1, 1, RasterOp::Blackness);
+    EXPECT_EQ(dst.GetPixel(0, 0), kBlack);
+}
+
+// A 3 × 2 sprite stored as image over mask (a 3 × 4 picture).
+CBitmap SpriteFixture()
+{
+    const Colour red = 0x0000FF, green = 0x00FF00, blue = 0xFF0000;
+    CBitmap s(3, 4, kBlack);
+    // image: black where the bench shows through
+    s.SetPixel(1, 0, red);
+    s.SetPixel(2, 0, green);
+    s.SetPixel(2, 1, blue);
+    // mask: white where the bench shows through, black where the piece is
+    s.SetPixel(0, 2, kWhite);
+    s.SetPixel(0, 3, kWhite);
+    s.SetPixel(1, 3, kWhite);
+    return s;
+}
+
+TEST(MaskedDrawing, AndMaskThenOrImageShowsSpriteOverBackground)
+{
+    const Colour bg = 0x808080;
+    CBitmap bench(5, 4, bg);
+    CBitmap sprite = SpriteFixture();
+    CDC dc(bench);
+    dc.BitBlt(1, 1, 3, 2, sprite, 0, 2, RasterOp::SrcAnd);
+    EXPECT_EQ(bench.GetPixel(1, 1), bg);       // mask white: kept
+    EXPECT_EQ(bench.GetPixel(2, 1), kBlack);   // mask black: cleared
+    dc.BitBlt(1, 1, 3, 2, sprite, 0, 0, RasterOp::SrcPaint);
+
+    const Colour expected[4][5] = {
+        {bg, bg, bg, bg, bg},
+        {bg, bg, 0x0000FF, 0x00FF00, bg},
+        {bg, bg, bg, 0xFF0000, bg},
+        {bg, bg, bg, bg, bg},
+    };
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(bench.GetPixel(x, y), expected[y][x]) << "at " << x << "," << y;
+
+    // MaskedBlt does the same two steps.
+    CBitmap bench2(5, 4, bg);
+    CDC dc2(bench2);
+    dc2.MaskedBlt(1, 1, 3, 2, sprite, 0, 0, 0, 2);
+    EXPECT_EQ(bench2.Image(), bench.Image());
+}
+
+// Source whose every pixel is distinct: colour = x + 16 y.
+CBitmap Numbered(int w, int h)
+{
+    CBitmap b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.SetPixel(x, y, Colour(x + 16 * y));
+    return b;
+}
+
+TEST(BlitClipping, BlockHangingOverEveryEdgeOfTheDestination)
+{
+    const CBitmap src = Numbered(4, 4);
+    CBitmap dst(5, 5, kWhite);
+    CDC dc(dst);
+    dc.BitBlt(-2, -3, 4, 4, src, 0, 0, RasterOp::SrcCopy);
+    EXPECT_EQ(dst.GetPixel(0, 0), Colour(2 + 16 * 3));
+    EXPECT_EQ(dst.GetPixel(1, 0), Colour(3 + 16 * 3));
+    EXPECT_EQ(dst.GetPixel(2, 0), kWhite);
+    EXPECT_EQ(dst.GetPixel(0, 1), kWhite);
+
+    dc.BitBlt(3, 4, 4, 4, src, 0, 0, RasterOp::SrcCopy);
+    EXPECT_EQ(dst.GetPixel(3, 4), Colour(0));
+    EXPECT_EQ(dst.GetPixel(4, 4), Colour(1));
+    EXPECT_EQ(dst.GetPixel(2, 4), kWhite);
+    EXPECT_EQ(dst.GetPixel(3, 3), kWhite);
+
+    // Entirely outside: nothing changes, no crash.
+    const QImage before = dst.Image();
+    dc.BitBlt(100, -100, 4, 4, src, 0, 0, RasterOp::SrcCopy);
+    dc.BitBlt(-4, 0, 4, 4, src, 0, 0, RasterOp::SrcCopy);
+    EXPECT_EQ(dst.Image(), before);
+}
+
+TEST(BlitClipping, PartOfTheBlockOutsideTheSourceIsLeftOut)
+{
+    const CBitmap src = Numbered(3, 3);
+    CBitmap dst(6, 6, kWhite);
+    CDC dc(dst);
+    // Source block from (-1, 1), 3 × 3: its first column and last row lie outside.
+    dc.BitBlt(1, 1, 3, 3, src, -1, 1, RasterOp::SrcCopy);
+    EXPECT_EQ(dst.GetPixel(1, 1), kWhite);
+    EXPECT_EQ(dst.GetPixel(2, 1), Colour(0 + 16 * 1));
+    EXPECT_EQ(dst.GetPixel(3, 2), Colour(1 + 16 * 2));
+    EXPECT_EQ(dst.GetPixel(2, 3), kWhite);
+}
+
+TEST(BlitOrigin, ViewportOriginShiftsDestinationAndSource)
+{
+    const CBitmap src = Numbered(4, 4);
+    CBitmap dst(8, 8, kWhite);
+    CDC dc(dst);
+    dc.SetViewportOrg(3, 2);
+    dc.BitBlt(-3, -2, 2, 2, src, 1, 1, RasterOp::SrcCopy);
+    EXPECT_EQ(dst.GetPixel(0, 0), Colour(1 + 16));
+    EXPECT_EQ(dst.GetPixel(1, 1), Colour(2 + 32));
+    EXPECT_EQ(dc.LPtoDP(CPoint(-3, -2)), CPoint(0, 0));
+    EXPECT_EQ(dc.DPtoLP(CPoint(0, 0)), CPoint(-3, -2));
+    EXPECT_EQ(dc.LPtoDP(CRect(0, 0, 2, 2)), CRect(3, 2, 5, 4));
+
+    // A source surface's own origin applies to the source coordinates: the bench copies
+    // its buffer to the window taking the source from the bench point −pan offset.
+    CBitmap window(8, 8, kBlack);
+    CDC wdc(window);
+    wdc.BitBlt(0, 0, 8, 8, dc, -3, -2, RasterOp::SrcCopy);
+    EXPECT_EQ(window.Image(), dst.Image());
+}
+
+TEST(BlitOverlap, ShiftingABitmapOntoItself)
+{
+    CBitmap b = Numbered(5, 1);
+    CDC dc(b);
+    dc.BitBlt(1, 0, 4, 1, b, 0, 0, RasterOp::SrcCopy);
+    const Colour expected[] = {0, 0, 1, 2, 3};
+    for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(b.GetPixel(x, 0), expected[x]);
+}
+
+TEST(BlitSharing, CopyTakenBeforeDrawingKeepsItsPixels)
+{
+    test::EnsureApp(); // so that text starts the painter
+    CBitmap a(2, 2, kWhite);
+    CBitmap copy = a; // shares pixels until written
+    CBitmap black(2, 2, kBlack);
+    {
+        CDC dc(a);
+        dc.TextOut(0, 0, "x"); // starts the painter (no-op without fonts is fine)
+        dc.BitBlt(0, 0, 2, 2, black, 0, 0, RasterOp::SrcCopy);
+        dc.SetPixel(1, 1, 0x0000FF);
+    }
+    EXPECT_EQ(copy.GetPixel(0, 0), kWhite);
+    EXPECT_EQ(copy.GetPixel(1, 1), kWhite);
+    EXPECT_EQ(a.GetPixel(0, 0), kBlack);
+    EXPECT_EQ(a.GetPixel(1, 1), 0x0000FFu);
+}
+
+TEST(BlitTarget, SurfaceWithoutTargetDoesNothing)
+{
+    CDC dc;
+    CBitmap src(2, 2);
+    EXPECT_FALSE(dc.IsValid());
+    EXPECT_FALSE(dc.BitBlt(0, 0, 2, 2, src, 0, 0, RasterOp::SrcCopy));
+    EXPECT_EQ(dc.GetPixel(0, 0), kInvalidColour);
+    dc.FillSolidRect(CRect(0, 0, 5, 5), kBlack);
+    dc.Ellipse(CRect(0, 0, 5, 5));
+    dc.TextOut(0, 0, "abc");
+}
+
+TEST(BlitTarget, SelectBitmapSwitchesTargetAndReturnsPrevious)
+{
+    CBitmap a(2, 2, kWhite), b(2, 2, kWhite);
+    CDC dc(a);
+    EXPECT_EQ(dc.SelectBitmap(&b), &a);
+    dc.SetPixel(0, 0, kBlack);
+    EXPECT_EQ(a.GetPixel(0, 0), kWhite);
+    EXPECT_EQ(b.GetPixel(0, 0), kBlack);
+    EXPECT_EQ(dc.SelectBitmap(nullptr), &b);
+    EXPECT_FALSE(dc.IsValid());
+}
+
+} // namespace
+} // namespace korvo
