@@ -1,0 +1,161 @@
+#include "practice/PracticeFile.h"
+
+#include "practice/FileIO.h"
+#include "practice/Records.h"
+
+namespace korvo {
+
+void ReadPracticeTables(ByteReader& r, PracticeTables& t)
+{
+    // Each count is checked against the rest of the file before reserving.
+    const uint32_t reactions = r.ReadCount(kMinReactionRecordBytes, "reacciones");
+    t.reactions.clear();
+    t.reactions.reserve(reactions);
+    for (uint32_t i = 0; i < reactions && r.Ok(); ++i)
+        t.reactions.push_back(ReadReaction(r));
+
+    const uint32_t reagents = r.ReadCount(kMinReagentRecordBytes, "reactivos");
+    t.reagents.clear();
+    t.reagents.reserve(reagents);
+    for (uint32_t i = 0; i < reagents && r.Ok(); ++i)
+        t.reagents.push_back(ReadReagent(r));
+
+    const uint32_t substances = r.ReadCount(kMinSubstanceRecordBytes, "sustancias");
+    t.components.clear();
+    t.components.reserve(substances);
+    for (uint32_t i = 0; i < substances && r.Ok(); ++i)
+        t.components.push_back(ReadSubstance(r));
+
+    const uint32_t indicators = r.ReadCount(kMinIndicatorRecordBytes, "indicadores");
+    t.indicators.clear();
+    t.indicators.reserve(indicators);
+    for (uint32_t i = 0; i < indicators && r.Ok(); ++i)
+        t.indicators.push_back(ReadIndicator(r));
+}
+
+void WritePracticeTables(ByteWriter& w, const PracticeTables& t)
+{
+    w.WriteU32(uint32_t(t.reactions.size()));
+    for (const CReacciones& x : t.reactions)
+        WriteReaction(w, x);
+    w.WriteU32(uint32_t(t.reagents.size()));
+    for (const CReactivos& x : t.reagents)
+        WriteReagent(w, x);
+    w.WriteU32(uint32_t(t.components.size()));
+    for (const CComponentes& x : t.components)
+        WriteSubstance(w, x);
+    w.WriteU32(uint32_t(t.indicators.size()));
+    for (const CIndicadores& x : t.indicators)
+        WriteIndicator(w, x);
+}
+
+void ReadPracticeTrailer(ByteReader& r, PracticeTables& t)
+{
+    t.notesTheory = r.ReadString();
+    t.notesProcedure = r.ReadString();
+    t.notesResults = r.ReadString();
+    t.author = r.ReadString();
+    t.reservedText = r.ReadString();
+    t.createdOn = r.ReadDate();
+    t.speedAdjustable = r.ReadI32();
+    t.propertiesAllowed = r.ReadI32();
+}
+
+void WritePracticeTrailer(ByteWriter& w, const PracticeTables& t)
+{
+    w.WriteString(t.notesTheory);
+    w.WriteString(t.notesProcedure);
+    w.WriteString(t.notesResults);
+    w.WriteString(t.author);
+    w.WriteString(t.reservedText);
+    w.WriteDate(t.createdOn);
+    w.WriteI32(t.speedAdjustable);
+    w.WriteI32(t.propertiesAllowed);
+}
+
+std::string CorruptFileMessage(std::string_view reason, size_t offset)
+{
+    return "El archivo de práctica está dañado o incompleto: " + std::string(reason) + " (posición " +
+           std::to_string(offset) + ").";
+}
+
+PracticeParseResult ParseTemplateRaw(std::span<const uint8_t> bytes)
+{
+    PracticeParseResult result;
+    ByteReader r(bytes);
+    PracticeTables t;
+    t.title = r.ReadString();
+    t.description = r.ReadString();
+    r.ReadString();  // the marker; its value is not examined
+    ReadPracticeTables(r, t);
+    ReadPracticeTrailer(r, t);
+    result.bytesRead = r.Position();
+    if (!r.Ok()) {
+        result.error = CorruptFileMessage(r.Error(), r.ErrorOffset());
+        return result;
+    }
+    result.tables = std::move(t);
+    return result;
+}
+
+void ResolveTemplateReferences(PracticeTables& t)
+{
+    for (CComponentes& s : t.components)
+        s.UpdateSolubilityLine();
+    for (CIndicadores& ind : t.indicators)
+        ind.component = ind.component == 0 ? -1 : t.FindSubstance(ind.component);
+    for (CReacciones& x : t.reactions) {
+        for (int32_t& ref : x.reactant)
+            ref = t.FindSubstance(ref);
+        for (int32_t& ref : x.product)
+            ref = t.FindSubstance(ref);
+        x.catalyst = t.FindSubstance(x.catalyst);
+    }
+    for (CReactivos& reagent : t.reagents)
+        reagent.ResolveReferences(t);
+}
+
+PracticeParseResult ReadTemplate(std::span<const uint8_t> bytes)
+{
+    PracticeParseResult result = ParseTemplateRaw(bytes);
+    if (result.tables)
+        ResolveTemplateReferences(*result.tables);
+    return result;
+}
+
+std::vector<uint8_t> WriteTemplate(const PracticeTables& t)
+{
+    ByteWriter w;
+    w.WriteString(t.title);
+    w.WriteString(t.description);
+    w.WriteString(kPracticeMarker);
+    WritePracticeTables(w, t);
+    WritePracticeTrailer(w, t);
+    return w.Take();
+}
+
+PracticeLoad LoadTemplateFile(const std::filesystem::path& path)
+{
+    PracticeLoad load;
+    FileBytes file = ReadWholeFile(path, kMaxPracticeFileBytes);
+    if (file.status == FileBytes::Status::Missing) {
+        load.status = PracticeLoad::Status::Missing;
+        return load;
+    }
+    if (file.status == FileBytes::Status::Failed) {
+        load.status = PracticeLoad::Status::Failed;
+        load.error = std::move(file.error);
+        return load;
+    }
+    PracticeParseResult parsed = ReadTemplate(file.bytes);
+    if (!parsed.tables) {
+        load.status = PracticeLoad::Status::Failed;
+        load.error = std::move(parsed.error);
+        return load;
+    }
+    load.status = PracticeLoad::Status::Loaded;
+    load.tables = std::move(parsed.tables);
+    return load;
+}
+
+} // namespace korvo
