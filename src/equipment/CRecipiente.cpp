@@ -1,0 +1,461 @@
+#include "equipment/CRecipiente.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "equipment/PaintPhase.h"
+#include "equipment/Pictures.h"
+#include "equipment/VesselRecord.h"
+#include "model/CIndicadores.h"
+#include "model/PracticeTables.h"
+#include "platform/CDC.h"
+#include "platform/MessageBox.h"
+#include "platform/Random.h"
+
+namespace korvo {
+
+namespace {
+
+// Random numbers of the bubbles and particles: r × k lies in 0..1; kSingle is k held in
+// single precision, which the speeds and sides are computed with.
+constexpr double k = 1.0 / kRandMax;
+constexpr float kSingle = float(k);
+
+// Gas venting: half the gas per step, all of it once less than this is left.
+constexpr double kVentAllBelow = 0.001;
+
+} // namespace
+
+CRecipiente::CRecipiente()
+{
+    category = int32_t(EquipmentCategory::Vessel);
+}
+
+CRecipiente::CRecipiente(const VesselConstants& constants) : CRecipiente()
+{
+    displayName = constants.displayName;
+    LoadPictureAndPlace(constants.picture, true);
+    labelArea = constants.labelArea;
+    capacity = constants.capacity;
+    glassMass = constants.glassMass;
+    bottomRow = constants.bottomRow;
+    typeCode = constants.typeCode;
+}
+
+CRecipiente::~CRecipiente()
+{
+    ClearTitrationPoints();
+}
+
+// ---------------------------------------------------------------- level
+
+double CRecipiente::LevelVolume(double volume) const
+{
+    return volume == 0 ? solution.recordedVolume : volume;
+}
+
+int CRecipiente::Row(double y)
+{
+    // A volume that is not a number shows no surface; huge values stay far off the piece.
+    if (std::isnan(y))
+        return 0;
+    return int(std::clamp(y, -1.0e6, 1.0e6));
+}
+
+int CRecipiente::LevelY(double volume) const
+{
+    // Vessels without a rule of their own: the piece's width for every volume.
+    return width;
+}
+
+// ---------------------------------------------------------------- simulation
+
+bool CRecipiente::Tick(const PracticeTables& tables)
+{
+    // 1. The interior's simulation step.
+    const bool changed = solution.Step(tables);
+    // 2. Gas leaves through the outflow partner, or into the air.
+    if (VentGas(tables))
+        return true;
+    // 3.
+    return changed;
+}
+
+bool CRecipiente::VentGas(const PracticeTables& tables)
+{
+    const double gasMoles = solution.gas.TotalMoles();
+    if (!(gasMoles > 0))
+        return false;
+    const double fraction = gasMoles >= kVentAllBelow ? 0.5 : 1.0;
+    solution.gas.TransferFraction(tables, outflowPartner ? &outflowPartner->solution.gas : nullptr, fraction);
+    return true;
+}
+
+// ---------------------------------------------------------------- contents
+
+double CRecipiente::OccupiedVolume() const
+{
+    return solution.liquid.volume + 0.5 * solution.solid.volume;
+}
+
+double CRecipiente::FreeRoom() const
+{
+    return capacity - OccupiedVolume();
+}
+
+bool CRecipiente::AddWater(const PracticeTables& tables, int32_t component, double amount, AmountUnit unit)
+{
+    const CComponentes* substance = tables.Substance(component);
+    if (!substance || !std::isfinite(amount) || amount < 0)
+        return false;
+    const double n = substance->ToMoles(amount, unit);
+    const double v = substance->MassAndVolume(n).volume;
+    if (!std::isfinite(n) || !std::isfinite(v))
+        return false;
+    // The amount must fit beside what the vessel already holds.
+    if (v + solution.recordedVolume > capacity || v > FreeRoom())
+        return false;
+    return solution.AddByRoomState(tables, component, n, AmountUnit::Moles);
+}
+
+bool CRecipiente::AddReagent(const PracticeTables& tables, int32_t reagent, double amount)
+{
+    if (reagent < 0 || reagent >= int32_t(tables.reagents.size()) || !std::isfinite(amount) || amount < 0)
+        return false;
+    const CReactivos& bottle = tables.reagents[size_t(reagent)];
+    const double need = bottle.RequestedVolume(tables, amount);
+    if (need > FreeRoom()) {
+        MessageBox(QStringLiteral("La cantidad requerida no cabe en el equipo"), QString(), MsgButtons::Ok,
+                   MsgIcon::Information);
+        return false;
+    }
+    if (bottle.liquid != 0) {
+        const double reference = bottle.RecipeVolume(tables);
+        if (!(reference > 0))
+            return false;  // a recipe without volume cannot be scaled
+        solution.liquid.AddRecipe(tables, reagent, amount / reference);
+    } else {
+        const double reference = bottle.RecipeMass(tables);
+        if (!(reference > 0))
+            return false;
+        solution.solid.AddRecipe(tables, reagent, amount / reference);
+    }
+    return true;
+}
+
+void CRecipiente::PourLiquid(const PracticeTables& tables, CRecipiente& target, double amount)
+{
+    if (&target == this)
+        return;
+    // 1. As much as asked when it fits, else as much as fits.
+    const double room = target.FreeRoom();
+    const double q = amount > 0 && amount <= room ? amount : room;
+    // 2.
+    const double held = solution.liquid.volume;
+    if (held == 0 || !(q > 0))
+        return;
+    // 3. Never more than this vessel holds.
+    solution.PourLiquid(tables, target.solution, std::min(q, held));
+    // 4.
+    AfterPour(target);
+}
+
+void CRecipiente::PourSolids(const PracticeTables& tables, CRecipiente& target)
+{
+    if (&target == this)
+        return;
+    const double a = solution.solid.volume;
+    if (a == 0)
+        return;
+    const double room = target.FreeRoom();
+    if (!(room > 0))
+        return;
+    solution.PourSolids(tables, target.solution, std::min(a, room));
+    AfterPour(target);
+}
+
+void CRecipiente::AfterPour(CRecipiente& target)
+{
+    // A calorimeter holds its new temperature instead of drifting back to the room's.
+    if (target.typeCode == code::kCalorimetro)
+        target.solution.ambientTemperature = target.solution.temperature;
+}
+
+void CRecipiente::EmptyContents()
+{
+    solution.Reset();
+}
+
+void CRecipiente::ClearTitrationPoints()
+{
+    titrationPoints.clear();
+    deliveredVolume = 0;
+}
+
+// ---------------------------------------------------------------- menu
+
+void CRecipiente::BuildMenu(MenuModel& menu) const
+{
+    CEquipo::BuildMenu(menu);
+    menu.AppendCommand(kCmdEmptyContents);
+    menu.AppendSeparator();
+    if (typeCode <= code::kLastFillable) {
+        menu.AppendCommand(kCmdAddWater);
+        menu.AppendCommand(kCmdAddReagent);
+        menu.AppendCommand(kCmdAddIndicator);
+        menu.AppendSeparator();
+    }
+}
+
+// ---------------------------------------------------------------- file
+
+void CRecipiente::Store(ByteWriter& w) const
+{
+    CEquipo::Store(w);
+    WriteInterior(w, solution);
+}
+
+void CRecipiente::Load(ByteReader& r)
+{
+    CEquipo::Load(r);
+    ReadInterior(r, solution);
+}
+
+// ---------------------------------------------------------------- drawing
+
+void CRecipiente::Draw(CDC* dc, const PracticeTables& tables)
+{
+    // 1.
+    if (!picture || picture->IsNull() || !dc)
+        return;
+    const CBitmap& m = *picture;
+
+    // 2. The piece.
+    DrawPicture(*dc);
+
+    // 3. What the first draw makes.
+    PrepareDrawing();
+
+    const CFase& liquid = solution.liquid;
+    const CFase& solid = solution.solid;
+
+    // 4. The liquid, from its surface (above the solid) down to the bottom row.
+    if (liquid.volume > 0) {
+        const int y = LevelY(solid.volume + liquid.volume);
+        RefreshPhase(tables, solution.liquid, liquidDrawing);
+        PaintBand(*dc, *liquidDrawing.colourBitmap, y, bottomRow, 0, width);
+    }
+
+    // 5. The solid, and the two strips that round the top of the pile.
+    if (solid.TotalMoles() > 0) {
+        const int y = LevelY(solid.volume);
+        RefreshPhase(tables, solution.solid, solidDrawing);
+        const CBitmap& colour = *solidDrawing.colourBitmap;
+        PaintBand(*dc, colour, y, bottomRow, 0, width);
+        const int c = (width - 4) / 2;
+        const int l = (width - c) / 2;
+        PaintBand(*dc, colour, y - 2, y, l, l + c);
+        const int c2 = c - 10 <= 10 ? 10 : c - 10;
+        const int l2 = (width - c2) / 2;
+        PaintBand(*dc, colour, y - 4, y - 2, l2, l2 + c2);
+    }
+
+    // 6. Boiling bubbles.
+    DrawBubbles(*dc);
+
+    // 7. Vapour.
+    DrawVapour(*dc);
+
+    // 8. The glass overlay over the contents.
+    animateParticles = 0;
+    dc->BitBlt(left, top, width, height, m, 2 * width, 0, RasterOp::SrcAnd);
+
+    // 9. The label.
+    DrawLabel(*dc);
+
+    // 10.
+    DrawSelection(*dc);
+}
+
+void CRecipiente::PrepareDrawing()
+{
+    if (liquidDrawing.colourBitmap && solidDrawing.colourBitmap && gasDrawing.interiorRegion && interiorMask)
+        return;
+    // Frame 1's top half: the interior shape, not pure white inside the vessel.
+    CBitmap shape(width, height);
+    {
+        CDC copy(shape);
+        copy.BitBlt(0, 0, width, height, *picture, width, 0, RasterOp::SrcCopy);
+    }
+    if (!liquidDrawing.colourBitmap)
+        liquidDrawing.colourBitmap = std::make_unique<CBitmap>(shape);
+    if (!solidDrawing.colourBitmap)
+        solidDrawing.colourBitmap = std::make_unique<CBitmap>(shape);
+    if (!gasDrawing.interiorRegion)
+        MakeGasDrawing(shape);
+    if (!interiorMask) {
+        // The inverse of the shape: white inside the vessel, black outside. (Any pixel that
+        // is not pure white counts as inside, whatever its shade in the artwork.)
+        interiorMask = std::make_unique<CBitmap>(width, height, kWhite);
+        for (int y = 0; y < height; ++y) {
+            const uint32_t* from = shape.ScanLine(y);
+            uint32_t* to = interiorMask->ScanLine(y);
+            for (int x = 0; x < width; ++x)
+                to[x] = (from[x] & 0xFFFFFFu) == 0xFFFFFFu ? ColourToPixel(kBlack) : ColourToPixel(kWhite);
+        }
+    }
+}
+
+void CRecipiente::ResetDrawing()
+{
+    liquidDrawing = PhaseDrawing{};
+    solidDrawing = PhaseDrawing{};
+    gasDrawing.interiorRegion.reset();
+    interiorMask.reset();
+}
+
+void CRecipiente::MakeGasDrawing(const CBitmap& shape)
+{
+    // The interior as a region: in every row, each run of inside pixels that starts after
+    // column 0 and is ended by an outside pixel.
+    gasDrawing.interiorRegion = std::make_unique<CRgn>();
+    for (int y = 0; y < shape.Height(); ++y) {
+        const uint32_t* line = shape.ScanLine(y);
+        int runStart = -1;
+        for (int x = 0; x < shape.Width(); ++x) {
+            const bool inside = (line[x] & 0xFFFFFFu) != 0xFFFFFFu;
+            if (inside && runStart < 0 && x > 0 && (line[x - 1] & 0xFFFFFFu) == 0xFFFFFFu)
+                runStart = x;
+            else if (!inside && runStart >= 0) {
+                gasDrawing.interiorRegion->AddRect(CRect(runStart, y, x, y + 1));
+                runStart = -1;
+            }
+        }
+    }
+    // Every bubble and particle starts from a fresh place.
+    for (Bubble& b : gasDrawing.bubbles)
+        RespawnBubble(b);
+    for (VapourParticle& p : gasDrawing.vapour) {
+        p.frame = 0;
+        RespawnParticle(p);
+    }
+}
+
+void CRecipiente::RefreshPhase(const PracticeTables& tables, CFase& phase, PhaseDrawing& drawing)
+{
+    if (drawing.painted && !NeedsRepaint(tables, phase))
+        return;
+    // Start again from the interior shape, so that the phase's pixels are found whatever
+    // colour they were painted last (white included).
+    CDC restore(*drawing.colourBitmap);
+    restore.BitBlt(0, 0, width, height, *interiorMask, 0, 0, RasterOp::NotSrcCopy);
+    PaintPhase(tables, phase, *drawing.colourBitmap, true);
+    drawing.painted = true;
+}
+
+void CRecipiente::PaintBand(CDC& dc, const CBitmap& colour, int fromRow, int toRow, int fromCol, int toCol) const
+{
+    // A band whose top lies at or below its bottom shows nothing.
+    if (toRow <= fromRow || toCol <= fromCol)
+        return;
+    const int w = toCol - fromCol;
+    const int h = toRow - fromRow;
+    // Inside the vessel the OR whitens and the AND leaves the phase's colour; outside,
+    // both leave the bench as it is.
+    dc.BitBlt(left + fromCol, top + fromRow, w, h, *interiorMask, fromCol, fromRow, RasterOp::SrcPaint);
+    dc.BitBlt(left + fromCol, top + fromRow, w, h, colour, fromCol, fromRow, RasterOp::SrcAnd);
+}
+
+void CRecipiente::DrawBubbles(CDC& dc)
+{
+    const int intensity = std::min(solution.boilIntensity, kBubbleCount);
+    if (intensity <= 0 || !(solution.liquid.volume > 0))
+        return;
+    const int s = LevelY(0.5 * solution.solid.volume + solution.liquid.volume);
+    const int t = s - bottomRow;
+    const CRgn& region = *gasDrawing.interiorRegion;
+    for (int i = 0; i < intensity; ++i) {
+        Bubble& b = gasDrawing.bubbles[size_t(i)];
+        if (b.rect.bottom < t) {
+            // It rose above the surface.
+            RespawnBubble(b);
+            continue;
+        }
+        const CRect r = b.rect.Offset(0, bottomRow);
+        if (region.RectInRegion(r))
+            dc.Ellipse(r.Offset(left, top));
+        if (animateParticles == 1)
+            StepBubble(b);
+    }
+}
+
+void CRecipiente::DrawVapour(CDC& dc)
+{
+    if (!(solution.gas.TotalMoles() > 0))
+        return;
+    const int s = LevelY(0.5 * solution.solid.volume + solution.liquid.volume);
+    const int u = LevelY(capacity + 10);
+    const int d = u - s;
+    const CRgn& region = *gasDrawing.interiorRegion;
+    const CBitmap* sprite = SharedPicture(kVapourSprite);
+    for (VapourParticle& p : gasDrawing.vapour) {
+        if (p.pos.y <= d) {
+            // It rose to the top.
+            RespawnParticle(p);
+            continue;
+        }
+        const CRect r = p.rect.Offset(0, s);
+        if (sprite && region.RectInRegion(r))
+            dc.MaskedBlt(left + r.left, top + r.top, 3, 4, *sprite, 3 * p.frame, 0, 3 * p.frame, 4);
+        if (animateParticles == 1)
+            StepParticle(p);
+    }
+}
+
+void CRecipiente::DrawLabel(CDC& dc) const
+{
+    if (labelArea.IsRectEmpty())
+        return;
+    const CRect area(labelArea.left, labelArea.top, labelArea.right + 1, labelArea.bottom + 1);
+    dc.FillSolidRect(area.Offset(left, top), kWhite);
+    // In the surface's current font, text colour and background mode (the bench's label font).
+    if (!label.empty())
+        dc.TextOut(left + labelArea.left + 1, top + labelArea.top - 2, label);
+}
+
+void CRecipiente::RespawnBubble(Bubble& b) const
+{
+    const int cx = int(Rand() * k * (width - 8) + 4);
+    b.rect = CRect(cx - 2, -6, cx + 2, -2);
+    b.speed = 1 + int(2 * Rand() * kSingle);
+    b.toggle = int(2 * Rand() * kSingle);
+}
+
+void CRecipiente::RespawnParticle(VapourParticle& p) const
+{
+    p.pos.x = int(Rand() * k * (width - 8) + 4);
+    p.pos.y = -13;
+    p.rect = CRect(p.pos.x, p.pos.y + 1, p.pos.x + 3, p.pos.y + 2);
+    p.speed = 1 + int(10 * Rand() * kSingle);
+}
+
+void StepBubble(Bubble& b)
+{
+    if (b.toggle != 0) {
+        b.toggle = 0;
+        b.rect.OffsetRect(1, 0);
+    } else {
+        b.toggle = 1;
+        b.rect.OffsetRect(-1, 0);
+    }
+    b.rect.OffsetRect(0, -b.speed);
+}
+
+void StepParticle(VapourParticle& p)
+{
+    p.pos.y -= p.speed;
+    p.rect.OffsetRect(0, -p.speed);
+    p.frame = p.frame == 5 ? 0 : p.frame + 1;
+}
+
+} // namespace korvo

@@ -1,0 +1,20 @@
+#pragma once
+// Painting a phase: the vessel keeps, per phase, a picture the size of the piece that is
+// white outside the phase and holds the phase's colour inside; this recolours it.
+
+#include "platform/CBitmap.h"
+
+namespace korvo {
+
+class CFase;
+class PracticeTables;
+
+// Recolours every pixel of `picture` that is not pure white with the phase's colour
+// (PhaseColour). A textured solid phase gets its texture patterns (pictures 501-506, the
+// top-left 8 × 8 block of each, tiled from the picture's corner and combined by AND) in
+// black over the colour. Records what was painted in the phase's colour and texture
+// caches. Does nothing, and returns false, when the caches already match (NeedsRepaint)
+// unless `force` is set.
+bool PaintPhase(const PracticeTables& tables, CFase& phase, CBitmap& picture, bool force = false);
+
+} // namespace korvo
