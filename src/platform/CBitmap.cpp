@@ -98,4 +98,41 @@ void CBitmap::Fill(Colour c)
         image_.fill(ColourToPixel(c));
 }
 
+CBitmap CBitmap::Copy(const CRect& r) const
+{
+    const CRect part = r.Intersect(GetRect());
+    CBitmap result;
+    if (!part.IsRectEmpty())
+        result.image_ = image_.copy(part.left, part.top, part.Width(), part.Height());
+    return result;
+}
+
+CBitmap CBitmap::MaskFromColour(Colour transparent) const
+{
+    CBitmap mask;
+    if (IsNull())
+        return mask;
+    mask.CreateBitmap(Width(), Height(), kBlack);
+    const uint32_t key = ColourToPixel(transparent);
+    for (int y = 0; y < Height(); ++y) {
+        const uint32_t* src = ScanLine(y);
+        uint32_t* dst = mask.ScanLine(y);
+        for (int x = 0; x < Width(); ++x)
+            if ((src[x] | 0xFF000000u) == key)
+                dst[x] = 0xFFFFFFFFu;
+    }
+    return mask;
+}
+
+void CBitmap::BlackenColour(Colour transparent)
+{
+    const uint32_t key = ColourToPixel(transparent);
+    for (int y = 0; y < Height(); ++y) {
+        uint32_t* row = ScanLine(y);
+        for (int x = 0; x < Width(); ++x)
+            if ((row[x] | 0xFF000000u) == key)
+                row[x] = 0xFF000000u;
+    }
+}
+
 } // namespace korvo

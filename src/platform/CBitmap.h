@@ -57,6 +57,16 @@ public:
     // Fills the whole picture with the colour.
     void Fill(Colour c);
 
+    // A new picture holding the part r of this one (r is clipped to the picture; an empty
+    // bitmap when nothing is left).
+    CBitmap Copy(const CRect& r) const;
+    // A mask of the same size: white where the pixel has the colour `transparent`, black
+    // elsewhere (for drawing the picture as a sprite: AND the mask, then OR the picture
+    // after BlackenColour).
+    CBitmap MaskFromColour(Colour transparent) const;
+    // Turns every pixel of the colour `transparent` black.
+    void BlackenColour(Colour transparent);
+
     // Row y as raw pixels (0xFFRRGGBB); y must lie inside the picture. Writing through
     // ScanLine detaches the pixels from other copies first.
     uint32_t* ScanLine(int y) { return reinterpret_cast<uint32_t*>(image_.scanLine(y)); }

@@ -118,14 +118,10 @@ CDC::CDC(QImage& target)
     SetTarget(&target, nullptr);
 }
 
-CDC::~CDC()
-{
-    EndPainter();
-}
+CDC::~CDC() = default;
 
 void CDC::SetTarget(QImage* image, CBitmap* bitmap)
 {
-    EndPainter();
     target_ = image;
     bitmap_ = bitmap;
     if (target_ != nullptr && !target_->isNull() && target_->format() != QImage::Format_RGB32)
@@ -156,34 +152,38 @@ int CDC::Stride() const
 
 uint32_t* CDC::DeviceBits()
 {
-    // The painter draws into the buffer it found when it began; if writing now would give
-    // the target a buffer of its own (it shares pixels with a copy), end the painter first.
-    if (painter_ && painter_->isActive() && !target_->isDetached())
-        EndPainter();
     return reinterpret_cast<uint32_t*>(target_->bits());
 }
 
-QPainter* CDC::Painter()
-{
-    if (!IsValid())
-        return nullptr;
-    if (!painter_)
-        painter_ = std::make_unique<QPainter>();
-    if (!painter_->isActive()) {
-        if (!target_->isDetached())
-            target_->detach();
-        painter_->begin(target_);
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setRenderHint(QPainter::TextAntialiasing, false);
-    }
-    return painter_.get();
-}
+namespace {
 
-void CDC::EndPainter()
-{
-    if (painter_ && painter_->isActive())
-        painter_->end();
-}
+// A painter on the target for one drawing call: it ends before the call returns, so the
+// picture is never left with a painter attached (its owner may copy or replace it freely
+// between calls).
+class ScopedPainter {
+public:
+    explicit ScopedPainter(QImage* image)
+    {
+        if (image != nullptr && !image->isNull() && painter_.begin(image)) {
+            painter_.setRenderHint(QPainter::Antialiasing, false);
+            painter_.setRenderHint(QPainter::TextAntialiasing, false);
+        }
+    }
+    ~ScopedPainter()
+    {
+        if (painter_.isActive())
+            painter_.end();
+    }
+    ScopedPainter(const ScopedPainter&) = delete;
+    ScopedPainter& operator=(const ScopedPainter&) = delete;
+    explicit operator bool() const { return painter_.isActive(); }
+    QPainter* operator->() { return &painter_; }
+
+private:
+    QPainter painter_;
+};
+
+} // namespace
 
 CPoint CDC::SetViewportOrg(int x, int y)
 {
@@ -330,8 +330,6 @@ bool CDC::BitBlt(int x, int y, int w, int h, const CDC& src, int sx, int sy, Ras
         return Blt(x, y, w, h, nullptr, 0, 0, op);
     if (!src.IsValid())
         return IsValid();
-    if (&src != this && src.painter_ && src.painter_->isActive())
-        const_cast<CDC&>(src).EndPainter(); // nothing pending, but keep its buffer stable
     return Blt(x, y, w, h, src.target_, sx + src.state_.org.x, sy + src.state_.org.y, op);
 }
 
@@ -596,8 +594,8 @@ void CDC::LineTo(int x, int y)
         ThinLine(d0, d1, ColourToPixel(state_.pen.colour));
         return;
     }
-    QPainter* p = Painter();
-    if (p == nullptr)
+    ScopedPainter p(target_);
+    if (!p)
         return;
     QPen qpen(QColor::fromRgb(ColourToPixel(state_.pen.colour)), state_.pen.width, Qt::SolidLine,
               Qt::RoundCap, Qt::RoundJoin);
@@ -621,8 +619,8 @@ void CDC::Arc(const CRect& r, CPoint start, CPoint end)
 {
     if (!IsValid() || r.IsRectEmpty() || state_.pen.IsNull())
         return;
-    QPainter* p = Painter();
-    if (p == nullptr)
+    ScopedPainter p(target_);
+    if (!p)
         return;
     const double cx = (r.left + r.right) / 2.0;
     const double cy = (r.top + r.bottom) / 2.0;
@@ -711,8 +709,8 @@ void CDC::TextOut(int x, int y, const QString& text)
         baseline = d.y - descent;
     if (state_.bkMode == BkMode::Opaque)
         FillDevice(CRect(left, baseline - ascent, left + w, baseline + descent), ColourToPixel(state_.bkColour));
-    QPainter* p = Painter();
-    if (p == nullptr)
+    ScopedPainter p(target_);
+    if (!p)
         return;
     p->setFont(font);
     p->setPen(QColor::fromRgb(ColourToPixel(state_.textColour)));
@@ -756,8 +754,8 @@ int CDC::DrawText(const QString& text, CRect& r, unsigned flags)
     if (state_.bkMode == BkMode::Opaque)
         FillDevice(CRect(bound.left(), bound.top(), bound.left() + bound.width(), bound.top() + bound.height()),
                    ColourToPixel(state_.bkColour));
-    QPainter* p = Painter();
-    if (p == nullptr)
+    ScopedPainter p(target_);
+    if (!p)
         return bound.height();
     p->setFont(font);
     p->setPen(QColor::fromRgb(ColourToPixel(state_.textColour)));

@@ -1,7 +1,8 @@
 #pragma once
 // CDC: the drawing surface ("device context") of the program. It draws into a CBitmap
-// (or a QImage) that it does not own; the bitmap must outlive the CDC or be deselected
-// first. Equipment draws itself through a CDC, the bench paints its double buffer with
+// (or a QImage) that it does not own; the bitmap object must stay alive and in place while
+// the CDC draws into it (or be deselected first); its pixels may be copied or replaced
+// between calls. Equipment draws itself through a CDC, the bench paints its double buffer with
 // one, dialogs and buttons compose their pictures with one.
 //
 // Coordinates. Every drawing call takes logical coordinates; a logical point p lands on
@@ -39,7 +40,6 @@
 #include "platform/ColourConv.h"
 #include "platform/Geometry.h"
 
-class QPainter;
 class QFont;
 
 namespace korvo {
@@ -268,11 +268,9 @@ private:
     };
 
     void SetTarget(QImage* image, CBitmap* bitmap);
-    // Raw pixels of the target for writing (ends the painter if writing could detach it).
+    // Raw pixels of the target for writing.
     uint32_t* DeviceBits();
     int Stride() const; // in pixels
-    QPainter* Painter();
-    void EndPainter();
     const QFont& CurrentQFont() const;
     void WritePixel(int dx, int dy, uint32_t pixel); // device coordinates, clipped
     void FillDevice(CRect devRect, uint32_t pixel);
@@ -283,7 +281,6 @@ private:
     CBitmap* bitmap_ = nullptr;
     State state_;
     std::vector<State> saved_;
-    std::unique_ptr<QPainter> painter_;
     mutable std::unique_ptr<QFont> qfont_;
 };
 

@@ -6,6 +6,7 @@ namespace korvo {
 
 namespace {
 uint32_t g_seed = 1;
+std::optional<uint32_t> g_fixedTimeSeed;
 }
 
 void SRand(uint32_t seed)
@@ -21,7 +22,12 @@ int Rand()
 
 void SRandFromTime()
 {
-    SRand(uint32_t(std::time(nullptr)));
+    SRand(g_fixedTimeSeed ? *g_fixedTimeSeed : uint32_t(std::time(nullptr)));
+}
+
+void SetFixedTimeSeed(std::optional<uint32_t> seed)
+{
+    g_fixedTimeSeed = seed;
 }
 
 } // namespace korvo

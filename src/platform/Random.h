@@ -5,6 +5,7 @@
 // the current time at start-up; tests seed it with a fixed value.
 
 #include <cstdint>
+#include <optional>
 
 namespace korvo {
 
@@ -14,7 +15,10 @@ inline constexpr int kRandMax = 32767;
 void SRand(uint32_t seed);
 // The next number of the sequence, 0 to kRandMax.
 int Rand();
-// Seeds the sequence from the current time (seconds since 1970).
+// Seeds the sequence from the current time (seconds since 1970), or from the fixed seed
+// when one is set.
 void SRandFromTime();
+// Makes SRandFromTime use this seed instead of the clock (tests); nullopt restores the clock.
+void SetFixedTimeSeed(std::optional<uint32_t> seed);
 
 } // namespace korvo

@@ -107,5 +107,29 @@ TEST(Bitmap, PaletteAndTransparentFilesBecomeOpaqueRgb)
     EXPECT_EQ(qAlpha(flat.Image().pixel(0, 0)), 255);
 }
 
+TEST(Bitmap, CopyOfAPartIsClipped)
+{
+    CBitmap b(4, 4, kWhite);
+    b.SetPixel(3, 3, kBlack);
+    const CBitmap part = b.Copy(CRect(2, 2, 10, 10));
+    EXPECT_EQ(part.Width(), 2);
+    EXPECT_EQ(part.Height(), 2);
+    EXPECT_EQ(part.GetPixel(1, 1), kBlack);
+    EXPECT_TRUE(b.Copy(CRect(5, 5, 9, 9)).IsNull());
+}
+
+TEST(Bitmap, MaskFromTransparencyColourDrawsAsSprite)
+{
+    const Colour key = 0xFF00FF; // magenta background
+    CBitmap pic(3, 1, key);
+    pic.SetPixel(1, 0, 0x0000FF);
+    const CBitmap mask = pic.MaskFromColour(key);
+    EXPECT_EQ(mask.GetPixel(0, 0), kWhite);
+    EXPECT_EQ(mask.GetPixel(1, 0), kBlack);
+    pic.BlackenColour(key);
+    EXPECT_EQ(pic.GetPixel(0, 0), kBlack);
+    EXPECT_EQ(pic.GetPixel(1, 0), 0x0000FFu);
+}
+
 } // namespace
 } // namespace korvo

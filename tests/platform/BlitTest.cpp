@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/CBitmap.h"
 #include "platform/CDC.h"
 #include "PlatformTestApp.h"
@@ -204,6 +206,84 @@ TEST(BlitSharing, CopyTakenBeforeDrawingKeepsItsPixels)
     EXPECT_EQ(copy.GetPixel(1, 1), kWhite);
     EXPECT_EQ(a.GetPixel(0, 0), kBlack);
     EXPECT_EQ(a.GetPixel(1, 1), 0x0000FFu);
+}
+
+TEST(BlitSharing, CopyTakenWhileDrawingKeepsItsPixels)
+{
+    test::EnsureApp();
+    CBitmap a(30, 20, kWhite);
+    CDC dc(a);
+    dc.SetBkMode(BkMode::Transparent);
+    dc.TextOut(0, 0, "W"); // the painter is running now
+    const CBitmap snapshot = a;
+    dc.TextOut(15, 0, "W");
+    dc.FillSolidRect(CRect(0, 19, 30, 20), kBlack);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 15; x < 30; ++x)
+            ASSERT_EQ(snapshot.GetPixel(x, y), kWhite) << x << "," << y;
+    bool inkRight = false;
+    for (int y = 0; y < 19; ++y)
+        for (int x = 15; x < 30; ++x)
+            inkRight = inkRight || a.GetPixel(x, y) != kWhite;
+    EXPECT_TRUE(inkRight);
+    EXPECT_EQ(a.GetPixel(0, 19), kBlack);
+}
+
+// The scanline loops against a pixel-by-pixel reference, over random blocks that hang over
+// the edges of either picture, with random origins and operations.
+Colour Reference(RasterOp op, Colour d, Colour s)
+{
+    switch (op) {
+    case RasterOp::SrcCopy: return s;
+    case RasterOp::SrcAnd: return d & s;
+    case RasterOp::SrcPaint: return d | s;
+    case RasterOp::NotSrcCopy: return ~s & 0xFFFFFFu;
+    case RasterOp::SrcInvert: return d ^ s;
+    case RasterOp::DstInvert: return ~d & 0xFFFFFFu;
+    case RasterOp::Whiteness: return 0xFFFFFFu;
+    case RasterOp::Blackness: return 0;
+    }
+    return 0;
+}
+
+TEST(BlitClipping, RandomBlocksAgreeWithPixelByPixelReference)
+{
+    std::mt19937 rng(7);
+    auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const RasterOp ops[] = {RasterOp::SrcCopy, RasterOp::SrcAnd, RasterOp::SrcPaint, RasterOp::NotSrcCopy,
+                            RasterOp::SrcInvert, RasterOp::DstInvert, RasterOp::Whiteness, RasterOp::Blackness};
+    for (int round = 0; round < 300; ++round) {
+        CBitmap src(uni(1, 9), uni(1, 9));
+        CBitmap dst(uni(1, 12), uni(1, 12));
+        for (int y = 0; y < src.Height(); ++y)
+            for (int x = 0; x < src.Width(); ++x)
+                src.SetPixel(x, y, Colour(rng() & 0xFFFFFF));
+        for (int y = 0; y < dst.Height(); ++y)
+            for (int x = 0; x < dst.Width(); ++x)
+                dst.SetPixel(x, y, Colour(rng() & 0xFFFFFF));
+        const CBitmap before = dst.Copy(dst.GetRect());
+        const RasterOp op = ops[uni(0, 7)];
+        const int ox = uni(-5, 5), oy = uni(-5, 5);
+        const int x = uni(-12, 12), y = uni(-12, 12), w = uni(0, 12), h = uni(0, 12);
+        const int sx = uni(-4, 10), sy = uni(-4, 10);
+        CDC dc(dst);
+        dc.SetViewportOrg(ox, oy);
+        dc.BitBlt(x, y, w, h, src, sx, sy, op);
+        const bool withSource = op != RasterOp::Whiteness && op != RasterOp::Blackness && op != RasterOp::DstInvert;
+        for (int dy = 0; dy < dst.Height(); ++dy) {
+            for (int dx = 0; dx < dst.Width(); ++dx) {
+                // Block offset of this device pixel.
+                const int i = dx - ox - x, j = dy - oy - y;
+                Colour expected = before.GetPixel(dx, dy);
+                const bool inBlock = i >= 0 && j >= 0 && i < w && j < h;
+                const Colour s = withSource ? src.GetPixel(sx + i, sy + j) : 0;
+                if (inBlock && s != kInvalidColour)
+                    expected = Reference(op, expected, s);
+                ASSERT_EQ(dst.GetPixel(dx, dy), expected)
+                    << "round " << round << " pixel " << dx << "," << dy;
+            }
+        }
+    }
 }
 
 TEST(BlitTarget, SurfaceWithoutTargetDoesNothing)

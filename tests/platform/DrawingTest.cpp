@@ -143,6 +143,27 @@ TEST(Lines, WidePenCoversItsWidth)
     EXPECT_EQ(b.GetPixel(10, 13), kWhite);
 }
 
+// Arcs run counter-clockwise from the start direction to the end direction.
+TEST(Lines, ArcFromRightToLeftIsTheUpperHalf)
+{
+    test::EnsureApp();
+    CBitmap b(40, 40, kWhite);
+    CDC dc(b);
+    dc.Arc(CRect(5, 5, 35, 35), CPoint(40, 20), CPoint(0, 20));
+    int upper = 0, lower = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (b.GetPixel(x, y) == kBlack) {
+                if (y < 19)
+                    ++upper;
+                else if (y > 21) // rows near the diameter may hold the arc's end points
+                    ++lower;
+            }
+    EXPECT_GT(upper, 30);
+    EXPECT_EQ(lower, 0);
+    EXPECT_EQ(b.GetPixel(20, 5), kBlack); // top of the circle
+}
+
 TEST(Pixels, ReadAndWriteThroughOrigin)
 {
     CBitmap b(5, 5, kWhite);
@@ -189,6 +210,22 @@ TEST(SelectionFrame, ThinAndClippedFramesDoNotCrash)
     EXPECT_EQ(Dump(b), "....\n#.#.\n....\n....\n");
     dc.DrawSelectionFrame(CRect(-3, -3, 10, 10));
     dc.DrawSelectionFrame(CRect(2, 2, 2, 9)); // empty: nothing
+}
+
+TEST(Target, NewPicturesAssignedToTheTargetAreDrawnInto)
+{
+    test::EnsureApp();
+    CBitmap b(30, 20, kWhite);
+    CDC dc(b);
+    dc.SetBkMode(BkMode::Transparent);
+    dc.TextOut(0, 0, "W");
+    b = CBitmap(30, 20, 0x0000FF); // the vessel repaints its colour picture
+    dc.TextOut(0, 0, "W");
+    int black = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            black += b.GetPixel(x, y) == kBlack;
+    EXPECT_GT(black, 5);
 }
 
 TEST(State, SaveAndRestoreTheWholeState)

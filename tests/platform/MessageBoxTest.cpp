@@ -73,5 +73,17 @@ TEST(MessageBoxDefault, SpanishButtonsAndAnswer)
     EXPECT_EQ(MessageBox(QStringLiteral("x"), QStringLiteral("Título"), MsgButtons::OkCancel), MsgAnswer::Cancel);
 }
 
+TEST(WaitCursor, ShownWhileTheGuardLives)
+{
+    test::EnsureApp();
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        CWaitCursor wait;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 } // namespace
 } // namespace korvo

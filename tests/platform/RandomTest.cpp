@@ -27,5 +27,15 @@ TEST(Random, SameSeedSameSequenceAndRange)
         EXPECT_EQ(Rand(), first[size_t(i)]);
 }
 
+// Code that seeds from the clock can be made repeatable in tests.
+TEST(Random, FixedTimeSeedReplacesTheClock)
+{
+    SetFixedTimeSeed(1);
+    SRand(999);
+    SRandFromTime();
+    EXPECT_EQ(Rand(), 41);
+    SetFixedTimeSeed(std::nullopt);
+}
+
 } // namespace
 } // namespace korvo
