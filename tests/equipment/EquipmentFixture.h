@@ -157,7 +157,7 @@ inline PracticeTables TestTables()
     t.components.push_back(TestSubstance("Oxigeno", 32, 1, 0xFEFEFE, 2, -251, -183, 0));
     t.components.push_back(TestSubstance("Tinta", 100, 1, kInkColour, 1, -50, 200, 0));
     t.components.push_back(TestSubstance("Zinc", 65, 6.5, kZincColour, 0, 419, 906, 2));
-    t.components.push_back(TestSubstance("Sal", 10, 10, 0x00FF00, 0, 800, 1400, 0));
+    t.components.push_back(TestSubstance("Sal", 10, 10, 0x00A0FF, 0, 800, 1400, 0));
     for (size_t i = 0; i < t.components.size(); ++i)
         t.components[i].id = int32_t(i + 1);
 
