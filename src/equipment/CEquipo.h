@@ -111,6 +111,9 @@ public:
     // Called once for every piece after a bench file was read; attachments find their
     // carrier in the list here. The base does nothing.
     virtual void Relink(const BenchList& bench);
+    // `piece` is leaving the bench and will be destroyed: drop every pointer to it. Called
+    // by the bench list on every remaining piece; the base holds none.
+    virtual void ForgetPiece(const CEquipo* piece) {}
 
     // ---- non-virtual operations
     void MoveTo(int x, int y);
