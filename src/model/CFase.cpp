@@ -235,8 +235,11 @@ double CFase::BoilingTemperature(const PracticeTables& tables) const
         const CComponentes* w = tables.Substance(solvent->component);
         // Boiling-point elevation, 0.512 °C·kg/mol with the solvent's mass
         // in grams; no elevation without solvent mass to divide by.
-        if (w && b == w->boilingPoint && solvent->mass > 0)
-            b += 512 * solids / solvent->mass;
+        if (w && b == w->boilingPoint && solvent->mass > 0) {
+            const double elevated = b + 512 * solids / solvent->mass;
+            if (std::isfinite(elevated))  // a vanishing solvent must not give infinity
+                b = elevated;
+        }
     }
     return b;
 }

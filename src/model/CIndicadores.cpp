@@ -7,9 +7,13 @@ namespace korvo {
 
 namespace {
 
+// Truncates a computed channel toward zero. A mean or blend of equal
+// channels must give that channel back, so the last bits of floating-point
+// rounding (254 × Σw ÷ Σw coming out as 253.99999999999997) are forgiven
+// before truncating. Channels stay within a byte whatever the data.
 int Truncate(double v)
 {
-    // Channels stay within a byte whatever the data.
+    v += 1e-7;
     if (!(v > 0))
         return 0;
     return v >= 255 ? 255 : int(v);

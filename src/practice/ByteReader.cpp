@@ -141,8 +141,8 @@ uint32_t ByteReader::ReadCount(size_t minRecordBytes, std::string_view what)
     const size_t minBytes = minRecordBytes == 0 ? 1 : minRecordBytes;
     if (uint64_t(n) > (data_.size() - pos_) / minBytes) {
         pos_ -= 4;  // report the offset of the count itself
-        Fail("el archivo declara " + std::to_string(n) + " " + std::string(what) +
-             ", más de los que caben en el resto del archivo");
+        Fail("el número de " + std::string(what) + " declarado (" + std::to_string(n) +
+             ") no cabe en el resto del archivo");
         return 0;
     }
     return n;

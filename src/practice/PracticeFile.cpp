@@ -134,6 +134,19 @@ std::vector<uint8_t> WriteTemplate(const PracticeTables& t)
     return w.Take();
 }
 
+PracticeFileKind DetectPracticeFileKind(std::span<const uint8_t> bytes)
+{
+    ByteReader r(bytes);
+    r.ReadString();
+    r.ReadString();
+    r.ReadString();
+    const size_t at = r.Position();
+    // Only a short text can be the marker; a template has its reaction count here.
+    if (r.Ok() && at < bytes.size() && bytes[at] == kSavedBenchMarker.size() && r.ReadString() == kSavedBenchMarker)
+        return PracticeFileKind::SavedBench;
+    return PracticeFileKind::Template;
+}
+
 PracticeLoad LoadTemplateFile(const std::filesystem::path& path)
 {
     PracticeLoad load;

@@ -78,6 +78,11 @@ struct PracticeLoad {
 // or parse: Failed with a message.
 PracticeLoad LoadTemplateFile(const std::filesystem::path& path);
 
+// Which kind of practice file a buffer holds, told by the second marker
+// ("Vol.1") that only saved benches carry after "dantor".
+enum class PracticeFileKind { Template, SavedBench };
+PracticeFileKind DetectPracticeFileKind(std::span<const uint8_t> bytes);
+
 // Composes the message shown for a reader failure at `offset`.
 std::string CorruptFileMessage(std::string_view reason, size_t offset);
 

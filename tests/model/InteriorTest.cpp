@@ -290,3 +290,53 @@ TEST_F(InteriorTest, AddByRoomStateAndTotals)
     EXPECT_EQ(rows[2].phase, "Solido");
     EXPECT_EQ(rows[3].phase, "Gaseoso");
 }
+
+// Cases the rules leave open: every result stays finite and no matter is
+// created.
+TEST_F(InteriorTest, OpenCasesStayFinite)
+{
+    // A liquid boiling at or below 0 °C: full intensity once past its onset.
+    CComponentes cold;
+    cold.formula = "N2";
+    cold.molarMass = 28;
+    cold.density = 0.8;
+    cold.roomState = kLiquid;
+    cold.boilingPoint = -10;
+    t.components.push_back(cold);
+    const int32_t kCold = t.SubstanceCount() - 1;
+    CSeno s;
+    s.liquid.AddSubstance(t, kCold, 10, AmountUnit::Millilitres);
+    s.ApplyHeat(t, 10);
+    EXPECT_EQ(s.boilIntensity, 30);
+    EXPECT_EQ(s.temperature, -10);
+
+    // Evaporation far above a liquid's boiling point never takes more than
+    // there is.
+    CSeno mix;
+    mix.liquid.AddSubstance(t901, kWater, 1e-4, AmountUnit::Moles);
+    mix.liquid.AddSubstance(t901, kEthanol, 1e-4, AmountUnit::Moles);
+    mix.liquid.EvaporateInto(t901, mix.gas, 1e7);
+    EXPECT_LE(mix.gas.MolesOf(kWater), 1e-4);
+    EXPECT_GE(mix.liquid.MolesOf(kWater), 0);
+
+    // A solvent with almost no mass: no infinite elevation.
+    CSeno dry = WithWater(1);
+    dry.liquid.AddSubstance(t, kNaCl, 1, AmountUnit::Moles);
+    dry.liquid.solvent->mass = 1e-320;
+    EXPECT_EQ(dry.liquid.BoilingTemperature(t), 100);
+
+    // Contents below zero give nothing away and weigh nothing.
+    CSeno from = WithWater(10), to;
+    from.liquid.AddSubstance(t, kHCl, 0.001, AmountUnit::Moles);
+    from.liquid.RemoveSubstance(t, kHCl, 0.002, AmountUnit::Moles);
+    from.PourLiquid(t, to, 5);
+    EXPECT_EQ(to.liquid.MolesOf(kHCl), 0.0);
+    EXPECT_DOUBLE_EQ(from.liquid.MolesOf(kHCl), -0.001);
+    EXPECT_NEAR(from.liquid.HeatCapacity(t), 5, 1e-9);
+
+    // Pouring solids from an empty solid phase changes nothing.
+    CSeno noSolid, target = WithWater(10);
+    noSolid.temperature = 90;
+    noSolid.PourSolids(t, target, 5);
+    EXPECT_EQ(target.temperature, 20);
+}

@@ -1,39 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 
 #include "practice/PracticeFile.h"
 #include "practice/Records.h"
+#include "AllocationWatch.h"
 #include "RecordEquality.h"
 
 using namespace korvo;
 using Bytes = std::vector<uint8_t>;
-
-// The largest single allocation made while a watch is on: a hostile count
-// must not turn into a big allocation.
-namespace {
-std::atomic<bool> gWatch{false};
-std::atomic<size_t> gLargest{0};
-void Note(size_t n)
-{
-    if (gWatch.load(std::memory_order_relaxed) && n > gLargest.load(std::memory_order_relaxed))
-        gLargest.store(n, std::memory_order_relaxed);
-}
-} // namespace
-
-void* operator new(size_t n)
-{
-    Note(n);
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -200,13 +176,12 @@ TEST(TemplateReader, HostileCountsAreRejectedWithoutBigAllocations)
             Bytes file = good;
             for (int i = 0; i < 4; ++i)
                 file[at + size_t(i)] = uint8_t(count >> (8 * i));
-            gLargest = 0;
-            gWatch = true;
+            korvo::testing::AllocationWatch watch;
             const PracticeParseResult read = ReadTemplate(file);
-            gWatch = false;
+            const size_t largest = watch.Largest();
             ASSERT_FALSE(read.tables) << "count at " << at;
             EXPECT_NE(read.error.find(std::to_string(count)), std::string::npos) << read.error;
-            EXPECT_LT(gLargest.load(), 64u * 1024) << "count at " << at;
+            EXPECT_LT(largest, 64u * 1024) << "count at " << at;
         }
     }
 }

@@ -1,0 +1,78 @@
+// Painting a full bench: 50 assorted vessels holding liquid, a textured solid and gas,
+// boiling at full intensity, labelled, on a 1920 × 1080 surface, as one clock step's
+// repaint does it (white background, label font, every piece drawn with its bubbles and
+// vapour advanced). Pictures are the synthetic ones of the tests, of the artwork's sizes.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <memory>
+#include <vector>
+
+#include "SyntheticPictures.h"
+#include "TestTables.h"
+#include "equipment/CreateEquipment.h"
+#include "equipment/CRecipiente.h"
+#include "equipment/InsertionPoint.h"
+#include "platform/CDC.h"
+#include "platform/Random.h"
+
+namespace korvo {
+namespace {
+
+void EnsureApp()
+{
+    static int argc = 1;
+    static char arg0[] = "equipment_draw_benchmark";
+    static char* argv[] = {arg0, nullptr};
+    if (QCoreApplication::instance() == nullptr)
+        new QGuiApplication(argc, argv);
+}
+
+constexpr int32_t kCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 20, 21, 22, 23, 12, 30, 31, 36};
+
+BenchList MakeBench(const PracticeTables& tables)
+{
+    BenchList bench;
+    for (int i = 0; i < 50; ++i) {
+        SetPuntoInsercion(90 + (i % 10) * 185, 260 + (i / 10) * 200);
+        auto piece = CreateEquipment(kCodes[i % std::size(kCodes)]);
+        auto& v = dynamic_cast<CRecipiente&>(*piece);
+        v.solution.liquid.AddSubstance(tables, test::kTestWater, 0.4 * v.capacity, AmountUnit::Millilitres);
+        v.solution.liquid.AddSubstance(tables, test::kTestInk, 0.1 * v.capacity, AmountUnit::Millilitres);
+        v.solution.solid.AddSubstance(tables, test::kTestZinc, 0.01 * v.capacity, AmountUnit::Moles);
+        v.solution.gas.AddSubstance(tables, test::kTestOxygen, 0.01, AmountUnit::Moles);
+        v.solution.boilIntensity = 30;
+        v.label = "A" + std::to_string(i % 10);
+        v.selected = i == 17;
+        bench.push_back(std::move(piece));
+    }
+    return bench;
+}
+
+void BM_DrawFullBench(benchmark::State& state)
+{
+    EnsureApp();
+    test::InstallSyntheticPictures();
+    SRand(7);
+    const PracticeTables tables = test::TestTables();
+    BenchList bench = MakeBench(tables);
+    CBitmap surface(1920, 1080);
+    CDC dc(surface);
+    for (auto _ : state) {
+        dc.PatBlt(0, 0, 1920, 1080, RasterOp::Whiteness);
+        dc.SelectFont(CFont("Arial", 14));
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SetTextColor(0xFF0000);
+        for (auto& piece : bench) {
+            piece->animateParticles = 1;
+            piece->Draw(&dc, tables);
+        }
+        benchmark::DoNotOptimize(surface.GetPixel(960, 540));
+    }
+}
+BENCHMARK(BM_DrawFullBench)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+} // namespace korvo

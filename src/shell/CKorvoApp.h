@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/PracticeTables.h"
+
+namespace korvo {
+
+// Outcome of a command that reads a practice file.
+struct PracticeCommandResult {
+    bool ok = true;         // false: nothing was changed and `message` says why
+    bool replaced = false;  // the practice tables were replaced
+    std::string message;    // Spanish, for the user, when !ok
+    explicit operator bool() const { return ok; }
+};
+
+// The laboratory's application-wide state, without any window: the practice
+// tables and the busy flag, and the commands that replace the practice.
+// The main window owns one and reaches the tables through it.
+class CKorvoApp {
+public:
+    CKorvoApp();
+
+    // The practice data; replaced as a whole by a successful read only.
+    PracticeTables tables;
+    // Set while a practice file is being read or written; the bench's clock
+    // does no simulation work while it is set.
+    bool busy = false;
+
+    // Called after a practice file was read successfully and just before the
+    // tables are replaced: the bench empties itself here, so that no vessel
+    // content outlives the tables it refers to.
+    std::function<void()> beforePracticeReplaced;
+
+    // Folder in which the private folder holding "ttt.krv" is made; the
+    // system's temporary folder unless changed.
+    std::filesystem::path tempRoot;
+    // Where the bytes of a built-in practice come from; LoadPracticeResource
+    // unless changed.
+    std::function<std::optional<std::vector<uint8_t>>(int)> practiceResource;
+
+    // Reads a practice template. No file at `path`: nothing happens (ok, not
+    // replaced). A file that cannot be read or is damaged: an error message,
+    // and the current practice stays.
+    PracticeCommandResult ReadTemplate(const std::filesystem::path& path);
+
+    // Writes built-in practice `number` (900-904) to "ttt.krv" in our private
+    // temporary folder and reads it as a template. Failing to write it is
+    // reported; an older "ttt.krv" is never read in its place.
+    PracticeCommandResult StartBuiltinPractice(int number);
+
+private:
+    PracticeCommandResult ReadTemplateFile(const std::filesystem::path& path, bool mustExist);
+};
+
+} // namespace korvo
