@@ -249,28 +249,28 @@ int DrawScenes(QImage* sheet, int ox, int oy, const QDir& dir, const QImage& fla
   single(176, cx + 220, cy + 98 - 39);
   vessel(152, cx + 220 + 58 - 39, cy + 98 - 39 - 92, 60, pink);
   // Row of instruments in a beaker, burette over a flask, pipette over a beaker.
-  int ix = 20, iy = 460;
+  int ix = 20, iy = 600;
   vessel(130, ix, iy, 180, blue);
   single(135, ix + 30, iy + 90 - 78);
   single(137, ix + 60, iy + 95 - 128);
   vessel(130, ix + 110, iy, 120, water);
   single(140, ix + 110 + 40 - 2, iy + 90 - 128);
-  vessel(130, ix + 260, iy, 120, pink);
-  single(177, ix + 260 + 40 - 82, iy + 90 - 128);
-  vessel(158, ix + 400, iy - 170, 8, blue);
-  vessel(154, ix + 400 + 15 - 37, iy + 100 - 109 + 2 + 80, 40, pink);
-  vessel(141, ix + 480, iy - 170, 35, blue);
-  vessel(161, ix + 560, iy - 120, 7, blue);
-  vessel(160, ix + 600, iy - 120, 10, pink);
-  vessel(152, ix + 560, iy + 70, 40, water);
-  single(133, ix + 700, iy + 40);
-  vessel(153, ix + 700 + 24 - 56, iy + 40 - 99, 300, blue, 40);
-  vessel(156, ix + 860, iy + 2, 6, pink);
-  vessel(157, ix + 910, iy - 91, 55, blue);
-  vessel(179, ix + 980, iy + 90, 12, blue);
-  vessel(180, ix + 1070, iy + 70, 20, pink, 5);
-  vessel(184, ix + 1180, iy - 15, 180, water);
-  return 620;
+  vessel(130, ix + 310, iy, 120, pink);
+  single(177, ix + 310 + 40 - 82, iy + 90 - 128);
+  vessel(158, ix + 440, iy - 170, 8, blue);
+  vessel(154, ix + 440 + 15 - 37, iy + 100 - 109 + 2 + 80, 40, pink);
+  vessel(141, ix + 530, iy - 170, 35, blue);
+  vessel(161, ix + 610, iy - 120, 7, blue);
+  vessel(160, ix + 650, iy - 120, 10, pink);
+  vessel(152, ix + 600, iy + 70, 40, water);
+  single(133, ix + 760, iy + 40);
+  vessel(153, ix + 760 + 24 - 56, iy + 40 - 99, 300, blue, 40);
+  vessel(156, ix + 900, iy + 2, 6, pink);
+  vessel(157, ix + 950, iy - 91, 55, blue);
+  vessel(179, ix + 1010, iy + 90, 12, blue);
+  vessel(180, ix + 1100, iy + 70, 20, pink, 5);
+  vessel(184, ix + 1210, iy - 15, 180, water);
+  return 810;
 }
 
 }  // namespace
@@ -287,7 +287,6 @@ int main(int argc, char** argv) {
     return QImage(dir.filePath(QString("%1.bmp").arg(n))).convertToFormat(QImage::Format_RGB32);
   };
   const QImage flame = load(134);
-  const QImage vapour = load(136);
   const QImage texture = load(503);
 
   struct Cell { const PictureInfo* info; QImage pic; int w, h; };
@@ -376,7 +375,6 @@ int main(int argc, char** argv) {
       }
     }
   }
-  (void)vapour;
   DrawScenes(&sheet, 0, sceneTop, dir, flame, texture);
   if (zoom > 1) sheet = sheet.scaled(sheet.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   if (!sheet.save(QString::fromLocal8Bit(argv[2]))) {

@@ -192,7 +192,7 @@ QImage Erlenmeyer(int typeCode, int w, int h, int bottomRow, double baseHalf, do
 // ---------------------------------------------------------------- round flask
 
 QImage RoundFlask() {
-  const int w = 80, h = 110, bottomRow = 105;
+  const int w = 80, h = 110;  // liquid down to row 105: the bulb's inside ends there
   Piece p(w, h);
   const double cx = 40.5, cy = 69, r = 38;
   {
@@ -346,16 +346,12 @@ QImage WatchGlass() {
   Piece p(w, h);
   {
     Painters g(p);
-    QRadialGradient sh(QPointF(37.5, 27.8), 26);
-    sh.setColorAt(0, QColor(150, 150, 150, 230));
-    sh.setColorAt(1, QColor(150, 150, 150, 0));
+    // Contact shadow on the bench under the curve of the glass.
     g.body.setPen(Qt::NoPen);
-    g.body.setBrush(sh);
-    g.body.save();
-    g.body.translate(37.5, 27.8);
-    g.body.scale(1, 0.12);
-    g.body.drawEllipse(QPointF(0, 0), 30, 17);
-    g.body.restore();
+    g.body.setBrush(QColor(212, 214, 216));
+    g.body.drawEllipse(QPointF(37.5, 27.2), 24, 2.4);
+    g.body.setBrush(QColor(180, 182, 186));
+    g.body.drawEllipse(QPointF(37.5, 27.4), 13, 2.2);
   }
   const double r1 = (34.5 * 34.5 + 19 * 19) / 38.0;
   const double r2 = (36.0 * 36.0 + 24.5 * 24.5) / 49.0;
@@ -495,7 +491,6 @@ void Stopcock(Piece& p, double cx, double y) {
 
 QImage Burette(bool ten) {
   const int w = 30, h = 250;
-  const int bottomRow = ten ? 220 : 247;
   const int typeCode = ten ? 20 : 21;
   Piece p(w, h);
   const double cx = 14.5;
@@ -656,7 +651,6 @@ QImage DistillationHead() {
   const int w = 83, h = 217;
   Piece p(w, h);
   const double cx = 40.5;
-  const double angle = std::atan(kCondSlope);
   // The side arm leaves the body where its axis meets the condenser's.
   const double joinY = CondY(0) + 155 - kCondSlope * (67 - cx);
   QPainterPath arm;
@@ -705,7 +699,16 @@ QImage DistillationHead() {
     QPainterPath bulb = Ellipse(cx, 148, 3.4, 6.5);
     for (QPainter* q : {&g.body, &g.overlay}) {
       q->setPen(QPen(q == &g.body ? QColor(110, 130, 150) : QColor(192, 208, 224), 0.9));
-      q->setBrush(q == &g.body ? QColor(246, 249, 252) : QColor(255, 255, 255));
+      if (q == &g.body) {
+        QLinearGradient rod(cx - 3, 0, cx + 3, 0);
+        rod.setColorAt(0, QColor(170, 192, 210));
+        rod.setColorAt(0.3, QColor(250, 252, 255));
+        rod.setColorAt(0.7, QColor(226, 236, 244));
+        rod.setColorAt(1, QColor(160, 184, 204));
+        q->setBrush(rod);
+      } else {
+        q->setBrush(Qt::white);
+      }
       q->drawPath(stem.united(bulb));
       q->setRenderHint(QPainter::Antialiasing, false);
       q->fillRect(QRect(40, 79, 1, 64), QColor(220, 0, 0));
