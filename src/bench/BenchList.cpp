@@ -56,6 +56,17 @@ bool CBenchList::MoveToTail(const CEquipo* piece)
     return true;
 }
 
+bool CBenchList::PlaceAfterDrag(const CEquipo* piece)
+{
+    if (piece == nullptr || !Contains(piece))
+        return false;
+    if (piece->GetCategory() == EquipmentCategory::Instrument && Tail() != piece)
+        return MoveToTail(piece);
+    if (piece->typeCode == code::kBanoHielo && Head() != piece)
+        return MoveToHead(piece);
+    return false;
+}
+
 bool CBenchList::Remove(const CEquipo* piece)
 {
     const auto it = piece ? Find(piece) : items_.end();

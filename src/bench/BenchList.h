@@ -33,6 +33,12 @@ public:
     bool MoveToHead(const CEquipo* piece);
     bool MoveToTail(const CEquipo* piece);
 
+    // After `piece` (not owned; a piece of this list) was dragged: an instrument comes to
+    // the tail (in front of the vessel it was dragged into), the ice bath to the head
+    // (behind the vessel it cools); other pieces keep their place. True when the order
+    // changed.
+    bool PlaceAfterDrag(const CEquipo* piece);
+
     // Takes `piece` out of the list, has every remaining piece forget it (ForgetPiece),
     // then destroys it. False, and nothing happens, when it is not in the list.
     bool Remove(const CEquipo* piece);
@@ -42,6 +48,7 @@ public:
     bool Contains(const CEquipo* piece) const;
     bool Empty() const { return items_.empty(); }
     std::size_t Size() const { return items_.size(); }
+    // The first and the last piece, or null; still owned by the list.
     CEquipo* Head() const { return items_.empty() ? nullptr : items_.front().get(); }
     CEquipo* Tail() const { return items_.empty() ? nullptr : items_.back().get(); }
     // The topmost piece whose bounds contain p (walking from tail to head), or null. The

@@ -51,6 +51,23 @@ TEST_F(BenchListTest, HeadAndTailInsertionAndMovesKeepTheDrawingOrder)
     EXPECT_EQ(Order(), (std::vector<CEquipo*>{c, a, b}));
 }
 
+TEST_F(BenchListTest, AfterADragInstrumentsComeToTheFrontAndTheIceBathToTheBack)
+{
+    CBanoHielo& bath = Put<CBanoHielo>(0, 0);
+    CVaso250& beaker = Put<CVaso250>(0, 0);
+    CTermometro& thermometer = Put<CTermometro>(0, 0);
+    CParrilla& plate = Put<CParrilla>(0, 0);
+    EXPECT_FALSE(bench.PlaceAfterDrag(&bath));  // already the head
+    EXPECT_FALSE(bench.PlaceAfterDrag(&beaker));
+    EXPECT_FALSE(bench.PlaceAfterDrag(&plate));
+    EXPECT_TRUE(bench.PlaceAfterDrag(&thermometer));
+    EXPECT_EQ(Order(), (std::vector<CEquipo*>{&bath, &beaker, &plate, &thermometer}));
+    bench.MoveToTail(&bath);
+    EXPECT_TRUE(bench.PlaceAfterDrag(&bath));
+    EXPECT_EQ(Order(), (std::vector<CEquipo*>{&bath, &beaker, &plate, &thermometer}));
+    EXPECT_FALSE(bench.PlaceAfterDrag(nullptr));
+}
+
 TEST_F(BenchListTest, TopmostAtPicksTheFrontmostPieceAndExcludesRightAndBottomEdges)
 {
     CVaso100& back = Put<CVaso100>(100, 100);   // (100, 100, 178, 192)

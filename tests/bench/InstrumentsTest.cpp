@@ -1,6 +1,7 @@
 // Instruments: readings taken from a vessel, displays on pixels, the balance's tare and
 // the stirring rod's strokes.
 
+#include <limits>
 #include <string>
 
 #include "BenchFixture.h"
@@ -150,6 +151,22 @@ TEST_F(Instruments, ThermometerFollowsItsVesselAndFallsBackTo20OnTheBareBench)
     EXPECT_FALSE(t.NoSample());  // already idle: nothing to repaint
     EXPECT_TRUE(t.Sample(&beaker, tables));
     EXPECT_FALSE(t.Sample(&beaker, tables));  // the same value again: nothing to repaint
+}
+
+TEST_F(Instruments, ReadingsNeverTakeValuesThatAreNotFinite)
+{
+    CVaso100 beaker;
+    Fill(beaker);
+    beaker.solution.temperature = std::numeric_limits<double>::quiet_NaN();
+    beaker.solution.liquid.mass = std::numeric_limits<double>::infinity();
+    CTermometro t;
+    t.reading = 50;
+    EXPECT_TRUE(t.Sample(&beaker, tables));
+    EXPECT_EQ(t.reading, 20.0);
+    CBalanza b;
+    b.reading = 3;
+    EXPECT_TRUE(b.Sample(&beaker, tables));
+    EXPECT_EQ(b.reading, 0.0);
 }
 
 // ---- pH meter
