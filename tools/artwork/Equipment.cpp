@@ -59,7 +59,8 @@ QImage Thermometer() {
   Brush b(img);
   QPainter& p = b.p;
   QPainterPath stem;
-  stem.addRoundedRect(QRectF(1, 8.5, 8, 63), 3.8, 3.8);
+  // The top rows stay clear: the reading is written there.
+  stem.addRoundedRect(QRectF(1, 14.5, 8, 57), 3.8, 3.8);
   QPainterPath bulb;
   bulb.addEllipse(QPointF(5, 73.5), 4.3, 6.2);
   p.setPen(QPen(QColor(84, 104, 124), 1));
@@ -67,7 +68,7 @@ QImage Thermometer() {
   p.drawPath(stem.united(bulb));
   // Capillary (the column itself is drawn over it) and the reservoir.
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.fillRect(QRect(4, 11, 2, 57), QColor(236, 238, 240));
+  p.fillRect(QRect(4, 17, 2, 51), QColor(236, 238, 240));
   p.fillRect(QRect(4, 67, 2, 3), QColor(210, 20, 20));
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(Qt::NoPen);
@@ -78,7 +79,7 @@ QImage Thermometer() {
   // Scale: a tick every 10 degrees (5 pixels), numbers at 0, 50 and 100.
   p.setRenderHint(QPainter::Antialiasing, false);
   const QColor ink(20, 30, 60);
-  for (int t = 0; t <= 110; t += 10) {
+  for (int t = 0; t <= 100; t += 10) {
     int row = 67 - t / 2;
     bool major = t % 50 == 0;
     p.fillRect(QRect(10, row, major ? 4 : 2, 1), ink);
