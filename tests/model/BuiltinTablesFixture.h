@@ -13,81 +13,10 @@
 
 namespace korvo::testing {
 
-struct SubstanceData {
-    int32_t id;
-    const char* name;
-    const char* formula;
-    double molarMass, density, specificHeat;
-    Colour colour;
-    int32_t roomState;
-    double k, melting, boiling;
-    const char* cation;
-    int32_t cationCount, cationCharge;
-    const char* anion;
-    int32_t anionCount, anionCharge;
-    double solubility1, temp1, solubility2, temp2;
-    int32_t texture;
-};
-
-// Every substance of the built-in practices, by id.
-inline constexpr SubstanceData kCatalogue[] = {
-    {1, "Agua", "H2O", 18.01528, 1, 1, 0xFEFEFE, 1, 1e-14, 0, 100, "H+", 1, 1, "OH-", 1, -1, 100, 0, 100, 100, 0},
-    {2, "Hidroxido de sodio", "NaOH", 39.99711, 2.13, 0, 0xFEFEFE, 0, -1, 318.4, 1390, "Na+", 1, 1, "OH-", 1, -1, 42, 0, 347, 100, 1},
-    {3, "Acido clorhidrico", "HCl", 36.46094, 1.268, 0, 0xFEFEFE, 2, -1, -111, -85, "H+", 1, 1, "Cl-", 1, -1, 82.3, 0, 56.1, 60, 0},
-    {4, "Cloruro de sodio", "NaCl", 58.44277, 2.163, 0, 0xFEFEFE, 0, -1, 800.4, 1413, "Na+", 1, 1, "Cl-", 1, -1, 35.7, 0, 39.8, 100, 4},
-    {5, "Sulfato de cobre pentahidratad", "CuSO4 (H2O)5", 249.68, 2.36, 0.2691, 0xFF0000, 0, -1, 110, 250, "Cu+2", 1, 2, "SO4-2", 1, -2, 24.3, 0, 205, 100, 5},
-    {7, "Hidrogeno molecular", "H2", 2.01588, 0.0709, 0, 0xFEFEFE, 2, 0, -256.1, -252.7, "", 0, 0, "", 0, 0, 0, 0, 0.85, 80, 0},
-    {8, "Magnesio", "Mg", 24.305, 1.74, 0.249, 0xFEFEFE, 0, 0, 651, 1110, "", 0, 0, "", 0, 0, 0, 0, 0, 100, 1},
-    {9, "Etanol", "CH3CH2OH", 46.06904, 0.789, 0.587, 0xFFFEF4, 1, 0, -112, 78.4, "", 0, 0, "", 0, 0, 100, 0, 100, 100, 0},
-    {14, "Oxigeno molecular", "O2", 31.9988, 1, 0, 0xFEFEFE, 2, 0, -251, -183, "", 0, 0, "", 0, 0, 4.89, 0, 1.7, 100, 0},
-    {22, "Hierro", "Fe", 55.847, 7.7, 0.11, 0x808080, 0, 0, 1536, 3000, "", 0, 0, "", 0, 0, 0, 0, 0, 100, 3},
-    {23, "Acetona", "CH3COCH3", 58.08004, 0.792, 0.89, 0xF5FFEC, 1, 0, -94.6, 56.5, "", 0, 0, "", 0, 0, 100, 0, 100, 100, 0},
-    {40, "Sulfato de cobre II", "CuSO4", 159.6036, 3.6, 0.151, 0xFEFEFE, 0, -1, 600, 1000, "Cu+", 1, 1, "SO4-2", 1, -2, 14.3, 0, 75.4, 100, 1},
-    {47, "Cobre", "Cu", 63.546, 8.92, 0.0939, 0x0B60AC, 0, 0, 1083, 2595, "", 0, 0, "", 0, 0, 0, 0, 0, 100, 0},
-    {149, "Aluminio", "Al", 26.98154, 2.7, 0.216, 0xEAEAEA, 0, 0, 660, 2450, "", 0, 0, "", 0, 0, 0, 0, 0, 100, 1},
-    {150, "Zinc", "Zn", 65.38, 7.14, 0.0938, 0xC0C0C0, 0, 0, 419.5, 906, "", 0, 0, "", 0, 0, 0, 0, 0, 100, 2},
-    {151, "Plomo", "Pb", 207.19, 11.4, 0.031, 0x808080, 0, 0, 327.4, 1725, "", 0, 0, "", 0, 0, 0, 0, 0, 100, 1},
-    {152, "Acido nítico", "HNO3", 63.01284, 1.502, 0.52, 0xFEFEFE, 1, -1, -42, 86, "H+", 1, 1, "NO3-", 1, -1, 100, 0, 100, 100, 0},
-    {154, "Oxido Nitrico", "NO", 30.0061, 1, 0.268, 0xFEFEFE, 2, 0, -161, -151, "", 0, 0, "", 0, 0, 7.34, 0, 0, 100, 0},
-    {155, "Hidroxido de Cobre", "Cu(OH)2", 97.56068, 3.368, 0.216, 0xC68600, 0, -1, 1000, 1100, "Cu+2", 1, 2, "OH-", 2, -1, 0, 0, 0, 100, 2},
-    {156, "Nitrato de sodio", "NaNO3", 84.99467, 2.257, 0.4376, 0xFEFEFE, 0, -1, 308, 380, "Na+", 1, 1, "NO3-", 1, -1, 73, 0, 180, 100, 1},
-    {157, "Acido sulfúrico", "H2SO4", 98.07348, 1.834, 0.3352, 0xFEFEFE, 1, -1, 10.49, 340, "H+", 2, 1, "SO4-2", 1, -2, 1000, 0, 1000, 100, 0},
-    {158, "Sulfato de Zinc", "ZnSO4", 161.4376, 3.74, 0.1734, 0xFEFEFE, 0, -1, 740, 10000, "Zn+2", 1, 2, "SO4-2", 1, -2, 42, 0, 31, 100, 2},
-    {159, "Nitrato cuprico", "Cu(NO3)2", 187.5558, 2.047, 0.128, 0xFF3535, 0, -1, 114.5, 170, "Cu+2", 1, 2, "NO3-", 2, -1, 381, 40, 666, 80, 1},
-};
-
+// A substance of the built-in practices' catalogue, by id (empty when none).
 inline CComponentes CatalogueSubstance(int32_t id)
 {
-    for (const SubstanceData& d : kCatalogue) {
-        if (d.id != id)
-            continue;
-        CComponentes s;
-        s.id = d.id;
-        s.name = d.name;
-        s.formula = d.formula;
-        s.molarMass = d.molarMass;
-        s.density = d.density;
-        s.specificHeat = d.specificHeat;
-        s.colour = d.colour;
-        s.roomState = d.roomState;
-        s.dissociationK = d.k;
-        s.meltingPoint = d.melting;
-        s.boilingPoint = d.boiling;
-        s.cation = d.cation;
-        s.cationCount = d.cationCount;
-        s.cationCharge = d.cationCharge;
-        s.anion = d.anion;
-        s.anionCount = d.anionCount;
-        s.anionCharge = d.anionCharge;
-        s.solubility1 = d.solubility1;
-        s.solubilityTemp1 = d.temp1;
-        s.solubility2 = d.solubility2;
-        s.solubilityTemp2 = d.temp2;
-        s.texture = d.texture;
-        s.UpdateSolubilityLine();
-        return s;
-    }
-    return CComponentes{};
+    return BuiltinSubstance(id).value_or(CComponentes{});
 }
 
 // A reaction side: coefficient, substance id and phase selector.

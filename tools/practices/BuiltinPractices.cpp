@@ -353,6 +353,13 @@ std::string FormulaRtf(std::string_view formula)
            body + "\\par\r\n}\r\n";
 }
 
+std::optional<CComponentes> BuiltinSubstance(int32_t id)
+{
+    if (const SubstanceRow* row = CatalogueEntry(id))
+        return MakeSubstance(*row);
+    return std::nullopt;
+}
+
 std::optional<PracticeTables> BuiltinPracticeTemplate(int number, const PracticeNotes& notes)
 {
     for (const PracticeRow& p : Practices()) {

@@ -26,6 +26,9 @@ struct PracticeNotes {
 // Nothing for a number that is not a built-in practice.
 std::optional<PracticeTables> BuiltinPracticeTemplate(int number, const PracticeNotes& notes);
 
+// A substance of the catalogue the built-in practices draw on, by its id.
+std::optional<CComponentes> BuiltinSubstance(int32_t id);
+
 // The one-paragraph rich-text form of a formula: "MS Sans Serif" at 8.5
 // points with the subscript digits lowered.
 std::string FormulaRtf(std::string_view formula);
