@@ -1,0 +1,53 @@
+#pragma once
+// Saved benches with their equipment: the binding between the saved-bench format of
+// the practice layer and the CEquipo family.
+//
+// Writing walks the bench list from its back (tail) to its front (head); reading creates
+// every piece through the factory by its type code, lets it read its own record and
+// inserts it at the front of a new list, so the list comes back in the order it was
+// written. After the last record every piece, from the front to the back, gets the whole
+// new list (Relink) so that mounted parts find their carriers again.
+//
+// Nothing here touches the application's practice or bench: a read yields new tables and
+// a new bench list that the caller swaps in only when the whole file was read.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "equipment/CEquipo.h"
+#include "model/PracticeTables.h"
+
+namespace korvo {
+
+// Pieces stand within this distance of the bench's origin; a stored corner beyond it is
+// taken for a damaged file (it would overflow the piece's bounds).
+inline constexpr int32_t kBenchCoordinateLimit = 1'000'000;
+
+struct BenchFileRead {
+    enum class Status { Loaded, Missing, Incompatible, Failed };
+    Status status = Status::Missing;
+    std::optional<PracticeTables> tables;  // set when Loaded
+    BenchList bench;                       // when Loaded: the pieces, head first, relinked
+    std::string error;                     // Spanish, for Incompatible and Failed
+};
+
+// Reads a saved bench from memory. Missing is never returned here.
+BenchFileRead ParseBenchFile(std::span<const uint8_t> bytes);
+
+// Reads the saved bench at `path`. No file there: Missing, and nothing else happens.
+BenchFileRead LoadBenchFile(const std::filesystem::path& path);
+
+// The bytes of the saved bench of `tables` and `bench`, exactly as the format has them.
+std::vector<uint8_t> SerializeBench(const PracticeTables& tables, const BenchList& bench);
+
+// Writes the saved bench to a new file beside `path` and puts it in place of `path` only
+// once it was written and flushed completely: a failure (full disk, no permission) leaves
+// whatever was at `path` as it was. Returns the Spanish reason of a failure, or nothing.
+std::optional<std::string> SaveBenchFile(const std::filesystem::path& path, const PracticeTables& tables,
+                                         const BenchList& bench);
+
+} // namespace korvo
