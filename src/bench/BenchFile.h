@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchList.h"
 #include "equipment/CEquipo.h"
 #include "model/PracticeTables.h"
 
@@ -31,7 +32,9 @@ struct BenchFileRead {
     enum class Status { Loaded, Missing, Incompatible, Failed };
     Status status = Status::Missing;
     std::optional<PracticeTables> tables;  // set when Loaded
-    BenchList bench;                       // when Loaded: the pieces, head first, relinked
+    // When Loaded: the pieces, head first, relinked. The links point at the pieces
+    // themselves, so they hold when the pieces are handed to the application's list.
+    BenchList bench;
     std::string error;                     // Spanish, for Incompatible and Failed
 };
 
@@ -43,11 +46,20 @@ BenchFileRead LoadBenchFile(const std::filesystem::path& path);
 
 // The bytes of the saved bench of `tables` and `bench`, exactly as the format has them.
 std::vector<uint8_t> SerializeBench(const PracticeTables& tables, const BenchList& bench);
+inline std::vector<uint8_t> SerializeBench(const PracticeTables& tables, const CBenchList& bench)
+{
+    return SerializeBench(tables, bench.Items());
+}
 
 // Writes the saved bench to a new file beside `path` and puts it in place of `path` only
 // once it was written and flushed completely: a failure (full disk, no permission) leaves
 // whatever was at `path` as it was. Returns the Spanish reason of a failure, or nothing.
 std::optional<std::string> SaveBenchFile(const std::filesystem::path& path, const PracticeTables& tables,
                                          const BenchList& bench);
+inline std::optional<std::string> SaveBenchFile(const std::filesystem::path& path, const PracticeTables& tables,
+                                                const CBenchList& bench)
+{
+    return SaveBenchFile(path, tables, bench.Items());
+}
 
 } // namespace korvo

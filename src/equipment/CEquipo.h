@@ -111,6 +111,10 @@ public:
     // Called once for every piece after a bench file was read; attachments find their
     // carrier in the list here. The base does nothing.
     virtual void Relink(const BenchList& bench);
+    // `piece` is leaving the bench and will be destroyed: drop every pointer to it. Called
+    // by the bench list on every remaining piece; the base holds none. `piece` is not
+    // owned and must not be used: it is only compared with the pointers held.
+    virtual void ForgetPiece(const CEquipo* piece) {}
 
     // ---- non-virtual operations
     void MoveTo(int x, int y);

@@ -100,6 +100,12 @@ public:
     void Load(ByteReader& r) override;
     void Draw(CDC* dc, const PracticeTables& tables) override;
     void BuildMenu(MenuModel& menu) const override;
+    // Clears outflowPartner when it is `piece`.
+    void ForgetPiece(const CEquipo* piece) override
+    {
+        if (piece != nullptr && piece == outflowPartner)
+            outflowPartner = nullptr;
+    }
 
     // ---- contents
     // Liquid volume + half the solid volume.

@@ -5,6 +5,15 @@
 
 namespace korvo {
 
+namespace {
+
+// Power of the hot plate by level, cal per step.
+constexpr double kLevelPower[CParrilla::kMaxLevel + 1] = {0.0, 2.0, 5.0, 10.0, 15.0, 20.0};
+constexpr int kBarSpacing = 21;
+constexpr Colour kBarColour = MakeColour(255, 0, 0);
+
+} // namespace
+
 CFuenteCalor::CFuenteCalor()
 {
     category = int32_t(EquipmentCategory::HeatSource);
@@ -22,12 +31,25 @@ void CFuenteCalor::Draw(CDC* dc, const PracticeTables& tables)
     if (!picture || picture->IsNull() || !dc)
         return;
     DrawPicture(*dc);
+    if (flame && !flame->IsNull() && flameFrames > 0 && flameFrame >= 0 && flameFrame < flameFrames) {
+        const int x = left + flameOffset.x;
+        const int y = top + flameOffset.y;
+        const int w = flameSize.cx;
+        const int h = flameSize.cy;
+        dc->BitBlt(x, y, w, h, *flame, flameFrame * w, h, RasterOp::SrcAnd);
+        dc->BitBlt(x, y, w, h, *flame, flameFrame * w, 0, RasterOp::SrcPaint);
+    }
     DrawSelection(*dc);
 }
 
 bool CFuenteCalor::AdvanceFlame()
 {
-    return false;
+    if (!flame || flameFrames <= 0)
+        return false;
+    ++flameFrame;
+    if (flameFrame >= flameFrames)
+        flameFrame = 0;
+    return true;
 }
 
 CMechero::CMechero() : CFuenteCalor(code::kMechero, "Mechero Bunsen", 133)
@@ -42,7 +64,55 @@ CMechero::CMechero() : CFuenteCalor(code::kMechero, "Mechero Bunsen", 133)
 
 CParrilla::CParrilla() : CFuenteCalor(code::kParrilla, "Parrilla", 164)
 {
-    power = 5.0;
+    power = PowerOfLevel(level);
+}
+
+void CParrilla::Draw(CDC* dc, const PracticeTables& tables)
+{
+    if (!picture || picture->IsNull() || !dc)
+        return;
+    CFuenteCalor::Draw(dc, tables);
+    for (int i = 0; i < level && i < kMaxLevel; ++i)
+        dc->FillSolidRect(firstBar.Offset(left + kBarSpacing * i, top), kBarColour);
+}
+
+void CParrilla::BuildMenu(MenuModel& menu) const
+{
+    CFuenteCalor::BuildMenu(menu);
+    menu.AppendCommand(kCmdHotPlateOff);
+    menu.AppendCommand(kCmdLevel1);
+    menu.AppendCommand(kCmdLevel2);
+    menu.AppendCommand(kCmdLevel3);
+    menu.AppendCommand(kCmdLevel4);
+    menu.AppendCommand(kCmdLevel5);
+}
+
+double CParrilla::PowerOfLevel(int32_t lvl)
+{
+    if (lvl < 0 || lvl > kMaxLevel)
+        return 0.0;
+    return kLevelPower[lvl];
+}
+
+void CParrilla::SetLevel(int32_t newLevel)
+{
+    if (newLevel < 0 || newLevel > kMaxLevel)
+        return;
+    level = newLevel;
+    power = PowerOfLevel(newLevel);
+}
+
+bool CParrilla::HandleCommand(int commandId)
+{
+    switch (commandId) {
+    case kCmdHotPlateOff: SetLevel(0); return true;
+    case kCmdLevel1: SetLevel(1); return true;
+    case kCmdLevel2: SetLevel(2); return true;
+    case kCmdLevel3: SetLevel(3); return true;
+    case kCmdLevel4: SetLevel(4); return true;
+    case kCmdLevel5: SetLevel(5); return true;
+    default: return false;
+    }
 }
 
 CBanoHielo::CBanoHielo() : CFuenteCalor(code::kBanoHielo, "Baño de hielo", 183)

@@ -1,6 +1,7 @@
 #pragma once
-// Heat sources: the Bunsen burner, the hot plate and the ice bath. The simulation clock
-// hands the vessel on (or in) a source the source's `power` at every step.
+// Heat sources: the Bunsen burner, the hot plate and the ice bath. They do nothing by
+// themselves: at every simulation step the clock advances their flame and hands the vessel
+// standing on a source (inside it, for the ice bath) the source's `power`.
 
 #include <cstdint>
 #include <memory>
@@ -11,18 +12,21 @@ namespace korvo {
 
 class CFuenteCalor : public CEquipo {
 public:
-    std::unique_ptr<CBitmap> flame;  // strip of frames, each image over mask; null: no flame
+    // Strip of flame frames side by side, each frame's image over its mask; null for
+    // sources without a flame. Owned by the source.
+    std::unique_ptr<CBitmap> flame;
     int32_t flameFrames = 0;
-    int32_t flameFrame = 0;          // frame shown now
+    int32_t flameFrame = 0;          // frame shown now, 0 <= flameFrame < flameFrames
     CPoint flameOffset;              // flame's corner, relative to the piece's corner
     CSize flameSize;                 // one frame
     double power = 0;                // cal per step handed to the vessel; negative cools
 
     CFuenteCalor();
 
-    // Masked picture, then the selection frame.
+    // Masked picture, the flame's current frame, then the selection frame.
     void Draw(CDC* dc, const PracticeTables& tables) override;
-    // One step of the flame animation; true when the picture changed.
+    // One step of the flame animation: the next frame, after the last the first again.
+    // False without a flame; true otherwise (the picture changed).
     bool AdvanceFlame();
 
 protected:
@@ -30,19 +34,37 @@ protected:
     CFuenteCalor(int32_t typeCode, const char* displayName, int picture);
 };
 
+// The Bunsen burner: a four-frame flame, always 5 cal per step.
 class CMechero : public CFuenteCalor {
 public:
     CMechero();
 };
 
+// The hot plate: off or one of five levels, shown as red bars on its front.
 class CParrilla : public CFuenteCalor {
 public:
+    static constexpr int32_t kMaxLevel = 5;
+
     int32_t level = 2;             // lit bars, 0..5
-    CRect firstBar{7, 29, 24, 31}; // relative to the piece
+    CRect firstBar{7, 29, 24, 31}; // relative to the piece; bar i is 21 × i further right
 
     CParrilla();
+
+    // Base drawing, then one red bar per level.
+    void Draw(CDC* dc, const PracticeTables& tables) override;
+    // "Eliminar", separator, "Apagar", "Nivel 1" ... "Nivel 5".
+    void BuildMenu(MenuModel& menu) const override;
+
+    // Level 0 (off) to 5 with its power (0, 2, 5, 10, 15, 20 cal per step); a level
+    // outside 0..5 is ignored.
+    void SetLevel(int32_t newLevel);
+    // Carries out "Apagar" and "Nivel 1" ... "Nivel 5"; false for any other command.
+    bool HandleCommand(int commandId);
+    // The power of a level (0 for a level outside 0..5).
+    static double PowerOfLevel(int32_t level);
 };
 
+// The ice bath: cools the vessel standing inside it by 20 cal per step.
 class CBanoHielo : public CFuenteCalor {
 public:
     CBanoHielo();

@@ -1,8 +1,63 @@
 #include "equipment/Instruments.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "equipment/CRecipiente.h"
 #include "platform/CDC.h"
 
 namespace korvo {
+
+namespace {
+
+constexpr Colour kRed = MakeColour(255, 0, 0);
+constexpr Colour kGreen = MakeColour(0, 255, 0);
+
+// The thermometer's column: from row 67 up to row 67 − reading / 2, never above row 12.
+constexpr int kColumnBase = 67;
+constexpr int kColumnHighest = 12;
+
+constexpr double kDegreesPerDecade = 25.71;
+constexpr double kRadiansPerDegree = 0.01745327777777778;
+constexpr int kNeedleLength = 20;
+
+std::string Format(const char* format, double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+// Puts back the pen, font, text colour and alignment a display changed.
+class DisplayState {
+public:
+    explicit DisplayState(CDC& dc)
+        : dc_(dc), pen_(dc.GetPen()), font_(dc.GetFont()), colour_(dc.GetTextColor()),
+          align_(dc.GetTextAlign())
+    {
+    }
+    ~DisplayState()
+    {
+        dc_.SelectPen(pen_);
+        dc_.SelectFont(font_);
+        dc_.SetTextColor(colour_);
+        dc_.SetTextAlign(align_);
+    }
+    DisplayState(const DisplayState&) = delete;
+    DisplayState& operator=(const DisplayState&) = delete;
+
+private:
+    CDC& dc_;
+    CPen pen_;
+    CFont font_;
+    Colour colour_;
+    TextAlign align_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- CInstrumento
 
 CInstrumento::CInstrumento()
 {
@@ -17,7 +72,7 @@ CInstrumento::CInstrumento(int32_t code, const char* name, int pictureId, CPoint
     typeCode = code;
 }
 
-bool CInstrumento::Tick()
+bool CInstrumento::Tick(const PracticeTables& tables)
 {
     return false;
 }
@@ -27,7 +82,7 @@ bool CInstrumento::NoSample()
     return false;
 }
 
-bool CInstrumento::Sample(CRecipiente* vessel)
+bool CInstrumento::Sample(CRecipiente* vessel, const PracticeTables& tables)
 {
     return false;
 }
@@ -37,19 +92,249 @@ void CInstrumento::Draw(CDC* dc, const PracticeTables& tables)
     if (!picture || picture->IsNull() || !dc)
         return;
     DrawPicture(*dc);
+    DrawDisplay(*dc);
     DrawSelection(*dc);
 }
 
+void CInstrumento::DrawDisplay(CDC& dc) const {}
+
+bool CInstrumento::UpdateReading(double& reading, double value, double idle)
+{
+    if (!std::isfinite(value))
+        value = idle;
+    if (value == reading)
+        return false;
+    reading = value;
+    return true;
+}
+
+// ---------------------------------------------------------------- CTermometro
+
 CTermometro::CTermometro() : CInstrumento(code::kTermometro, "Termometro", 135, {5, 78}) {}
+
+bool CTermometro::Sample(CRecipiente* vessel, const PracticeTables& tables)
+{
+    if (!vessel)
+        return NoSample();
+    return UpdateReading(reading, vessel->solution.temperature, kIdle);
+}
+
+bool CTermometro::NoSample()
+{
+    return UpdateReading(reading, kIdle, kIdle);
+}
+
+int CTermometro::ColumnTop() const
+{
+    // Kept within a few screens below the base so that the conversion to int is defined.
+    const double a = kColumnBase - std::trunc(0.5 * std::clamp(reading, -20000.0, 20000.0));
+    return std::max(kColumnHighest, int(a));
+}
+
+std::string CTermometro::DisplayText() const
+{
+    return Format("%.0f \u00BA" "C", reading);
+}
+
+void CTermometro::DrawDisplay(CDC& dc) const
+{
+    DisplayState keep(dc);
+    const int a = ColumnTop();
+    dc.SelectPen(CPen(kRed, 1));
+    dc.MoveTo(left + 4, top + kColumnBase);
+    dc.LineTo(left + 4, top + a);
+    dc.MoveTo(left + 5, top + kColumnBase);
+    dc.LineTo(left + 5, top + a);
+    dc.SelectFont(CFont(QStringLiteral("Arial"), 12));
+    dc.SetTextAlign({HAlign::Left, VAlign::Top});
+    dc.TextOut(left + 2, top + 1, DisplayText());
+}
+
+// ---------------------------------------------------------------- CPhmetro
 
 CPhmetro::CPhmetro() : CInstrumento(code::kPhmetro, "Phmitro", 140, {2, 128}) {}
 
+bool CPhmetro::Sample(CRecipiente* vessel, const PracticeTables& tables)
+{
+    if (!vessel)
+        return NoSample();
+    return UpdateReading(reading, vessel->solution.liquid.PH(tables), kIdle);
+}
+
+bool CPhmetro::NoSample()
+{
+    return UpdateReading(reading, kIdle, kIdle);
+}
+
+std::string CPhmetro::DisplayText() const
+{
+    if (reading >= 0)
+        return Format("pH: %.2f", reading);
+    return "pH: --.--";
+}
+
+void CPhmetro::DrawDisplay(CDC& dc) const
+{
+    DisplayState keep(dc);
+    dc.SelectFont(CFont(QStringLiteral("Arial"), 14));
+    dc.SetTextAlign({HAlign::Left, VAlign::Top});
+    dc.TextOut(left + 37, top + 16, DisplayText());
+}
+
+// ---------------------------------------------------------------- CConductimetro
+
 CConductimetro::CConductimetro() : CInstrumento(code::kConductimetro, "Conductimetro", 177, {82, 128}) {}
+
+bool CConductimetro::Sample(CRecipiente* vessel, const PracticeTables& tables)
+{
+    if (!vessel)
+        return NoSample();
+    return UpdateReading(reading, vessel->solution.liquid.IonConcentration(), 0.0);
+}
+
+bool CConductimetro::NoSample()
+{
+    reading = 0.0;
+    return true;
+}
+
+CPoint CConductimetro::NeedleEnd() const
+{
+    double dx = -kNeedleLength;
+    double dy = 0;
+    if (reading > 0) {
+        const double degrees = std::clamp(kDegreesPerDecade * std::log10(1.0 / reading), 0.0, 180.0);
+        const double angle = degrees * kRadiansPerDegree;
+        dx = kNeedleLength * std::cos(angle);
+        dy = kNeedleLength * std::sin(angle);
+    }
+    return {kNeedlePivot.x + int(std::trunc(dx)), kNeedlePivot.y - int(std::trunc(dy))};
+}
+
+void CConductimetro::DrawDisplay(CDC& dc) const
+{
+    DisplayState keep(dc);
+    const CPoint end = NeedleEnd();
+    dc.SelectPen(CPen(kRed, 1));
+    dc.MoveTo(left + kNeedlePivot.x, top + kNeedlePivot.y);
+    dc.LineTo(left + end.x, top + end.y);
+}
+
+// ---------------------------------------------------------------- CBalanza
 
 CBalanza::CBalanza() : CInstrumento(code::kBalanza, "Balanza", 176, {58, -5}) {}
 
+bool CBalanza::Sample(CRecipiente* vessel, const PracticeTables& tables)
+{
+    if (!vessel)
+        return NoSample();
+    const CSeno& s = vessel->solution;
+    return UpdateReading(reading, vessel->glassMass + s.liquid.mass + s.solid.mass, 0.0);
+}
+
+bool CBalanza::NoSample()
+{
+    reading = 0.0;
+    return true;
+}
+
+void CBalanza::BuildMenu(MenuModel& menu) const
+{
+    CInstrumento::BuildMenu(menu);
+    menu.AppendCommand(kCmdTare);
+}
+
+bool CBalanza::HandleCommand(int commandId)
+{
+    if (commandId != kCmdTare)
+        return false;
+    Tare();
+    return true;
+}
+
+std::string CBalanza::DisplayText() const
+{
+    const double shown = reading - tare;
+    return Format("%.4f", std::isfinite(shown) ? shown : 0.0);
+}
+
+void CBalanza::DrawDisplay(CDC& dc) const
+{
+    DisplayState keep(dc);
+    CFont font(QStringLiteral("Courier New"), 14);
+    font.fixedPitch = true;
+    dc.SelectFont(font);
+    dc.SetTextColor(kGreen);
+    dc.SetTextAlign({HAlign::Right, VAlign::Top});
+    dc.TextOut(left + 90, top + 15, DisplayText());
+}
+
+// ---------------------------------------------------------------- CAgitador
+
 CAgitador::CAgitador() : CInstrumento(code::kAgitador, "Agitador", 137, {2, 128}) {}
 
+bool CAgitador::Tick(const PracticeTables& tables)
+{
+    if (stirPosition < 0 || stirredVessel == nullptr)
+        return false;
+    MoveBy(2 * stirDirection, 0);
+    CSeno& s = stirredVessel->solution;
+    // The same conditions as the interior's own dissolving step, with a larger step.
+    if (s.liquid.volume != 0 && s.solid.volume != 0 && s.liquid.solvent != nullptr)
+        s.solid.DissolveInto(tables, s.liquid, s.temperature, kDissolveStep);
+    stirPosition += stirDirection;
+    if (stirPosition < 1 || stirPosition > 2) {
+        ++strokes;
+        stirDirection = -stirDirection;
+    }
+    if (strokes > kMaxStrokes) {
+        strokes = 0;
+        stirPosition = -1;
+    }
+    return true;
+}
+
+bool CAgitador::Sample(CRecipiente* vessel, const PracticeTables& tables)
+{
+    if (vessel == stirredVessel)
+        return false;
+    if (!vessel)
+        return NoSample();
+    stirredVessel = vessel;
+    stirPosition = 0;
+    strokes = 0;
+    // A stirring that ended turned the rod round an odd number of times; each new one
+    // starts to the right, or it would end after its first step.
+    stirDirection = 1;
+    return true;
+}
+
+bool CAgitador::NoSample()
+{
+    stirPosition = -1;
+    stirredVessel = nullptr;
+    stirDirection = 1;
+    strokes = 0;
+    return false;
+}
+
+void CAgitador::ForgetPiece(const CEquipo* piece)
+{
+    if (piece != nullptr && piece == stirredVessel) {
+        stirredVessel = nullptr;
+        stirPosition = -1;
+        strokes = 0;
+    }
+}
+
+// ---------------------------------------------------------------- CTapaCalorimetro
+
 CTapaCalorimetro::CTapaCalorimetro() : CInstrumento(code::kTapaCalorimetro, "Tapa calorímetro", 182, {0, 0}) {}
+
+void CTapaCalorimetro::ForgetPiece(const CEquipo* piece)
+{
+    if (piece != nullptr && piece == measuredVessel)
+        measuredVessel = nullptr;
+}
 
 } // namespace korvo

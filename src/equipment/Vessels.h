@@ -162,6 +162,13 @@ public:
     CRecipiente* carrier = nullptr;
 
     void BuildMenu(MenuModel& menu) const override;
+    // Clears carrier (and outflowPartner) when it is `piece`.
+    void ForgetPiece(const CEquipo* piece) override
+    {
+        CRecipiente::ForgetPiece(piece);
+        if (piece != nullptr && piece == carrier)
+            carrier = nullptr;
+    }
 
 protected:
     using CRecipiente::CRecipiente;

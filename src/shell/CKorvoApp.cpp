@@ -60,7 +60,7 @@ PracticeCommandResult CKorvoApp::ReadTemplateFile(const std::filesystem::path& p
     }
     if (beforePracticeReplaced)
         beforePracticeReplaced();
-    bench.clear();
+    bench.Clear();
     tables = std::move(*load.tables);
     PracticeCommandResult r;
     r.replaced = true;
@@ -82,8 +82,11 @@ PracticeCommandResult CKorvoApp::OpenBench(const std::filesystem::path& path)
     }
     if (beforePracticeReplaced)
         beforePracticeReplaced();
-    bench.clear();
-    bench = std::move(read.bench);
+    bench.Clear();
+    // The pieces keep the links Relink gave them: they point at the pieces themselves,
+    // which stay where they are when the list that owns them changes.
+    for (std::unique_ptr<CEquipo>& piece : read.bench)
+        bench.AddTail(std::move(piece));
     tables = std::move(*read.tables);
     PracticeCommandResult r;
     r.replaced = true;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "equipment/CEquipo.h"
+#include "bench/BenchList.h"
 #include "model/PracticeTables.h"
 
 namespace korvo {
@@ -31,7 +31,7 @@ public:
     PracticeTables tables;
     // Every piece on the bench, owned by the list (head drawn first, tail on
     // top). Emptied when a template is read, replaced by OpenBench.
-    BenchList bench;
+    CBenchList bench;
     // Set while a practice file is being read or written; the bench's clock
     // does no simulation work while it is set.
     bool busy = false;

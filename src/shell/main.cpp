@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "platform/Random.h"
 #include "shell/CMainFrame.h"
 
 int main(int argc, char** argv)
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
     if (qtTranslator.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
+
+    // Bubbles and vapour particles take their randomness from here.
+    korvo::SRandFromTime();
 
     korvo::CMainFrame frame;
     frame.showMaximized();

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "bench/BenchList.h"
 #include "equipment/CEquipo.h"
 #include "equipment/CRecipiente.h"
 #include "equipment/CreateEquipment.h"
@@ -44,6 +45,19 @@ T* AddTail(BenchList& bench, std::unique_ptr<T> piece)
     return raw;
 }
 
+template <class T>
+T* AddTail(CBenchList& bench, std::unique_ptr<T> piece)
+{
+    return static_cast<T*>(bench.AddTail(std::move(piece)));
+}
+
+// Hands every piece of `pieces` to the tail of `bench`, in order.
+inline void Adopt(CBenchList& bench, BenchList pieces)
+{
+    for (auto& piece : pieces)
+        bench.AddTail(std::move(piece));
+}
+
 // Settings that no file stores, changed from the constructor's.
 inline void Disturb(CEquipo& piece)
 {
@@ -60,9 +74,13 @@ inline void Disturb(CEquipo& piece)
         v->titrationPoints.push_back({1.0, 7.0});
     }
     if (auto* p = dynamic_cast<CParrilla*>(&piece))
-        p->level = 5;
+        p->SetLevel(5);
     if (auto* h = dynamic_cast<CFuenteCalor*>(&piece))
         h->flameFrame = 1;
+    if (auto* ph = dynamic_cast<CPhmetro*>(&piece))
+        ph->reading = 3.5;
+    if (auto* c = dynamic_cast<CConductimetro*>(&piece))
+        c->reading = 0.25;
     if (auto* t = dynamic_cast<CTermometro*>(&piece))
         t->reading = 87.0;
     if (auto* b = dynamic_cast<CBalanza*>(&piece)) {

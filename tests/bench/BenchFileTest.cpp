@@ -170,6 +170,13 @@ TEST_F(BenchFileTest, WhatIsNotStoredComesBackFromTheConstructors)
         }
         if (auto* h = dynamic_cast<CFuenteCalor*>(piece.get())) {
             EXPECT_EQ(h->flameFrame, dynamic_cast<CFuenteCalor&>(*fresh).flameFrame);
+            EXPECT_EQ(h->power, dynamic_cast<CFuenteCalor&>(*fresh).power);
+        }
+        if (auto* ph = dynamic_cast<CPhmetro*>(piece.get())) {
+            EXPECT_EQ(ph->reading, dynamic_cast<CPhmetro&>(*fresh).reading);
+        }
+        if (auto* c = dynamic_cast<CConductimetro*>(piece.get())) {
+            EXPECT_EQ(c->reading, dynamic_cast<CConductimetro&>(*fresh).reading);
         }
         if (auto* th = dynamic_cast<CTermometro*>(piece.get())) {
             EXPECT_EQ(th->reading, dynamic_cast<CTermometro&>(*fresh).reading);

@@ -103,6 +103,16 @@ TEST_F(Contents, SolidReagentGoesToTheSolidPhaseScaledByItsMass)
     EXPECT_TRUE(messages.Messages().empty());
 }
 
+TEST_F(Contents, ReagentWhoseRecipeHasNoVolumeAddsNothing)
+{
+    // An "absolute" recipe of a substance without density has no volume to scale by.
+    tables.components[test::kTestInk].density = 0;
+    tables.reagents[kReagentInk].absolute = 1;
+    CVaso100 beaker;
+    EXPECT_FALSE(beaker.AddReagent(tables, kReagentInk, 10));
+    EXPECT_TRUE(beaker.solution.liquid.contents.empty());
+}
+
 TEST_F(Contents, SolidsTakeHalfTheirVolumeOfTheRoom)
 {
     CVaso100 beaker;

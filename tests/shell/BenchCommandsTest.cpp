@@ -94,7 +94,7 @@ protected:
 TEST_F(BenchCommandsTest, SaveThenOpenRestoresPracticeAndBench)
 {
     ASSERT_TRUE(app.StartBuiltinPractice(903).ok);
-    app.bench = test::AssortedBench(app.tables);
+    test::Adopt(app.bench, test::AssortedBench(app.tables));
     for (auto& piece : app.bench)  // painted colours are not read back
         if (auto* v = dynamic_cast<CRecipiente*>(piece.get()))
             v->solution.liquid.colourCache = 0;
@@ -104,7 +104,7 @@ TEST_F(BenchCommandsTest, SaveThenOpenRestoresPracticeAndBench)
     EXPECT_FALSE(app.busy);
 
     ASSERT_TRUE(app.StartBuiltinPractice(900).ok);
-    EXPECT_TRUE(app.bench.empty());  // reading a template empties the bench
+    EXPECT_TRUE(app.bench.Empty());  // reading a template empties the bench
     replacements = 0;
 
     const PracticeCommandResult r = app.OpenBench(path);
@@ -126,7 +126,7 @@ TEST_F(BenchCommandsTest, SavingTheStartupPracticeBeforeAnyIsStarted)
     EXPECT_EQ(app.tables.title, "Nueva");
     EXPECT_EQ(app.tables.SubstanceCount(), 3);
     EXPECT_TRUE(app.tables.reactions.empty() && app.tables.reagents.empty() && app.tables.indicators.empty());
-    EXPECT_TRUE(app.bench.empty());
+    EXPECT_TRUE(app.bench.Empty());
 }
 
 TEST_F(BenchCommandsTest, FailedOpensKeepTheCurrentPracticeAndBench)
@@ -201,7 +201,7 @@ TEST_F(BenchCommandsTest, AFileCutAnywhereKeepsTheCurrentPracticeAndBench)
     ModestBench();
     const Bytes bytes = SerializeBench(app.tables, app.bench);
     // Something else on the bench now, so that a partial read would show.
-    app.bench.clear();
+    app.bench.Clear();
     test::AddTail(app.bench, std::make_unique<CMechero>());
     ASSERT_TRUE(app.StartBuiltinPractice(904).ok);
     test::AddTail(app.bench, std::make_unique<CBalanza>());

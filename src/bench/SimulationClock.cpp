@@ -1,0 +1,155 @@
+#include "bench/SimulationClock.h"
+
+#include <algorithm>
+
+#include "equipment/CRecipiente.h"
+#include "equipment/HeatSources.h"
+#include "equipment/Instruments.h"
+
+namespace korvo {
+
+namespace {
+
+// Half the height of the bands in which a piece stands on another.
+constexpr int kBand = 5;
+// How far below a pipette or take-off a vessel may stand.
+constexpr int kReachBelow = 100;
+
+constexpr double kIceBathCondenseRate = 0.01;
+constexpr double kHeatSourceCondenseRate = 0.0001;
+
+CRect BottomBand(const CRect& r) { return {r.left, r.bottom - kBand, r.right, r.bottom + kBand}; }
+CRect TopBand(const CRect& r) { return {r.left, r.top - kBand, r.right, r.top + kBand}; }
+
+bool IsVessel(const CEquipo& p) { return p.GetCategory() == EquipmentCategory::Vessel; }
+
+CRecipiente* AsVessel(CEquipo* p)
+{
+    return p != nullptr && IsVessel(*p) ? dynamic_cast<CRecipiente*>(p) : nullptr;
+}
+
+template <typename Match>
+CEquipo* FirstOther(const CBenchList& bench, const CEquipo& self, Match match)
+{
+    for (const auto& item : bench)
+        if (item.get() != &self && match(*item))
+            return item.get();
+    return nullptr;
+}
+
+void StepVessel(const CBenchList& bench, CRecipiente& vessel, const PracticeTables& tables, bool& changed)
+{
+    switch (vessel.typeCode) {
+    case code::kPipetaGraduada:
+    case code::kPipetaVolumetrica:
+    case code::kCodoDestilacion:
+        vessel.outflowPartner = FindBelow(bench, vessel);
+        break;
+    case code::kTuboVidrio:
+        vessel.outflowPartner = FindContaining(bench, vessel);
+        break;
+    default:
+        break;
+    }
+    vessel.animateParticles = 1;
+    vessel.solution.heatedThisTick = 0;
+    changed |= vessel.Tick(tables);
+}
+
+void StepHeatSource(const CBenchList& bench, CFuenteCalor& source, const PracticeTables& tables, bool& changed)
+{
+    changed |= source.AdvanceFlame();
+    const bool iceBath = source.typeCode == code::kBanoHielo;
+    CRecipiente* target = AsVessel(iceBath ? FindInside(bench, source) : FindAbove(bench, source));
+    if (target == nullptr)
+        return;
+    target->solution.condenseRate = iceBath ? kIceBathCondenseRate : kHeatSourceCondenseRate;
+    target->solution.ApplyHeat(tables, source.power);
+    changed = true;
+}
+
+void StepInstrument(const CBenchList& bench, CInstrumento& instrument, const PracticeTables& tables, bool& changed)
+{
+    changed |= instrument.Tick(tables);
+    CRecipiente* vessel = FindContaining(bench, instrument);
+    if (vessel != nullptr || instrument.typeCode == code::kTapaCalorimetro)
+        changed |= instrument.Sample(vessel, tables);
+    else
+        changed |= instrument.NoSample();
+}
+
+} // namespace
+
+CEquipo* FindAbove(const CBenchList& bench, const CEquipo& source)
+{
+    const CRect top = TopBand(source.bounds);
+    return FirstOther(bench, source, [&](const CEquipo& p) { return BottomBand(p.bounds).Intersects(top); });
+}
+
+CEquipo* FindInside(const CBenchList& bench, const CEquipo& source)
+{
+    return FirstOther(bench, source,
+                      [&](const CEquipo& p) { return BottomBand(p.bounds).Intersects(source.bounds); });
+}
+
+CRecipiente* FindBelow(const CBenchList& bench, const CEquipo& piece)
+{
+    const CRect& b = piece.bounds;
+    const CRect under(b.left, b.bottom - kBand, b.right, b.bottom + kReachBelow);
+    return AsVessel(FirstOther(bench, piece, [&](const CEquipo& p) {
+        return IsVessel(p) && TopBand(p.bounds).Intersects(under);
+    }));
+}
+
+CRecipiente* FindContaining(const CBenchList& bench, const CEquipo& piece)
+{
+    const CPoint probe = piece.ProbePoint();
+    return AsVessel(FirstOther(bench, piece,
+                               [&](const CEquipo& p) { return IsVessel(p) && p.bounds.PtInRect(probe); }));
+}
+
+bool SimulationStep(CBenchList& bench, const PracticeTables& tables)
+{
+    bool changed = false;
+    for (const auto& item : bench) {
+        // The category decides the treatment; a piece whose class does not belong to its
+        // category is left alone.
+        switch (item->GetCategory()) {
+        case EquipmentCategory::Vessel:
+            if (auto* vessel = dynamic_cast<CRecipiente*>(item.get()))
+                StepVessel(bench, *vessel, tables, changed);
+            break;
+        case EquipmentCategory::HeatSource:
+            if (auto* source = dynamic_cast<CFuenteCalor*>(item.get()))
+                StepHeatSource(bench, *source, tables, changed);
+            break;
+        case EquipmentCategory::Instrument:
+            if (auto* instrument = dynamic_cast<CInstrumento*>(item.get()))
+                StepInstrument(bench, *instrument, tables, changed);
+            break;
+        }
+    }
+    return changed;
+}
+
+void SimulationClock::SetTicksPerStep(int ticks)
+{
+    ticksPerStep_ = std::clamp(ticks, 1, 5);
+}
+
+bool SimulationClock::OnTimer(CBenchList& bench, const PracticeTables& tables, bool busy)
+{
+    if (busy)
+        return false;
+    bool changed = false;
+    ++tickCounter_;
+    if (tickCounter_ >= ticksPerStep_)
+        changed = SimulationStep(bench, tables);
+    if (tickCounter_ >= ticksPerStep_)
+        tickCounter_ = 0;
+    if (listener_)
+        listener_();
+    return changed;
+}
+
+} // namespace korvo

@@ -1,0 +1,85 @@
+#pragma once
+// The simulation clock: what the bench does at each message of its 100 ms timer. Every
+// n-th message (n = ticks per step, 1 to 5) runs one simulation step over the bench list;
+// every message that the busy flag does not suppress is also announced to whoever listens
+// (the main window, where an open titration lets its next drop fall).
+//
+// A simulation step walks the bench list once from head to tail and treats each piece by
+// its category:
+//   vessel      - pipettes and the take-off find the vessel below them, the glass tube the
+//                 vessel holding its probe point (their outflowPartner); the vessel's
+//                 particles may move; its interior's heatedThisTick is cleared; Tick.
+//   heat source - AdvanceFlame; the vessel standing on it (inside it, for the ice bath)
+//                 gets the source's condensation rate and its power as heat.
+//   instrument  - Tick; then Sample with the vessel containing its probe point, or
+//                 NoSample when there is none (the calorimeter lid always samples).
+// Because of this order, a vessel nearer the head than its heat source gets the step's
+// heat after its own Tick, and one nearer the tail before it.
+
+#include <functional>
+
+#include "bench/BenchList.h"
+
+namespace korvo {
+
+class CEquipo;
+class CRecipiente;
+class PracticeTables;
+
+// ---- neighbour rules. Each walks the list from head to tail, skips `piece` itself and
+// returns the first match (not owned: a piece of the list), or null. Rectangles meet
+// when they share a pixel (right and bottom edges outside).
+
+// The first piece of any category whose bottom band (its left..right, bottom − 5 ..
+// bottom + 5) meets the top band of `source` (left..right, top − 5 .. top + 5).
+CEquipo* FindAbove(const CBenchList& bench, const CEquipo& source);
+// The first piece of any category whose bottom band meets the whole of `source`.
+CEquipo* FindInside(const CBenchList& bench, const CEquipo& source);
+// The first vessel whose top band (its left..right, top − 5 .. top + 5) meets the area
+// under `piece` (left..right, bottom − 5 .. bottom + 100).
+CRecipiente* FindBelow(const CBenchList& bench, const CEquipo& piece);
+// The first vessel whose bounds contain the probe point of `piece`.
+CRecipiente* FindContaining(const CBenchList& bench, const CEquipo& piece);
+
+// One simulation step over the whole bench (see above). True when something shown on the
+// bench changed and it must be repainted.
+bool SimulationStep(CBenchList& bench, const PracticeTables& tables);
+
+class SimulationClock {
+public:
+    static constexpr int kTimerId = 1;
+    static constexpr int kTimerPeriodMs = 100;
+    static constexpr int kDefaultTicksPerStep = 3;
+
+    using TickListener = std::function<void()>;
+
+    // Timer messages per simulation step, 1 to 5 (a value outside is brought inside).
+    void SetTicksPerStep(int ticks);
+    // From the speed control (position 1 to 5): 6 − position timer messages per step.
+    void SetSpeed(int sliderPosition) { SetTicksPerStep(6 - sliderPosition); }
+    int TicksPerStep() const { return ticksPerStep_; }
+
+    // Timer messages counted towards the next step; 0 after every step and after Reset.
+    int TickCounter() const { return tickCounter_; }
+    // Back to 0 (the bench does this when it is created; stopping and starting the timer
+    // does not).
+    void ResetTickCounter() { tickCounter_ = 0; }
+
+    // Called at every timer message that the busy flag does not suppress, after the step
+    // of that message (if any). It may run vessel operations (a titration drop) but must
+    // not add pieces to or remove them from the bench list.
+    void SetTickListener(TickListener listener) { listener_ = std::move(listener); }
+
+    // One message of the bench's timer. With `busy` set nothing happens at all. Otherwise
+    // the counter advances, a simulation step runs when it reaches the ticks per step (and
+    // the counter starts again), and the listener is told. True when the bench must be
+    // repainted.
+    bool OnTimer(CBenchList& bench, const PracticeTables& tables, bool busy);
+
+private:
+    int ticksPerStep_ = kDefaultTicksPerStep;
+    int tickCounter_ = 0;
+    TickListener listener_;
+};
+
+} // namespace korvo

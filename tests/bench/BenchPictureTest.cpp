@@ -1,0 +1,98 @@
+// A picture of a small bench drawn with the real artwork, written to the build tree as
+// bench.png for a person to look at: a thermometer in a beaker, a pH meter and a
+// conductivity meter in a beaker of salt water, a balance with a beaker on it, a burner with
+// its flame and a hot plate at level 3 under a beaker. The test itself checks only what
+// the artwork does not decide.
+
+#include <QImage>
+#include <QString>
+
+#include "BenchFixture.h"
+
+#ifndef KORVO_TEST_OUTPUT_DIR
+#define KORVO_TEST_OUTPUT_DIR "."
+#endif
+
+namespace korvo {
+namespace {
+
+class BenchPicture : public test::BenchTest {
+protected:
+    void SetUp() override
+    {
+        BenchTest::SetUp();
+        ClearPictureOverrides();  // the real artwork
+    }
+    // A new piece standing with the middle of its bottom edge on (x, y), at the head.
+    template <typename T>
+    T& Stand(int x, int y)
+    {
+        SetPuntoInsercion(x, y);
+        return static_cast<T&>(*bench.AddHead(std::make_unique<T>()));
+    }
+};
+
+TEST_F(BenchPicture, SmallBenchWithEveryInstrumentAndHeatSource)
+{
+    const int floor = 330;
+    // Hot plate at level 3 with a beaker of water on it, a thermometer in the beaker.
+    CParrilla& plate = Stand<CParrilla>(90, floor);
+    plate.HandleCommand(kCmdLevel3);
+    CVaso250& hot = Stand<CVaso250>(90, plate.top);
+    Fill(hot, 150);
+    hot.solution.temperature = 63;
+    CTermometro& thermometer = Stand<CTermometro>(110, hot.top + 90);
+    bench.MoveToTail(&thermometer);
+
+    // A 600 mL beaker of water with the pH meter in it, and a 250 mL one with the
+    // conductivity meter.
+    CVaso600& wide = Stand<CVaso600>(260, floor);
+    Fill(wide, 400);
+    CPhmetro& ph = Stand<CPhmetro>(wide.left + 20 + 46, wide.top + 80);
+    bench.MoveToTail(&ph);
+    CVaso250& salty = Stand<CVaso250>(440, floor);
+    Fill(salty, 150);
+    CConductimetro& cond = Stand<CConductimetro>(salty.left + 60 - 82 + 42, salty.top + 85);
+    bench.MoveToTail(&cond);
+
+    // The balance with a 100 mL beaker holding 50 mL on its pan.
+    CBalanza& balance = Stand<CBalanza>(600, floor);
+    CVaso100& weighed = Stand<CVaso100>(600, balance.top);
+    Fill(weighed, 50);
+    bench.MoveToTail(&balance);
+
+    // The burner alone, its flame one frame on.
+    CMechero& burner = Stand<CMechero>(740, floor);
+    CAgitador& rod = Stand<CAgitador>(weighed.left + 40, weighed.top + 80);
+    bench.MoveToTail(&rod);
+
+    SimulationStep(bench, tables);
+    EXPECT_NEAR(thermometer.reading, 63, 1);
+    EXPECT_NEAR(ph.reading, 7, 0.01);
+    EXPECT_GT(cond.reading, 0);
+    cond.reading = 0.001;  // set by hand, to show the needle half-way
+    EXPECT_EQ(balance.DisplayText(), "115.0000");
+    EXPECT_EQ(burner.flameFrame, 1);
+    rod.selected = 1;
+
+    CBitmap surface(800, 360, kWhite);
+    CDC dc(surface);
+    dc.SelectFont(CFont("Arial", 14));
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextColor(MakeColour(0, 0, 255));
+    for (const auto& piece : bench)
+        piece->Draw(&dc, tables);
+    const QString path = QStringLiteral(KORVO_TEST_OUTPUT_DIR "/bench.png");
+    EXPECT_TRUE(surface.Image().save(path)) << path.toStdString();
+    // Three times as large, pixels kept square, for a closer look.
+    const QImage& image = surface.Image();
+    image.scaled(image.width() * 3, image.height() * 3).save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/bench_x3.png"));
+
+    // The hot plate's three bars are red, the fourth place is not.
+    EXPECT_EQ(surface.GetPixel(plate.left + 7, plate.top + 29), MakeColour(255, 0, 0));
+    EXPECT_EQ(surface.GetPixel(plate.left + 49 + 16, plate.top + 30), MakeColour(255, 0, 0));
+    EXPECT_NE(surface.GetPixel(plate.left + 70, plate.top + 29), MakeColour(255, 0, 0));
+}
+
+} // namespace
+} // namespace korvo
