@@ -24,9 +24,10 @@
 
 namespace korvo {
 
-// Pieces stand within this distance of the bench's origin; a stored corner beyond it is
-// taken for a damaged file (it would overflow the piece's bounds).
-inline constexpr int32_t kBenchCoordinateLimit = 1'000'000;
+// The bench has no bounds, but no piece gets anywhere near this far from its origin
+// (it is 50 000 screens away); a stored corner beyond it is taken for a damaged file,
+// since the sums made with it (bounds, probe points, panning) would overflow.
+inline constexpr int32_t kBenchCoordinateLimit = 100'000'000;
 
 struct BenchFileRead {
     enum class Status { Loaded, Missing, Incompatible, Failed };

@@ -246,6 +246,7 @@ TEST_F(BenchFileTest, DamagedEquipmentSectionsFail)
         {"type code 0", patched(firstCode, 0), "tipo de equipo desconocido (0)"},
         {"corner far off the bench", patched(firstCorner, 2147483600), "fuera de la mesa"},
         {"corner far off, negative", patched(firstCorner + 4, -2147483600), "fuera de la mesa"},
+        {"corner just beyond the limit", patched(firstCorner, kBenchCoordinateLimit + 1), "fuera de la mesa"},
         {"more pieces than the file holds", patched(equipmentAt - 4, 3), "dañado"},
         {"absurd piece count", patched(equipmentAt - 4, -1), "dañado"},
     };
@@ -258,6 +259,10 @@ TEST_F(BenchFileTest, DamagedEquipmentSectionsFail)
         EXPECT_TRUE(read.bench.empty());
     }
     EXPECT_EQ(ParseBenchFile(good).status, BenchFileRead::Status::Loaded);
+    const BenchFileRead atTheLimit =
+        ParseBenchFile(patched(firstCorner + 4, -kBenchCoordinateLimit));
+    ASSERT_EQ(atTheLimit.status, BenchFileRead::Status::Loaded) << atTheLimit.error;
+    EXPECT_EQ(atTheLimit.bench.back()->top, -kBenchCoordinateLimit);
 }
 
 TEST_F(BenchFileTest, AFileCutAtAnyByteFailsAsAWhole)
