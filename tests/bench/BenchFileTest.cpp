@@ -11,7 +11,12 @@
 #include <fstream>
 #include <iterator>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "AssortedBench.h"
+#include "BenchDump.h"
 #include "bench/BenchFile.h"
 #include "platform/MessageBox.h"
 #include "practice/ByteWriter.h"
@@ -354,6 +359,53 @@ TEST_F(BenchFileTest, SavingReplacesTheFileOnlyWhenComplete)
 
     // A folder that does not exist.
     EXPECT_TRUE(SaveBenchFile(root / "no-existe" / "x.krs1", t, bench).has_value());
+}
+
+// korvo-practice's dump of a saved bench: every piece in list order with its contents
+// named by formula and its indicator entries by name.
+TEST_F(BenchFileTest, TheDumpShowsEveryPieceWithItsContents)
+{
+    const PracticeTables t = Builtin(903);
+    const BenchList bench = test::AssortedBench(t);
+    JsonWriter json;
+    json.BeginObject();
+    DumpBenchMembers(json, t, bench);
+    json.EndObject();
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json.Text()), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonArray pieces = doc.object()["equipment"].toArray();
+    ASSERT_EQ(size_t(pieces.size()), bench.size());
+    auto it = bench.begin();
+    for (const QJsonValue& value : pieces) {
+        const CEquipo& piece = **it++;
+        const QJsonObject o = value.toObject();
+        EXPECT_EQ(o["typeCode"].toInt(), piece.typeCode);
+        EXPECT_EQ(o["displayName"].toString().toStdString(), piece.displayName);
+        EXPECT_EQ(o["left"].toInt(), piece.left);
+        EXPECT_EQ(o["top"].toInt(), piece.top);
+        const auto* v = dynamic_cast<const CRecipiente*>(&piece);
+        EXPECT_EQ(o.contains("liquid"), v != nullptr);
+        if (!v)
+            continue;
+        EXPECT_EQ(o["temperature"].toDouble(), v->solution.temperature);
+        const QJsonObject liquid = o["liquid"].toObject();
+        EXPECT_EQ(liquid["volume"].toDouble(), v->solution.liquid.volume);
+        const QJsonArray contents = liquid["contents"].toArray();
+        ASSERT_EQ(size_t(contents.size()), v->solution.liquid.contents.size());
+        auto c = v->solution.liquid.contents.begin();
+        for (const QJsonValue& content : contents) {
+            EXPECT_EQ(content.toObject()["formula"].toString().toStdString(), t.Substance(c->component)->formula);
+            EXPECT_EQ(content.toObject()["moles"].toDouble(), c->moles);
+            ++c;
+        }
+        const QJsonArray indicators = liquid["indicators"].toArray();
+        ASSERT_EQ(size_t(indicators.size()), v->solution.liquid.indicatorList.size());
+        for (qsizetype i = 0; i < indicators.size(); ++i)
+            EXPECT_EQ(indicators[i].toObject()["name"].toString().toStdString(),
+                      t.indicators[size_t(v->solution.liquid.indicatorList[size_t(i)])].name);
+    }
+    EXPECT_EQ(pieces.last().toObject()["exitSide"].toInt(), CTuboVidrio::kExitLeft);
 }
 
 } // namespace
