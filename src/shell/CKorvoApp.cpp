@@ -1,5 +1,6 @@
 #include "shell/CKorvoApp.h"
 
+#include "bench/BenchFile.h"
 #include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
 #include "shell/PracticeResources.h"
@@ -59,10 +60,45 @@ PracticeCommandResult CKorvoApp::ReadTemplateFile(const std::filesystem::path& p
     }
     if (beforePracticeReplaced)
         beforePracticeReplaced();
+    bench.Clear();
     tables = std::move(*load.tables);
     PracticeCommandResult r;
     r.replaced = true;
     return r;
+}
+
+PracticeCommandResult CKorvoApp::OpenBench(const std::filesystem::path& path)
+{
+    BusyScope busyScope(busy);
+    BenchFileRead read = LoadBenchFile(path);
+    switch (read.status) {
+    case BenchFileRead::Status::Missing:
+        return {};
+    case BenchFileRead::Status::Incompatible:
+    case BenchFileRead::Status::Failed:
+        return Failure(std::move(read.error));
+    case BenchFileRead::Status::Loaded:
+        break;
+    }
+    if (beforePracticeReplaced)
+        beforePracticeReplaced();
+    bench.Clear();
+    // The pieces keep the links Relink gave them: they point at the pieces themselves,
+    // which stay where they are when the list that owns them changes.
+    for (std::unique_ptr<CEquipo>& piece : read.bench)
+        bench.AddTail(std::move(piece));
+    tables = std::move(*read.tables);
+    PracticeCommandResult r;
+    r.replaced = true;
+    return r;
+}
+
+PracticeCommandResult CKorvoApp::SaveBench(const std::filesystem::path& path)
+{
+    BusyScope busyScope(busy);
+    if (std::optional<std::string> error = SaveBenchFile(path, tables, bench))
+        return Failure(std::move(*error));
+    return {};
 }
 
 PracticeCommandResult CKorvoApp::StartBuiltinPractice(int number)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchList.h"
 #include "model/PracticeTables.h"
 
 namespace korvo {
@@ -19,21 +20,27 @@ struct PracticeCommandResult {
 };
 
 // The laboratory's application-wide state, without any window: the practice
-// tables and the busy flag, and the commands that replace the practice.
-// The main window owns one and reaches the tables through it.
+// tables, the bench list and the busy flag, and the commands that replace the
+// practice or open and save a saved bench.
+// The main window owns one and reaches the tables and the bench through it.
 class CKorvoApp {
 public:
     CKorvoApp();
 
     // The practice data; replaced as a whole by a successful read only.
     PracticeTables tables;
+    // Every piece on the bench, owned by the list (head drawn first, tail on
+    // top). Emptied when a template is read, replaced by OpenBench.
+    CBenchList bench;
     // Set while a practice file is being read or written; the bench's clock
     // does no simulation work while it is set.
     bool busy = false;
 
     // Called after a practice file was read successfully and just before the
-    // tables are replaced: the bench empties itself here, so that no vessel
-    // content outlives the tables it refers to.
+    // tables and the bench are replaced: the bench window drops whatever it
+    // holds of the old pieces (selection, drag) here. The application then
+    // empties or replaces the bench itself, so that no vessel content
+    // outlives the tables it refers to.
     std::function<void()> beforePracticeReplaced;
 
     // Folder in which the private folder holding "ttt.krv" is made; the
@@ -52,6 +59,20 @@ public:
     // temporary folder and reads it as a template. Failing to write it is
     // reported; an older "ttt.krv" is never read in its place.
     PracticeCommandResult StartBuiltinPractice(int number);
+
+    // "Abrir práctica": reads the saved bench at `path` and, only when the
+    // whole file was read, replaces the practice tables and the bench with
+    // its own. No file at `path`: nothing happens (ok, not replaced). A file
+    // that is not a saved bench (a template among them): not ok with the
+    // message "- Formato incompatible -". A damaged file: not ok with a
+    // message. In both failures the practice and the bench stay as they were.
+    PracticeCommandResult OpenBench(const std::filesystem::path& path);
+
+    // "Guardar práctica": writes the practice and the bench to `path` as a
+    // saved bench. The file is written beside `path` and put in its place
+    // only when complete, so a failure (reported in `message`) leaves an
+    // older file at `path` untouched.
+    PracticeCommandResult SaveBench(const std::filesystem::path& path);
 
 private:
     PracticeCommandResult ReadTemplateFile(const std::filesystem::path& path, bool mustExist);

@@ -1,15 +1,19 @@
 // korvo-practice: looks into practice files and writes the built-in ones.
-//   korvo-practice dump FILE        prints the practice in FILE as JSON
+//   korvo-practice dump FILE        prints the practice in FILE as JSON; for a saved
+//                                   bench also every piece on the bench
 //   korvo-practice builtin N FILE   writes built-in practice N (900-904) to FILE
 #include <QFile>
+#include <QGuiApplication>
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "BenchDump.h"
 #include "JsonWriter.h"
 #include "PracticeDump.h"
+#include "bench/BenchFile.h"
 #include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
 
@@ -22,7 +26,7 @@ int Usage()
     std::fprintf(stderr,
                  "uso:\n"
                  "  korvo-practice dump ARCHIVO\n"
-                 "      muestra la práctica del archivo en JSON\n"
+                 "      muestra la práctica del archivo en JSON (y el equipo de un banco guardado)\n"
                  "  korvo-practice builtin N ARCHIVO\n"
                  "      escribe la práctica incorporada N (900-904) en el archivo\n");
     return 2;
@@ -34,6 +38,44 @@ int Fail(const std::string& message)
     return 1;
 }
 
+int Print(const JsonWriter& json)
+{
+    std::fwrite(json.Text().data(), 1, json.Text().size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : Fail("no se pudo escribir la salida.");
+}
+
+// The pieces of a saved bench load their pictures, which needs a GUI application; the
+// offscreen platform serves when no display is chosen.
+void EnsureGuiApplication()
+{
+    static int argc = 1;
+    static char arg0[] = "korvo-practice";
+    static char* argv[] = {arg0, nullptr};
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QGuiApplication(argc, argv);
+}
+
+int DumpSavedBench(const std::vector<uint8_t>& bytes)
+{
+    EnsureGuiApplication();
+    const BenchFileRead read = ParseBenchFile(bytes);
+    if (read.status != BenchFileRead::Status::Loaded)
+        return Fail(read.error);
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("kind");
+    json.String("savedBench");
+    json.Key("fileSize");
+    json.Int(int64_t(bytes.size()));
+    DumpPracticeMembers(json, *read.tables);
+    DumpBenchMembers(json, *read.tables, read.bench);
+    json.EndObject();
+    return Print(json);
+}
+
 int Dump(const char* path)
 {
     const FileBytes file = ReadWholeFile(path, kMaxPracticeFileBytes);
@@ -43,7 +85,7 @@ int Dump(const char* path)
         return Fail(file.error);
 
     if (DetectPracticeFileKind(file.bytes) == PracticeFileKind::SavedBench)
-        return Fail("el archivo es un banco guardado; esta versión solo muestra plantillas de práctica.");
+        return DumpSavedBench(file.bytes);
 
     const PracticeParseResult read = ReadTemplate(file.bytes);
     if (!read.tables)
@@ -59,8 +101,7 @@ int Dump(const char* path)
     json.Int(int64_t(file.bytes.size() - read.bytesRead));
     DumpPracticeMembers(json, *read.tables);
     json.EndObject();
-    std::fwrite(json.Text().data(), 1, json.Text().size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : Fail("no se pudo escribir la salida.");
+    return Print(json);
 }
 
 int Builtin(const char* numberText, const char* path)

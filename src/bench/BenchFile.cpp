@@ -1,0 +1,123 @@
+#include "bench/BenchFile.h"
+
+#include <cstdlib>
+
+#include "equipment/CRecipiente.h"
+#include "equipment/CreateEquipment.h"
+#include "practice/FileIO.h"
+#include "practice/PracticeFile.h"
+#include "practice/SavedBench.h"
+
+namespace korvo {
+
+namespace {
+
+// The pieces in file order: from the back of the bench list to its front.
+class BenchSource : public SavedBenchSource {
+public:
+    explicit BenchSource(const BenchList& bench)
+    {
+        pieces_.reserve(bench.size());
+        for (auto it = bench.rbegin(); it != bench.rend(); ++it)
+            pieces_.push_back(it->get());
+    }
+    uint32_t PieceCount() const override { return uint32_t(pieces_.size()); }
+    int32_t PieceTypeCode(uint32_t index) const override { return pieces_[index]->typeCode; }
+    void WritePieceRecord(ByteWriter& w, uint32_t index) const override { pieces_[index]->Store(w); }
+
+private:
+    // Borrowed from the bench list, which owns them.
+    std::vector<const CEquipo*> pieces_;
+};
+
+bool WithinBench(int32_t v)
+{
+    return v >= -kBenchCoordinateLimit && v <= kBenchCoordinateLimit;
+}
+
+// Builds the new bench list while the file is read.
+class BenchBuilder : public SavedBenchSink {
+public:
+    BenchList bench;
+
+    void ReadPiece(ByteReader& r, int32_t typeCode, const PracticeTables& tables) override
+    {
+        // The corner is the first field of every record: look at it before the piece does.
+        ByteReader peek = r;
+        const int32_t x = peek.ReadI32();
+        const int32_t y = peek.ReadI32();
+        if (peek.Ok() && (!WithinBench(x) || !WithinBench(y))) {
+            r.Fail("un equipo está fuera de la mesa de trabajo (" + std::to_string(x) + ", " + std::to_string(y) +
+                   ")");
+            return;
+        }
+        std::unique_ptr<CEquipo> piece = CreateEquipment(typeCode);
+        if (!piece) {
+            r.Fail("tipo de equipo desconocido (" + std::to_string(typeCode) + ")");
+            return;
+        }
+        piece->Load(r);
+        if (auto* vessel = dynamic_cast<CRecipiente*>(piece.get()))
+            CheckInteriorReferences(r, vessel->solution, tables);
+        if (r.Ok())
+            bench.push_front(std::move(piece));
+    }
+};
+
+} // namespace
+
+BenchFileRead ParseBenchFile(std::span<const uint8_t> bytes)
+{
+    BenchFileRead result;
+    BenchBuilder builder;
+    SavedBenchParseResult parsed = ReadSavedBench(bytes, builder);
+    switch (parsed.status) {
+    case SavedBenchParseResult::Status::Incompatible:
+        result.status = BenchFileRead::Status::Incompatible;
+        result.error = std::move(parsed.error);
+        return result;
+    case SavedBenchParseResult::Status::Failed:
+        result.status = BenchFileRead::Status::Failed;
+        result.error = std::move(parsed.error);
+        return result;
+    case SavedBenchParseResult::Status::Loaded:
+        break;
+    }
+    // Mounted parts find their carriers; the file stores nothing about attachments.
+    for (const std::unique_ptr<CEquipo>& piece : builder.bench)
+        piece->Relink(builder.bench);
+    result.status = BenchFileRead::Status::Loaded;
+    result.tables = std::move(parsed.tables);
+    result.bench = std::move(builder.bench);
+    return result;
+}
+
+BenchFileRead LoadBenchFile(const std::filesystem::path& path)
+{
+    FileBytes file = ReadWholeFile(path, kMaxPracticeFileBytes);
+    if (file.status == FileBytes::Status::Missing)
+        return {};
+    if (file.status == FileBytes::Status::Failed) {
+        BenchFileRead result;
+        result.status = BenchFileRead::Status::Failed;
+        result.error = std::move(file.error);
+        return result;
+    }
+    return ParseBenchFile(file.bytes);
+}
+
+std::vector<uint8_t> SerializeBench(const PracticeTables& tables, const BenchList& bench)
+{
+    return WriteSavedBench(tables, BenchSource(bench));
+}
+
+std::optional<std::string> SaveBenchFile(const std::filesystem::path& path, const PracticeTables& tables,
+                                         const BenchList& bench)
+{
+    const std::vector<uint8_t> bytes = SerializeBench(tables, bench);
+    if (std::optional<std::string> error = WriteFileReplacing(path, bytes))
+        return *error + " El archivo anterior no se modificó.";
+    return std::nullopt;
+}
+
+} // namespace korvo
