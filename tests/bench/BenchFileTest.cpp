@@ -18,6 +18,9 @@
 #include "AssortedBench.h"
 #include "BenchDump.h"
 #include "bench/BenchFile.h"
+#include "equipment/Pictures.h"
+#include "platform/CDC.h"
+#include "platform/Random.h"
 #include "platform/MessageBox.h"
 #include "practice/ByteWriter.h"
 #include "practice/PracticeFile.h"
@@ -140,6 +143,72 @@ TEST_F(BenchFileTest, EveryBuiltinPracticeWithAFullBenchRoundTrips)
                     f->colourCache = 0;
         EXPECT_TRUE(rewritten == SerializeBench(t, bench));
     }
+}
+
+// A bench drawn with the real artwork, as the bench window draws it.
+CBitmap DrawBench(const PracticeTables& t, const BenchList& bench)
+{
+    CBitmap surface(900, 600, kWhite);
+    CDC dc(surface);
+    dc.SelectFont(CFont("Arial", 14));
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextColor(MakeColour(0, 0, 255));
+    SRand(7);  // vapour particles take their places from the generator on the first paint
+    for (const auto& piece : bench)
+        piece->Draw(&dc, t);
+    return surface;
+}
+
+// What the user sees: a saved bench reopened looks exactly as it did, pixel for pixel,
+// as long as nothing that the file does not keep (labels, readings, boiling, the hot
+// plate's level) was changed from what the constructors give.
+TEST_F(BenchFileTest, AReopenedBenchDrawsTheSamePicture)
+{
+    ClearPictureOverrides();
+    const PracticeTables t = Builtin(903);
+    SetPuntoInsercion(120, 300);
+    BenchList bench;
+    auto* beaker = test::AddTail(bench, std::make_unique<CVaso250>());
+    beaker->AddWater(t, kWater, 100, AmountUnit::Millilitres);
+    beaker->AddReagent(t, 0, 20);  // "Hidróxido de sodio 0.1 Molar"
+    beaker->solution.liquid.AddIndicator(2);  // phenolphthalein turns it magenta
+    beaker->solution.solid.AddSubstance(t, 4, 0.5, AmountUnit::Moles);  // salt, textured
+    beaker->solution.gas.AddSubstance(t, kWater, 0.01, AmountUnit::Moles);
+    beaker->solution.temperature = 45;
+    SetPuntoInsercion(120, 300 - 20);
+    test::AddTail(bench, std::make_unique<CTermometro>());
+    SetPuntoInsercion(320, 300);
+    auto* flask = test::AddTail(bench, std::make_unique<CErlenmeyer250>());
+    flask->AddReagent(t, 3, 100);  // "Solución problema 1"
+    flask->solution.liquid.AddIndicator(1);
+    SetPuntoInsercion(480, 300);
+    test::AddTail(bench, std::make_unique<CParrilla>());
+    SetPuntoInsercion(480, 261);
+    auto* cylinder = test::AddTail(bench, std::make_unique<CProbeta100>());
+    cylinder->AddWater(t, kWater, 64, AmountUnit::Millilitres);
+    SetPuntoInsercion(640, 300);
+    test::AddTail(bench, std::make_unique<CBalanza>());
+    SetPuntoInsercion(760, 300);
+    test::AddTail(bench, std::make_unique<CMatrazGases>())->solution.gas.AddSubstance(t, kOxygen, 0.1,
+                                                                                     AmountUnit::Moles);
+
+    const CBitmap before = DrawBench(t, bench);
+    const fs::path file = root / "banco.krs1";
+    ASSERT_FALSE(SaveBenchFile(file, t, bench).has_value());
+    BenchFileRead read = LoadBenchFile(file);
+    ASSERT_EQ(read.status, BenchFileRead::Status::Loaded) << read.error;
+    const CBitmap after = DrawBench(*read.tables, read.bench);
+
+    int differing = 0;
+    for (int y = 0; y < before.Height(); ++y)
+        for (int x = 0; x < before.Width(); ++x)
+            differing += before.GetPixel(x, y) != after.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    // The picture is not trivially blank: the magenta solution is there.
+    const Colour liquid = after.GetPixel(beaker->left + 60, beaker->top + 85);
+    EXPECT_GT(ColourRed(liquid), 200);
+    EXPECT_LT(ColourGreen(liquid), 160);
+    EXPECT_GT(ColourBlue(liquid), 200);
 }
 
 // The file keeps only the corner and the interior; everything else a piece has comes
