@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (address and undefined-behaviour
+# sanitizers) and runs each one for a while over a copy of its seed corpus.
+#   scripts/fuzz.sh [seconds-per-target] [target...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(practice_template saved_bench)
+
+command -v clang++ >/dev/null || { echo "clang++ no está instalado (scripts/install-deps.sh lo instala)"; exit 1; }
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVO_BUILD_BENCHMARKS=OFF \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
+
+export QT_QPA_PLATFORM=offscreen
+for t in "${targets[@]}"; do
+  work="build-fuzz/fuzz-work/$t"
+  mkdir -p "$work"
+  cp -n fuzz/corpus/"$t"/* "$work"/ 2>/dev/null || true
+  echo "== $t: ${seconds} s"
+  "build-fuzz/fuzz/$t" -max_total_time="$seconds" -max_len=65536 -malloc_limit_mb=256 "$work"
+done
