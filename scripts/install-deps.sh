@@ -9,6 +9,7 @@ packages=(
   zlib1g-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  python3
   xvfb xauth
   fonts-liberation
 )
