@@ -5,48 +5,45 @@
 
 namespace korvo {
 
+namespace {
+
+// A u32 count and that many records, replacing `out`. The count is checked
+// against the rest of the file (naming `what`) before anything is reserved.
+template <class T>
+void ReadRecords(ByteReader& r, std::vector<T>& out, size_t minRecordBytes, std::string_view what,
+                 T (*read)(ByteReader&))
+{
+    const uint32_t count = r.ReadCount(minRecordBytes, what);
+    out.clear();
+    out.reserve(count);
+    for (uint32_t i = 0; i < count && r.Ok(); ++i)
+        out.push_back(read(r));
+}
+
+template <class T>
+void WriteRecords(ByteWriter& w, const std::vector<T>& records, void (*write)(ByteWriter&, const T&))
+{
+    w.WriteU32(uint32_t(records.size()));
+    for (const T& x : records)
+        write(w, x);
+}
+
+} // namespace
+
 void ReadPracticeTables(ByteReader& r, PracticeTables& t)
 {
-    // Each count is checked against the rest of the file before reserving.
-    const uint32_t reactions = r.ReadCount(kMinReactionRecordBytes, "reacciones");
-    t.reactions.clear();
-    t.reactions.reserve(reactions);
-    for (uint32_t i = 0; i < reactions && r.Ok(); ++i)
-        t.reactions.push_back(ReadReaction(r));
-
-    const uint32_t reagents = r.ReadCount(kMinReagentRecordBytes, "reactivos");
-    t.reagents.clear();
-    t.reagents.reserve(reagents);
-    for (uint32_t i = 0; i < reagents && r.Ok(); ++i)
-        t.reagents.push_back(ReadReagent(r));
-
-    const uint32_t substances = r.ReadCount(kMinSubstanceRecordBytes, "sustancias");
-    t.components.clear();
-    t.components.reserve(substances);
-    for (uint32_t i = 0; i < substances && r.Ok(); ++i)
-        t.components.push_back(ReadSubstance(r));
-
-    const uint32_t indicators = r.ReadCount(kMinIndicatorRecordBytes, "indicadores");
-    t.indicators.clear();
-    t.indicators.reserve(indicators);
-    for (uint32_t i = 0; i < indicators && r.Ok(); ++i)
-        t.indicators.push_back(ReadIndicator(r));
+    ReadRecords(r, t.reactions, kMinReactionRecordBytes, "reacciones", ReadReaction);
+    ReadRecords(r, t.reagents, kMinReagentRecordBytes, "reactivos", ReadReagent);
+    ReadRecords(r, t.components, kMinSubstanceRecordBytes, "sustancias", ReadSubstance);
+    ReadRecords(r, t.indicators, kMinIndicatorRecordBytes, "indicadores", ReadIndicator);
 }
 
 void WritePracticeTables(ByteWriter& w, const PracticeTables& t)
 {
-    w.WriteU32(uint32_t(t.reactions.size()));
-    for (const CReacciones& x : t.reactions)
-        WriteReaction(w, x);
-    w.WriteU32(uint32_t(t.reagents.size()));
-    for (const CReactivos& x : t.reagents)
-        WriteReagent(w, x);
-    w.WriteU32(uint32_t(t.components.size()));
-    for (const CComponentes& x : t.components)
-        WriteSubstance(w, x);
-    w.WriteU32(uint32_t(t.indicators.size()));
-    for (const CIndicadores& x : t.indicators)
-        WriteIndicator(w, x);
+    WriteRecords(w, t.reactions, WriteReaction);
+    WriteRecords(w, t.reagents, WriteReagent);
+    WriteRecords(w, t.components, WriteSubstance);
+    WriteRecords(w, t.indicators, WriteIndicator);
 }
 
 void ReadPracticeTrailer(ByteReader& r, PracticeTables& t)

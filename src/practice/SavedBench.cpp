@@ -46,13 +46,13 @@ void CheckPhase(ByteReader& r, const CFase& phase, const PracticeTables& t)
     }
 }
 
-} // namespace
-
+// The table references (reactions, recipe lines, indicators), as ReadSavedBench
+// describes them; the first fault is failed in `r`.
 void CheckTableReferences(ByteReader& r, const PracticeTables& t)
 {
     for (size_t i = 0; i < t.reactions.size() && r.Ok(); ++i) {
         const CReacciones& x = t.reactions[i];
-        const std::string where = "la reacción " + std::to_string(i + 1);
+        const std::string where = Numbered("la reacción", i);
         for (int32_t ref : x.reactant)
             if (!TableReference(ref, t))
                 return r.Fail(BadReference(where, ref));
@@ -72,6 +72,8 @@ void CheckTableReferences(ByteReader& r, const PracticeTables& t)
             return r.Fail(BadReference(Numbered("el indicador", i), ref));
     }
 }
+
+} // namespace
 
 void CheckInteriorReferences(ByteReader& r, const CSeno& interior, const PracticeTables& t)
 {

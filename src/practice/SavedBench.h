@@ -91,8 +91,4 @@ SavedBenchParseResult ReadSavedBench(std::span<const uint8_t> bytes, SavedBenchS
 // indicator table. The first fault is failed in `r`.
 void CheckInteriorReferences(ByteReader& r, const CSeno& interior, const PracticeTables& tables);
 
-// The table references only (reactions, recipe lines, indicators), as described above;
-// the first fault is failed in `r`.
-void CheckTableReferences(ByteReader& r, const PracticeTables& tables);
-
 } // namespace korvo
