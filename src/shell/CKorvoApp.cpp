@@ -58,13 +58,7 @@ PracticeCommandResult CKorvoApp::ReadTemplateFile(const std::filesystem::path& p
     case PracticeLoad::Status::Loaded:
         break;
     }
-    if (beforePracticeReplaced)
-        beforePracticeReplaced();
-    bench.Clear();
-    tables = std::move(*load.tables);
-    PracticeCommandResult r;
-    r.replaced = true;
-    return r;
+    return ReplacePractice(std::move(*load.tables), BenchList{});
 }
 
 PracticeCommandResult CKorvoApp::OpenBench(const std::filesystem::path& path)
@@ -80,14 +74,19 @@ PracticeCommandResult CKorvoApp::OpenBench(const std::filesystem::path& path)
     case BenchFileRead::Status::Loaded:
         break;
     }
+    return ReplacePractice(std::move(*read.tables), std::move(read.bench));
+}
+
+PracticeCommandResult CKorvoApp::ReplacePractice(PracticeTables newTables, BenchList newBench)
+{
     if (beforePracticeReplaced)
         beforePracticeReplaced();
     bench.Clear();
     // The pieces keep the links Relink gave them: they point at the pieces themselves,
     // which stay where they are when the list that owns them changes.
-    for (std::unique_ptr<CEquipo>& piece : read.bench)
+    for (std::unique_ptr<CEquipo>& piece : newBench)
         bench.AddTail(std::move(piece));
-    tables = std::move(*read.tables);
+    tables = std::move(newTables);
     PracticeCommandResult r;
     r.replaced = true;
     return r;

@@ -76,6 +76,9 @@ public:
 
 private:
     PracticeCommandResult ReadTemplateFile(const std::filesystem::path& path, bool mustExist);
+    // Once a file was read completely: runs beforePracticeReplaced, empties the bench,
+    // moves the pieces of `newBench` onto it (head first) and takes `newTables`.
+    PracticeCommandResult ReplacePractice(PracticeTables newTables, BenchList newBench);
 };
 
 } // namespace korvo

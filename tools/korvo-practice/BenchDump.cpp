@@ -1,15 +1,12 @@
 #include "BenchDump.h"
 
+#include "PracticeDump.h"
 #include "equipment/CRecipiente.h"
 #include "equipment/Vessels.h"
 
 namespace korvo {
 
 namespace {
-
-void Field(JsonWriter& json, const char* key, int32_t v) { json.Key(key), json.Int(v); }
-void Field(JsonWriter& json, const char* key, double v) { json.Key(key), json.Double(v); }
-void Field(JsonWriter& json, const char* key, const std::string& v) { json.Key(key), json.String(v); }
 
 void Phase(JsonWriter& json, const PracticeTables& t, const CFase& phase)
 {
@@ -23,10 +20,7 @@ void Phase(JsonWriter& json, const PracticeTables& t, const CFase& phase)
         json.BeginObject();
         Field(json, "component", c.component);
         json.Key("formula");
-        if (const CComponentes* s = t.Substance(c.component))
-            json.String(s->formula);
-        else
-            json.Null();
+        SubstanceFormula(json, t, c.component);
         Field(json, "moles", c.moles);
         Field(json, "mass", c.mass);
         Field(json, "volume", c.volume);

@@ -6,6 +6,8 @@
 
 namespace korvo {
 
+namespace {
+
 std::string JsonEscape(std::string_view s)
 {
     std::string out;
@@ -35,6 +37,8 @@ std::string JsonEscape(std::string_view s)
     return out;
 }
 
+} // namespace
+
 void JsonWriter::Newline()
 {
     out_ += '\n';
@@ -63,39 +67,34 @@ void JsonWriter::Key(std::string_view key)
     afterKey_ = true;
 }
 
-void JsonWriter::BeginObject()
+void JsonWriter::Open(char bracket)
 {
     BeforeValue();
-    out_ += '{';
+    out_ += bracket;
     hasMember_.push_back(false);
 }
 
-void JsonWriter::EndObject()
+void JsonWriter::Close(char bracket)
 {
     const bool any = hasMember_.back();
     hasMember_.pop_back();
     if (any)
         Newline();
-    out_ += '}';
+    out_ += bracket;
+}
+
+void JsonWriter::BeginObject() { Open('{'); }
+
+void JsonWriter::EndObject()
+{
+    Close('}');
     if (hasMember_.empty())
         out_ += '\n';
 }
 
-void JsonWriter::BeginArray()
-{
-    BeforeValue();
-    out_ += '[';
-    hasMember_.push_back(false);
-}
+void JsonWriter::BeginArray() { Open('['); }
 
-void JsonWriter::EndArray()
-{
-    const bool any = hasMember_.back();
-    hasMember_.pop_back();
-    if (any)
-        Newline();
-    out_ += ']';
-}
+void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::String(std::string_view utf8)
 {
@@ -120,15 +119,9 @@ void JsonWriter::Double(double v)
     const auto res = std::to_chars(buf, buf + sizeof buf, v);
     std::string text(buf, res.ptr);
     // Keep it a JSON number that reads back as a double.
-    if (text.find_first_of(".eE") == std::string::npos && text.find("inf") == std::string::npos)
+    if (text.find_first_of(".eE") == std::string::npos)
         text += ".0";
     out_ += text;
-}
-
-void JsonWriter::Bool(bool v)
-{
-    BeforeValue();
-    out_ += v ? "true" : "false";
 }
 
 void JsonWriter::Null()

@@ -21,7 +21,6 @@ public:
     void String(std::string_view utf8);
     void Int(int64_t v);
     void Double(double v);
-    void Bool(bool v);
     void Null();
 
     const std::string& Text() const { return out_; }
@@ -29,6 +28,8 @@ public:
 private:
     void BeforeValue();
     void Newline();
+    void Open(char bracket);
+    void Close(char bracket);
 
     std::string out_;
     // One entry per open container: whether it already holds a member.
@@ -36,6 +37,9 @@ private:
     bool afterKey_ = false;
 };
 
-std::string JsonEscape(std::string_view utf8);
+// A member of the object open in `json`: its key, then its value.
+inline void Field(JsonWriter& json, const char* key, int32_t v) { json.Key(key), json.Int(v); }
+inline void Field(JsonWriter& json, const char* key, double v) { json.Key(key), json.Double(v); }
+inline void Field(JsonWriter& json, const char* key, const std::string& v) { json.Key(key), json.String(v); }
 
 } // namespace korvo

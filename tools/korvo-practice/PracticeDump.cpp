@@ -14,10 +14,7 @@ void Reference(JsonWriter& json, const PracticeTables& t, int32_t position)
     json.Key("position");
     json.Int(position);
     json.Key("formula");
-    if (const CComponentes* s = t.Substance(position))
-        json.String(s->formula);
-    else
-        json.Null();
+    SubstanceFormula(json, t, position);
     json.EndObject();
 }
 
@@ -43,10 +40,6 @@ void ColourValue(JsonWriter& json, korvo::Colour c)
     std::snprintf(buf, sizeof buf, "0x%06X", unsigned(c));
     json.String(buf);
 }
-
-void Field(JsonWriter& json, const char* key, int32_t v) { json.Key(key), json.Int(v); }
-void Field(JsonWriter& json, const char* key, double v) { json.Key(key), json.Double(v); }
-void Field(JsonWriter& json, const char* key, const std::string& v) { json.Key(key), json.String(v); }
 
 // "YYYY-MM-DD hh:mm:ss" for days since 1899-12-30, or empty when out of range.
 std::string DateText(double oleDays)
@@ -85,6 +78,14 @@ void Content(JsonWriter& json, const PracticeTables& t, const CContenido& c)
 }
 
 } // namespace
+
+void SubstanceFormula(JsonWriter& json, const PracticeTables& t, int32_t position)
+{
+    if (const CComponentes* s = t.Substance(position))
+        json.String(s->formula);
+    else
+        json.Null();
+}
 
 void DumpPracticeMembers(JsonWriter& json, const PracticeTables& t)
 {

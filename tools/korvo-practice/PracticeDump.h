@@ -11,4 +11,7 @@ namespace korvo {
 // A saved bench's dump writes these members and then its equipment.
 void DumpPracticeMembers(JsonWriter& json, const PracticeTables& tables);
 
+// The formula of the substance at `position`, or null for "no substance".
+void SubstanceFormula(JsonWriter& json, const PracticeTables& tables, int32_t position);
+
 } // namespace korvo

@@ -2,9 +2,7 @@
 //   korvo-practice dump FILE        prints the practice in FILE as JSON; for a saved
 //                                   bench also every piece on the bench
 //   korvo-practice builtin N FILE   writes built-in practice N (900-904) to FILE
-#include <QFile>
 #include <QGuiApplication>
-#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include "bench/BenchFile.h"
 #include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
+#include "shell/PracticeResources.h"
 
 using namespace korvo;
 
@@ -110,12 +109,10 @@ int Builtin(const char* numberText, const char* path)
     const long number = std::strtol(numberText, &end, 10);
     if (end == numberText || *end != '\0' || number < 900 || number > 904)
         return Fail(std::string("«") + numberText + "» no es una práctica incorporada (900-904).");
-    QFile resource(QStringLiteral(":/rtf/%1.krv").arg(number));
-    if (!resource.open(QIODevice::ReadOnly))
+    const std::optional<std::vector<uint8_t>> bytes = LoadPracticeResource(int(number));
+    if (!bytes)
         return Fail("la práctica " + std::to_string(number) + " no está en el programa.");
-    const QByteArray bytes = resource.readAll();
-    const std::span<const uint8_t> view(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
-    if (auto error = WriteFileReplacing(path, view))
+    if (auto error = WriteFileReplacing(path, *bytes))
         return Fail(*error);
     return 0;
 }
