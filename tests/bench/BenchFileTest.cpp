@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include <QJsonArray>
@@ -22,7 +21,9 @@
 #include "platform/CDC.h"
 #include "platform/Random.h"
 #include "platform/MessageBox.h"
+#include "practice/BuiltinFiles.h"
 #include "practice/ByteWriter.h"
+#include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
 #include "practice/RecordEquality.h"
 
@@ -32,18 +33,11 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-PracticeTables Builtin(int number)
-{
-    const PracticeLoad load =
-        LoadTemplateFile(fs::path(KORVO_BUILTIN_PRACTICE_DIR) / (std::to_string(number) + ".krv"));
-    EXPECT_EQ(load.status, PracticeLoad::Status::Loaded) << load.error;
-    return load.tables.value_or(PracticeTables{});
-}
+using korvo::testing::Builtin;
 
 Bytes ReadBytes(const fs::path& p)
 {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ReadWholeFile(p, kMaxPracticeFileBytes).bytes;
 }
 
 class BenchFileTest : public ::testing::Test {
@@ -364,7 +358,7 @@ TEST_F(BenchFileTest, AFileCutAtAnyByteFailsAsAWhole)
 TEST_F(BenchFileTest, AbsentFilesAreMissingAndTemplatesIncompatible)
 {
     EXPECT_EQ(LoadBenchFile(root / "absent.krs1").status, BenchFileRead::Status::Missing);
-    const BenchFileRead templ = LoadBenchFile(fs::path(KORVO_BUILTIN_PRACTICE_DIR) / "903.krv");
+    const BenchFileRead templ = LoadBenchFile(korvo::testing::BuiltinPath(903));
     EXPECT_EQ(templ.status, BenchFileRead::Status::Incompatible);
     EXPECT_EQ(templ.error, "- Formato incompatible -");
     EXPECT_EQ(LoadBenchFile(root).status, BenchFileRead::Status::Failed);  // a folder

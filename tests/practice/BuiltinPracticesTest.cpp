@@ -5,20 +5,13 @@
 
 #include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
+#include "BuiltinFiles.h"
 #include "RecordEquality.h"
 
 using namespace korvo;
+using korvo::testing::BuiltinFile;
 
 namespace {
-
-// The five files as the build writes them for embedding.
-std::vector<uint8_t> BuiltinFile(int number)
-{
-    const auto path = std::filesystem::path(KORVO_BUILTIN_PRACTICE_DIR) / (std::to_string(number) + ".krv");
-    FileBytes file = ReadWholeFile(path, kMaxPracticeFileBytes);
-    EXPECT_EQ(file.status, FileBytes::Status::Ok) << path;
-    return file.bytes;
-}
 
 PracticeTables ReadBuiltin(int number)
 {

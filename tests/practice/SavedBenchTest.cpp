@@ -3,16 +3,15 @@
 // pieces here are stand-ins whose record is two i32, a value and its negation.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
+#include "BuiltinFiles.h"
 #include "RecordEquality.h"
 #include "model/CSeno.h"
 #include "practice/PracticeFile.h"
 #include "practice/SavedBench.h"
 
 using namespace korvo;
+using korvo::testing::Builtin;
+using korvo::testing::BuiltinFile;
 using Bytes = std::vector<uint8_t>;
 
 namespace {
@@ -58,20 +57,6 @@ public:
             front.insert(front.begin(), {typeCode, value});
     }
 };
-
-Bytes ReadFile(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-PracticeTables Builtin(int number)
-{
-    const PracticeLoad load =
-        LoadTemplateFile(std::filesystem::path(KORVO_BUILTIN_PRACTICE_DIR) / (std::to_string(number) + ".krv"));
-    EXPECT_EQ(load.status, PracticeLoad::Status::Loaded) << load.error;
-    return load.tables.value_or(PracticeTables{});
-}
 
 SavedBenchParseResult Read(const Bytes& bytes, FakeSink& sink) { return ReadSavedBench(bytes, sink); }
 
@@ -164,7 +149,7 @@ TEST(SavedBenchFormat, TemplatesAndOtherFilesAreIncompatible)
 {
     std::vector<Bytes> files;
     for (int number : {900, 901, 902, 903, 904})
-        files.push_back(ReadFile(std::filesystem::path(KORVO_BUILTIN_PRACTICE_DIR) / (std::to_string(number) + ".krv")));
+        files.push_back(BuiltinFile(number));
     // A second marker that is nearly right, and one that is missing at the end.
     ByteWriter nearly;
     nearly.WriteString("t");

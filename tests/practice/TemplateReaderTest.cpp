@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <span>
 
+#include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
 #include "practice/Records.h"
 #include "AllocationWatch.h"
@@ -197,19 +198,13 @@ TEST(TemplateReader, TheFileReaderSeparatesMissingFromBroken)
     EXPECT_EQ(LoadTemplateFile(dir).status, PracticeLoad::Status::Failed);
 
     const Bytes file = WriteTemplate(SmallTemplate());
-    {
-        std::ofstream out(dir / "cut.krv", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size() - 3));
-    }
+    ASSERT_EQ(WriteFileReplacing(dir / "cut.krv", std::span(file).first(file.size() - 3)), std::nullopt);
     const PracticeLoad cut = LoadTemplateFile(dir / "cut.krv");
     EXPECT_EQ(cut.status, PracticeLoad::Status::Failed);
     EXPECT_FALSE(cut.tables);
     EXPECT_NE(cut.error.find("dañado o incompleto"), std::string::npos) << cut.error;
 
-    {
-        std::ofstream out(dir / "good.krv", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-    }
+    ASSERT_EQ(WriteFileReplacing(dir / "good.krv", file), std::nullopt);
     const PracticeLoad good = LoadTemplateFile(dir / "good.krv");
     ASSERT_EQ(good.status, PracticeLoad::Status::Loaded);
     EXPECT_EQ(good.tables->SubstanceCount(), 5);

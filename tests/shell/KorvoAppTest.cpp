@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <unistd.h>
 
+#include "practice/FileIO.h"
+#include "practice/PracticeFile.h"
 #include "shell/CKorvoApp.h"
 #include "shell/PracticeResources.h"
 
@@ -74,9 +75,7 @@ TEST_F(KorvoAppTest, StartsEachBuiltinPracticeThroughTheTemporaryFile)
         previous = c.title;
 
         const fs::path ttt = root / ("korvo-" + std::to_string(::geteuid())) / "ttt.krv";
-        std::ifstream in(ttt, std::ios::binary);
-        const std::vector<uint8_t> onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(onDisk, *LoadPracticeResource(c.number));
+        EXPECT_EQ(ReadWholeFile(ttt, kMaxPracticeFileBytes).bytes, *LoadPracticeResource(c.number));
     }
     EXPECT_EQ(replacements, 5);
 }
