@@ -84,9 +84,10 @@ bool BothReactionsRun(benchmark::State& state, const Vessel& v)
     return false;
 }
 
-// Warm, unheated: relaxation, crystallisation and condensation checks,
-// dissolution checks, both reactions, the common-ion correction.
-void BM_Step(benchmark::State& state)
+// Steps the vessel warm and unheated, running `afterStep` on it after each
+// step; fails when the steps allocate.
+template <class AfterStep>
+void StepLoop(benchmark::State& state, AfterStep afterStep)
 {
     Vessel v = MakeVessel();
     if (!BothReactionsRun(state, v))
@@ -96,32 +97,29 @@ void BM_Step(benchmark::State& state)
         v.interior.temperature = 50;
         v.interior.heatedThisTick = 0;
         benchmark::DoNotOptimize(v.interior.Step(v.tables));
+        afterStep(v);
     }
     const long allocations = gAllocations.load() - before;
     state.counters["allocations"] = double(allocations);
     if (allocations != 0)
         state.SkipWithError("a step allocated memory");
 }
+
+// Warm, unheated: relaxation, crystallisation and condensation checks,
+// dissolution checks, both reactions, the common-ion correction.
+void BM_Step(benchmark::State& state)
+{
+    StepLoop(state, [](const Vessel&) {});
+}
 BENCHMARK(BM_Step);
 
 // The same step followed by the colour check a vessel makes before painting.
 void BM_StepAndRepaintCheck(benchmark::State& state)
 {
-    Vessel v = MakeVessel();
-    if (!BothReactionsRun(state, v))
-        return;
-    const long before = gAllocations.load();
-    for (auto _ : state) {
-        v.interior.temperature = 50;
-        v.interior.heatedThisTick = 0;
-        benchmark::DoNotOptimize(v.interior.Step(v.tables));
+    StepLoop(state, [](const Vessel& v) {
         benchmark::DoNotOptimize(NeedsRepaint(v.tables, v.interior.liquid));
         benchmark::DoNotOptimize(NeedsRepaint(v.tables, v.interior.solid));
-    }
-    const long allocations = gAllocations.load() - before;
-    state.counters["allocations"] = double(allocations);
-    if (allocations != 0)
-        state.SkipWithError("a step allocated memory");
+    });
 }
 BENCHMARK(BM_StepAndRepaintCheck);
 

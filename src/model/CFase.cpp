@@ -267,14 +267,8 @@ void CFase::TransferFraction(const PracticeTables& tables, CFase* target, double
         const double x = fraction * c.moles;
         if (target) {
             target->AddSubstance(tables, c.component, x, AmountUnit::Moles);
-            if (c.molten != 0) {
-                CContenido* t = target->Find(c.component);
-                if (t && t->molten == 0) {
-                    // The addition above did not count the melt's volume.
-                    t->molten = 1;
-                    target->volume += s->MassAndVolume(x).volume;
-                }
-            }
+            if (c.molten != 0)
+                target->MarkOutOfRoomState(*s, c.component, &CContenido::molten, x);
         }
         RemoveFrom(tables, c, x, AmountUnit::Moles);
     }
@@ -452,6 +446,17 @@ void CFase::Move(const PracticeTables& tables, CContenido& content, CFase& targe
     RemoveFrom(tables, content, amount, AmountUnit::Moles);
 }
 
+void CFase::MarkOutOfRoomState(const CComponentes& substance, int32_t component, int32_t CContenido::*flag,
+                               double amount)
+{
+    CContenido* c = Find(component);
+    if (c && c->*flag == 0) {
+        // The addition of `amount` did not count its volume here.
+        c->*flag = 1;
+        volume += substance.MassAndVolume(amount).volume;
+    }
+}
+
 bool CFase::SolidifyInto(const PracticeTables& tables, CFase& solid, double temperature)
 {
     bool moved = false;
@@ -461,13 +466,8 @@ bool CFase::SolidifyInto(const PracticeTables& tables, CFase& solid, double temp
             continue;
         const double a = std::min(c.moles, 0.1);
         Move(tables, c, solid, a);
-        if (s->roomState == kLiquid) {
-            CContenido* f = solid.Find(c.component);
-            if (f && f->frozen == 0) {
-                f->frozen = 1;
-                solid.volume += s->MassAndVolume(a).volume;
-            }
-        }
+        if (s->roomState == kLiquid)
+            solid.MarkOutOfRoomState(*s, c.component, &CContenido::frozen, a);
         moved = true;
     }
     return moved;
@@ -482,13 +482,8 @@ bool CFase::MeltInto(const PracticeTables& tables, CFase& liquid, double tempera
             continue;
         const double a = std::min(c.moles, 0.1);
         Move(tables, c, liquid, a);
-        if (s->roomState == kSolid) {
-            CContenido* m = liquid.Find(c.component);
-            if (m && m->molten == 0) {
-                m->molten = 1;
-                liquid.volume += s->MassAndVolume(a).volume;
-            }
-        }
+        if (s->roomState == kSolid)
+            liquid.MarkOutOfRoomState(*s, c.component, &CContenido::molten, a);
         moved = true;
     }
     return moved;

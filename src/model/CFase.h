@@ -113,6 +113,11 @@ private:
     // Moves `amount` mol of `content`'s substance to `target`: added there,
     // then removed here.
     void Move(const PracticeTables& tables, CContenido& content, CFase& target, double amount);
+    // After `amount` mol of `substance` arrived here out of its room state:
+    // marks this phase's content of `component` molten or frozen (`flag`) and
+    // counts the volume that the addition left out, the first time only.
+    void MarkOutOfRoomState(const CComponentes& substance, int32_t component, int32_t CContenido::*flag,
+                            double amount);
     void RemoveFrom(const PracticeTables& tables, CContenido& content, double amount, AmountUnit unit);
 };
 

@@ -28,39 +28,11 @@ bool IsAirOxygen(const CSeno& interior, int32_t substance, int32_t selector)
     return substance == kOxygen && selector == kSelectorGas && interior.closedToAir == 0;
 }
 
-// Extent that reactant slot `i` allows: its availability by selector over
-// its coefficient. A coefficient of 0 or below, or a selector outside 0-3,
-// allows nothing (the reaction then does not run).
-double SlotExtent(const PracticeTables& tables, const CReacciones& r, int i, const CSeno& interior)
-{
-    const int32_t p = r.reactant[size_t(i)];
-    const int32_t selector = r.reactantPhase[size_t(i)];
-    if (IsAirOxygen(interior, p, selector))
-        return kAirOxygenExtent;  // the air supplies it; not divided by the coefficient
-    const int32_t coef = r.reactantCoef[size_t(i)];
-    if (coef <= 0)
-        return 0;
-    double available;
-    switch (selector) {
-    case kSelectorIonised:
-        available = interior.liquid.IonizedMoles(tables, p);
-        break;
-    case kSelectorSolid:
-        available = interior.solid.MolesOf(p);
-        break;
-    case kSelectorLiquid:
-        available = interior.liquid.MolesOf(p);
-        break;
-    case kSelectorGas:
-        available = interior.gas.MolesOf(p);
-        break;
-    default:
-        return 0;
-    }
-    return available / coef;
-}
-
-CFase* PhaseFor(CSeno& interior, int32_t selector)
+// The phase a selector takes from or adds to (ionised and whole amounts both
+// in the liquid), or null for a selector outside 0-3. `Interior` is CSeno or
+// const CSeno.
+template <class Interior>
+auto PhaseFor(Interior& interior, int32_t selector) -> decltype(&interior.liquid)
 {
     switch (selector) {
     case kSelectorIonised:
@@ -73,6 +45,23 @@ CFase* PhaseFor(CSeno& interior, int32_t selector)
     default:
         return nullptr;
     }
+}
+
+// Extent that reactant slot `i` allows: its availability by selector over
+// its coefficient. A coefficient of 0 or below, or a selector outside 0-3,
+// allows nothing (the reaction then does not run).
+double SlotExtent(const PracticeTables& tables, const CReacciones& r, int i, const CSeno& interior)
+{
+    const int32_t p = r.reactant[size_t(i)];
+    const int32_t selector = r.reactantPhase[size_t(i)];
+    if (IsAirOxygen(interior, p, selector))
+        return kAirOxygenExtent;  // the air supplies it; not divided by the coefficient
+    const int32_t coef = r.reactantCoef[size_t(i)];
+    const CFase* phase = PhaseFor(interior, selector);
+    if (coef <= 0 || !phase)
+        return 0;
+    const double available = selector == kSelectorIonised ? phase->IonizedMoles(tables, p) : phase->MolesOf(p);
+    return available / coef;
 }
 
 } // namespace
@@ -126,27 +115,28 @@ double Extent(const PracticeTables& tables, int32_t reaction, const CSeno& inter
         // the equilibrium amount is taken as 0.
         const double base = litres > 0 ? r * k / litres : 0.0;
         const double x = base > 0 ? litres * std::pow(base, 1.0 / s) : 0.0;
-        bool a = false, b = false, c = false;
+        // Product slots with nothing left to form (an empty slot 1 or 2
+        // counts as such); when all three are, the reaction does not run.
+        std::array<bool, 3> done{};
         if (Used(tables, rx->product[0])) {
             const double t = rx->productCoef[0] * x - interior.liquid.MolesOf(rx->product[0]);
             if (t > 0)
                 r = t;
             else
-                a = true;
+                done[0] = true;
         }
-        for (int i = 1; i < 3; ++i) {
-            bool& mark = i == 1 ? b : c;
-            if (!Used(tables, rx->product[size_t(i)])) {
-                mark = true;
+        for (size_t i = 1; i < 3; ++i) {
+            if (!Used(tables, rx->product[i])) {
+                done[i] = true;
                 continue;
             }
-            const double t = rx->productCoef[size_t(i)] * r - interior.liquid.MolesOf(rx->product[size_t(i)]);
+            const double t = rx->productCoef[i] * r - interior.liquid.MolesOf(rx->product[i]);
             if (t > 0)
                 r = std::min(r, t);
             else
-                mark = true;
+                done[i] = true;
         }
-        if (a && b && c)
+        if (done[0] && done[1] && done[2])
             return 0;
     } else if (rx->unlimited == 0 && rx->maxExtent != 0) {
         r = std::min(r, rx->maxExtent);

@@ -31,7 +31,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "model/AmountUnit.h"
@@ -283,8 +282,5 @@ private:
     std::vector<State> saved_;
     mutable std::unique_ptr<QFont> qfont_;
 };
-
-// Another name for the drawing surface.
-using DrawSurface = CDC;
 
 } // namespace korvo

@@ -18,16 +18,21 @@ MessageBoxHandler& Handler()
     return handler;
 }
 
+// The answer of a box closed without a button.
+MsgAnswer ClosedAnswer(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok: return MsgAnswer::Ok;
+    case MsgButtons::YesNo: return MsgAnswer::No;
+    default: return MsgAnswer::Cancel;
+    }
+}
+
 MsgAnswer ShowQtMessageBox(const MessageRequest& m)
 {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        // No widgets to show anything with: answer as if the box had been closed.
-        switch (m.buttons) {
-        case MsgButtons::Ok: return MsgAnswer::Ok;
-        case MsgButtons::YesNo: return MsgAnswer::No;
-        default: return MsgAnswer::Cancel;
-        }
-    }
+    // No widgets to show anything with: answer as if the box had been closed.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return ClosedAnswer(m.buttons);
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(m.caption.isEmpty() ? QStringLiteral("Korvo") : m.caption);
     box.setText(m.text);
@@ -74,11 +79,7 @@ MsgAnswer ShowQtMessageBox(const MessageRequest& m)
     if (clicked != nullptr && clicked == yes) return MsgAnswer::Yes;
     if (clicked != nullptr && clicked == no) return MsgAnswer::No;
     if (clicked != nullptr && clicked == cancel) return MsgAnswer::Cancel;
-    switch (m.buttons) {
-    case MsgButtons::Ok: return MsgAnswer::Ok;
-    case MsgButtons::YesNo: return MsgAnswer::No;
-    default: return MsgAnswer::Cancel;
-    }
+    return ClosedAnswer(m.buttons);
 }
 
 } // namespace
