@@ -269,6 +269,11 @@ void CFase::TransferFraction(const PracticeTables& tables, CFase* target, double
             target->AddSubstance(tables, c.component, x, AmountUnit::Moles);
             if (c.molten != 0)
                 target->MarkOutOfRoomState(*s, c.component, &CContenido::molten, x);
+            // Frozen liquid (ice in a solid phase) travels the same way: without
+            // this the source would give up its volume and the target never
+            // count it, and the solid's volume would shrink with every pour.
+            if (c.frozen != 0)
+                target->MarkOutOfRoomState(*s, c.component, &CContenido::frozen, x);
         }
         RemoveFrom(tables, c, x, AmountUnit::Moles);
     }

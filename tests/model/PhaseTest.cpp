@@ -305,6 +305,18 @@ TEST_F(PhaseTest, TransferFraction)
     EXPECT_NEAR(from.volume + to.volume, total + 50, 1e-9);
     EXPECT_NEAR(to.Find(kNaCl)->cationMoles, 0.005, 1e-15);
 
+    // Frozen liquid poured with a solid keeps its volume as well.
+    CFase ice(kSolid);
+    ice.AddSubstance(t, kWater, 1.0, AmountUnit::Moles);
+    ice.Find(kWater)->frozen = 1;  // ice: counts in the solid
+    ice.volume += t.components[kWater].MassAndVolume(1.0).volume;
+    const double iceVolume = ice.volume;
+    CFase otherSolid(kSolid);
+    ice.TransferFraction(t, &otherSolid, 0.5);
+    EXPECT_TRUE(otherSolid.Find(kWater)->frozen);
+    EXPECT_NEAR(ice.volume, iceVolume / 2, 1e-9);
+    EXPECT_NEAR(otherSolid.volume, iceVolume / 2, 1e-9);
+
     // No target: the amounts are lost.
     CFase gas(kGas);
     gas.AddSubstance(t, kHCl, 0.002, AmountUnit::Moles);
