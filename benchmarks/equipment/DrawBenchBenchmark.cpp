@@ -5,12 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <memory>
 #include <vector>
 
 #include "SyntheticPictures.h"
+#include "TestApp.h"
 #include "TestTables.h"
 #include "equipment/CreateEquipment.h"
 #include "equipment/CRecipiente.h"
@@ -20,19 +19,6 @@
 
 namespace korvo {
 namespace {
-
-void EnsureApp()
-{
-    static int argc = 1;
-    static char arg0[] = "equipment_draw_benchmark";
-    static char* argv[] = {arg0, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        // Drawing needs no screen: the offscreen platform unless another is chosen.
-        if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
-}
 
 constexpr int32_t kCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 20, 21, 22, 23, 12, 30, 31, 36};
 
@@ -57,7 +43,7 @@ BenchList MakeBench(const PracticeTables& tables)
 
 void BM_DrawFullBench(benchmark::State& state)
 {
-    EnsureApp();
+    test::EnsureGuiApp();
     test::InstallSyntheticPictures();
     SRand(7);
     const PracticeTables tables = test::TestTables();

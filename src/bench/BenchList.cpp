@@ -40,7 +40,7 @@ bool CBenchList::Contains(const CEquipo* piece) const
 
 bool CBenchList::MoveToHead(const CEquipo* piece)
 {
-    const auto it = piece ? Find(piece) : items_.end();
+    const auto it = Find(piece);
     if (it == items_.end())
         return false;
     items_.splice(items_.begin(), items_, it);
@@ -49,7 +49,7 @@ bool CBenchList::MoveToHead(const CEquipo* piece)
 
 bool CBenchList::MoveToTail(const CEquipo* piece)
 {
-    const auto it = piece ? Find(piece) : items_.end();
+    const auto it = Find(piece);
     if (it == items_.end())
         return false;
     items_.splice(items_.end(), items_, it);
@@ -69,7 +69,7 @@ bool CBenchList::PlaceAfterDrag(const CEquipo* piece)
 
 bool CBenchList::Remove(const CEquipo* piece)
 {
-    const auto it = piece ? Find(piece) : items_.end();
+    const auto it = Find(piece);
     if (it == items_.end())
         return false;
     std::unique_ptr<CEquipo> leaving = std::move(*it);

@@ -64,6 +64,7 @@ public:
     const BenchList& Items() const { return items_; }
 
 private:
+    // The place of `piece`; end() when it is not on the list (null included: no item is null).
     iterator Find(const CEquipo* piece);
 
     BenchList items_;

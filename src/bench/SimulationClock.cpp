@@ -143,10 +143,10 @@ bool SimulationClock::OnTimer(CBenchList& bench, const PracticeTables& tables, b
         return false;
     bool changed = false;
     ++tickCounter_;
-    if (tickCounter_ >= ticksPerStep_)
+    if (tickCounter_ >= ticksPerStep_) {
         changed = SimulationStep(bench, tables);
-    if (tickCounter_ >= ticksPerStep_)
         tickCounter_ = 0;
+    }
     if (listener_)
         listener_();
     return changed;

@@ -6,8 +6,6 @@
 // non-stored state (labels, readings, interior settings) changed from what the
 // constructors give so that a reader that kept them would be caught.
 
-#include <QGuiApplication>
-
 #include <memory>
 
 #include "bench/BenchList.h"
@@ -17,24 +15,11 @@
 #include "equipment/HeatSources.h"
 #include "equipment/InsertionPoint.h"
 #include "equipment/Instruments.h"
+#include "equipment/TestApp.h"
 #include "equipment/Vessels.h"
 #include "model/PracticeTables.h"
 
 namespace korvo::test {
-
-// Pictures and text need a GUI application; one is made once, on the offscreen platform
-// when no other is chosen.
-inline void EnsureGuiApp()
-{
-    static int argc = 1;
-    static char arg0[] = "korvo-tests";
-    static char* argv[] = {arg0, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
-}
 
 // Adds `piece` at the tail of the bench (drawn on top) and returns it, owned by the list.
 template <class T>

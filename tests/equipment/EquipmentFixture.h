@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "SyntheticPictures.h"
+#include "TestApp.h"
 #include "TestTables.h"
 #include "equipment/InsertionPoint.h"
 #include "equipment/Pictures.h"
@@ -17,20 +16,11 @@
 
 namespace korvo::test {
 
-inline void EnsureApp()
-{
-    static int argc = 1;
-    static char arg0[] = "equipment_tests";
-    static char* argv[] = {arg0, nullptr};
-    if (QCoreApplication::instance() == nullptr)
-        new QApplication(argc, argv);
-}
-
 class EquipmentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureApp();
+        EnsureGuiApp();
         InstallSyntheticPictures();
         SetPuntoInsercion(300, 200);
         SRand(1);

@@ -53,6 +53,8 @@ bool OnBitBoundary(int v) {
 
 void CheckVessel(const PictureInfo& info, const QImage& pic) {
   const int w = info.width / 3, h = info.height / 2;
+  const int bottomRow = BottomRow(info.typeCode);
+  const LabelRect label = Label(info.typeCode);
   CheckFrame(info, pic, 0, w, h);
   auto inside = [&](int x, int y) { return !White(pic.pixel(w + x, y)); };
   int outsidePiece = 0, sideColumns = 0, lowest = -1;
@@ -63,15 +65,15 @@ void CheckVessel(const PictureInfo& info, const QImage& pic) {
       if (!Black(pic.pixel(x, y + h))) ++outsidePiece;
       if (x == 0 || x == w - 1) ++sideColumns;
       lowest = y;
-      if (y == info.bottomRow - 1) rowAboveBottom = true;
+      if (y == bottomRow - 1) rowAboveBottom = true;
     }
   if (lowest < 0) Fail(info, "no interior");
   if (outsidePiece) Fail(info, std::to_string(outsidePiece) + " interior pixels outside the mask");
   if (sideColumns) Fail(info, "interior touches the first or last column");
-  if (info.bottomRow > 0 && !rowAboveBottom) Fail(info, "no interior on the row above bottomRow");
-  if (info.closedBottom && lowest != info.bottomRow - 1)
+  if (bottomRow > 0 && !rowAboveBottom) Fail(info, "no interior on the row above bottomRow");
+  if (info.closedBottom && lowest != bottomRow - 1)
     Fail(info, "interior ends on row " + std::to_string(lowest) + ", not above bottomRow " +
-                   std::to_string(info.bottomRow));
+                   std::to_string(bottomRow));
   int offGrid = 0;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -79,12 +81,12 @@ void CheckVessel(const PictureInfo& info, const QImage& pic) {
       if (!OnBitBoundary(qRed(c)) || !OnBitBoundary(qGreen(c)) || !OnBitBoundary(qBlue(c))) ++offGrid;
     }
   if (offGrid) Fail(info, std::to_string(offGrid) + " overlay pixels that could lighten under AND");
-  if (!info.label.Empty()) {
-    for (int y = info.label.top; y <= info.label.bottom; ++y)
-      for (int x = info.label.left; x <= info.label.right; ++x)
+  if (!label.Empty()) {
+    for (int y = label.top; y <= label.bottom; ++y)
+      for (int x = label.left; x <= label.right; ++x)
         if (!Black(pic.pixel(x, y + h))) {
           Fail(info, "label patch leaves the piece");
-          y = info.label.bottom + 1;
+          y = label.bottom + 1;
           break;
         }
   }

@@ -82,7 +82,7 @@ void DrawVessel(QImage& dst, int dx, int dy, const PictureInfo& info, const QIma
   QImage interiorMask(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) interiorMask.setPixel(x, y, ~pic.pixel(w + x, y) | 0xff000000u);
-  const int bottom = info.bottomRow;
+  const int bottom = BottomRow(info.typeCode);
   auto bandRows = [&](int top, int& y0, int& y1) {
     y0 = top;
     y1 = bottom;
@@ -106,14 +106,15 @@ void DrawVessel(QImage& dst, int dx, int dy, const PictureInfo& info, const QIma
     Band(dst, dx, dy, interiorMask, phase, l2, l2 + c2, y - 4, y - 2);
   }
   And(dst, dx, dy, pic, 2 * w, 0, w, h);
-  if (!info.label.Empty()) {
+  const LabelRect label = Label(info.typeCode);
+  if (!label.Empty()) {
     QPainter p(&dst);
-    p.fillRect(QRect(dx + info.label.left, dy + info.label.top, info.label.right - info.label.left + 1,
-                     info.label.bottom - info.label.top + 1),
+    p.fillRect(QRect(dx + label.left, dy + label.top, label.right - label.left + 1,
+                     label.bottom - label.top + 1),
                Qt::white);
     p.setPen(QColor(0, 0, 255));
     p.setFont(QFont("DejaVu Sans", 8));
-    p.drawText(dx + info.label.left + 1, dy + info.label.top - 2 + 11, "A1");
+    p.drawText(dx + label.left + 1, dy + label.top - 2 + 11, "A1");
   }
 }
 

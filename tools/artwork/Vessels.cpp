@@ -35,6 +35,12 @@ std::pair<int, int> InteriorSpan(const Piece& p, int row) {
   return {l, r};
 }
 
+// The white label patch of the vessel with the given type code.
+void VesselLabelPatch(Piece& p, int typeCode) {
+  const LabelRect label = Label(typeCode);
+  LabelPatch(p, label.left, label.top, label.right, label.bottom);
+}
+
 bool InLabel(const LabelRect& lab, int x0, int x1, int y0, int y1) {
   if (lab.Empty()) return false;
   return x1 >= lab.left - 1 && x0 <= lab.right + 1 && y1 >= lab.top - 1 && y0 <= lab.bottom + 1;
@@ -121,8 +127,10 @@ QPainterPath Profile(double cx, const std::vector<QPointF>& halfWidths) {
 
 // ---------------------------------------------------------------- beakers
 
-QImage Beaker(int typeCode, int w, int h, int bottomRow, double halfWidth, double rim, int scaleX,
-              const std::vector<Mark>& marks, const LabelRect& label, const char* capacityText) {
+QImage Beaker(int typeCode, int w, int h, double halfWidth, double rim, int scaleX,
+              const std::vector<Mark>& marks, const char* capacityText) {
+  const int bottomRow = BottomRow(typeCode);
+  const LabelRect label = Label(typeCode);
   Piece p(w, h);
   const double cx = w / 2.0;
   const double xl = cx - halfWidth;
@@ -151,15 +159,16 @@ QImage Beaker(int typeCode, int w, int h, int bottomRow, double halfWidth, doubl
   DrawGlass(p, outer, inner);
   Scale(p, typeCode, scaleX, marks, {4, 6, 8}, label);
   PrintOnGlass(p, int(xl) + 6, int(rim) + 5, capacityText);
-  LabelPatch(p, label.left, label.top, label.right, label.bottom);
+  VesselLabelPatch(p, typeCode);
   return ComposeVessel(p);
 }
 
 // ---------------------------------------------------------------- Erlenmeyer
 
-QImage Erlenmeyer(int typeCode, int w, int h, int bottomRow, double baseHalf, double neckHalf,
-                  double shoulder, int scaleX, const std::vector<Mark>& marks, const LabelRect& label,
-                  const char* capacityText) {
+QImage Erlenmeyer(int typeCode, int w, int h, double baseHalf, double neckHalf, double shoulder,
+                  int scaleX, const std::vector<Mark>& marks, const char* capacityText) {
+  const int bottomRow = BottomRow(typeCode);
+  const LabelRect label = Label(typeCode);
   Piece p(w, h);
   const double cx = w / 2.0;
   const double rim = 2;
@@ -185,7 +194,7 @@ QImage Erlenmeyer(int typeCode, int w, int h, int bottomRow, double baseHalf, do
   DrawGlass(p, outer, inner);
   Scale(p, typeCode, scaleX, marks, {4, 5, 7}, label);
   PrintOnGlass(p, label.left, label.bottom + 4, capacityText);
-  LabelPatch(p, label.left, label.top, label.right, label.bottom);
+  VesselLabelPatch(p, typeCode);
   return ComposeVessel(p);
 }
 
@@ -216,14 +225,14 @@ QImage RoundFlask() {
   QPainterPath inner = Ellipse(cx, cy, r - 2, r - 2).united(Rect(cx - 7, 3, cx + 7, cy - 30));
   DrawGlass(p, outer, inner);
   PrintOnGlass(p, 14, 52, "250ml");
-  LabelPatch(p, 46, 75, 63, 86);
+  VesselLabelPatch(p, 6);
   return ComposeVessel(p);
 }
 
 // ---------------------------------------------------------------- gas reactor
 
 QImage GasReactor() {
-  const int w = 80, h = 135, bottomRow = 130;
+  const int w = 80, h = 135, bottomRow = BottomRow(13);
   Piece p(w, h);
   QPainterPath lh;
   lh.moveTo(4, 18);
@@ -273,8 +282,9 @@ QImage GasReactor() {
 
 // ---------------------------------------------------------------- cylinders
 
-QImage Cylinder(int typeCode, int w, int h, int bottomRow, double outerHalf, double innerHalf,
+QImage Cylinder(int typeCode, int w, int h, double outerHalf, double innerHalf,
                 const std::vector<Mark>& marks, std::array<int, 3> lengths, const char* text) {
+  const int bottomRow = BottomRow(typeCode);
   Piece p(w, h);
   const double cx = w / 2.0;
   const double footTop = bottomRow - 1;
@@ -335,7 +345,7 @@ QImage TestTube() {
   li.cubicTo(cx - 7.3, 93.8, cx - 4.1, 97.0, cx, 97.0);
   QPainterPath inner = Symmetric(li, cx);
   DrawGlass(p, outer, inner);
-  LabelPatch(p, 5, 51, 18, 62);
+  VesselLabelPatch(p, 9);
   return ComposeVessel(p);
 }
 
@@ -536,7 +546,7 @@ QImage Burette(bool ten) {
     for (int r = 0; r <= 50; ++r) m.push_back({50.0 - r, r % 5 == 0 ? 2 : 0, r % 5 == 0 ? std::to_string(r) : ""});
     Scale(p, typeCode, 8, m, {3, 4, 5});
   }
-  LabelPatch(p, 8, 7, 20, 16);
+  VesselLabelPatch(p, typeCode);
   return ComposeVessel(p);
 }
 
@@ -985,22 +995,21 @@ QImage BuchnerFunnel() {
 
 QImage VesselPicture(int number) {
   static const std::map<int, std::function<QImage()>> makers = {
-      {152, [] { return Beaker(1, 78, 92, 88, 33, 4, 48, EveryMarks(10, 100, 2), {26, 64, 43, 75}, "100ml"); }},
-      {130, [] { return Beaker(2, 86, 102, 97, 37, 4, 50, EveryMarks(25, 250, 2), {26, 66, 44, 77}, "250ml"); }},
-      {153, [] { return Beaker(3, 113, 99, 94, 50, 5, 52, EveryMarks(50, 600, 2), {26, 65, 43, 76}, "600ml"); }},
+      {152, [] { return Beaker(1, 78, 92, 33, 4, 48, EveryMarks(10, 100, 2), "100ml"); }},
+      {130, [] { return Beaker(2, 86, 102, 37, 4, 50, EveryMarks(25, 250, 2), "250ml"); }},
+      {153, [] { return Beaker(3, 113, 99, 50, 5, 52, EveryMarks(50, 600, 2), "600ml"); }},
       {154, [] {
-         return Erlenmeyer(4, 75, 109, 103, 35, 8.5, 22, 42,
-                           {{25, 2, "25"}, {50, 2, "50"}, {75, 2, "75"}, {100, 2, "100"}},
-                           {20, 69, 37, 79}, "100ml");
+         return Erlenmeyer(4, 75, 109, 35, 8.5, 22, 42,
+                           {{25, 2, "25"}, {50, 2, "50"}, {75, 2, "75"}, {100, 2, "100"}}, "100ml");
        }},
       {155, [] {
-         return Erlenmeyer(5, 83, 125, 119, 39.5, 9.5, 24, 46,
+         return Erlenmeyer(5, 83, 125, 39.5, 9.5, 24, 46,
                            {{50, 2, "50"}, {100, 2, "100"}, {150, 2, "150"}, {200, 2, "200"}, {250, 2, "250"}},
-                           {17, 90, 34, 100}, "250ml");
+                           "250ml");
        }},
       {148, [] { return RoundFlask(); }},
-      {156, [] { return Cylinder(7, 36, 118, 113, 7.5, 5.6, EveryMarks(0.5, 10, 2), {2, 3, 5}, "ml"); }},
-      {157, [] { return Cylinder(8, 42, 211, 206, 9.5, 7.3, EveryMarks(2, 100, 5, 0), {2, 3, 5}, "ml"); }},
+      {156, [] { return Cylinder(7, 36, 118, 7.5, 5.6, EveryMarks(0.5, 10, 2), {2, 3, 5}, "ml"); }},
+      {157, [] { return Cylinder(8, 42, 211, 9.5, 7.3, EveryMarks(2, 100, 5, 0), {2, 3, 5}, "ml"); }},
       {163, [] { return TestTube(); }},
       {179, [] { return WatchGlass(); }},
       {180, [] { return PorcelainDish(); }},
