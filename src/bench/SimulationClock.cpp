@@ -1,6 +1,7 @@
 #include "bench/SimulationClock.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "equipment/CRecipiente.h"
 #include "equipment/HeatSources.h"
@@ -28,6 +29,20 @@ CRecipiente* AsVessel(CEquipo* p)
     return p != nullptr && IsVessel(*p) ? dynamic_cast<CRecipiente*>(p) : nullptr;
 }
 
+// What a step changed: whether anything did, and which pieces (when asked).
+struct Changes {
+    bool any = false;
+    std::vector<const CEquipo*>* pieces = nullptr;
+    void Mark(const CEquipo& piece, bool changed)
+    {
+        if (!changed)
+            return;
+        any = true;
+        if (pieces != nullptr)
+            pieces->push_back(&piece);
+    }
+};
+
 template <typename Match>
 CEquipo* FirstOther(const CBenchList& bench, const CEquipo& self, Match match)
 {
@@ -37,7 +52,7 @@ CEquipo* FirstOther(const CBenchList& bench, const CEquipo& self, Match match)
     return nullptr;
 }
 
-void StepVessel(const CBenchList& bench, CRecipiente& vessel, const PracticeTables& tables, bool& changed)
+void StepVessel(const CBenchList& bench, CRecipiente& vessel, const PracticeTables& tables, Changes& changes)
 {
     switch (vessel.typeCode) {
     case code::kPipetaGraduada:
@@ -53,29 +68,30 @@ void StepVessel(const CBenchList& bench, CRecipiente& vessel, const PracticeTabl
     }
     vessel.animateParticles = 1;
     vessel.solution.heatedThisTick = 0;
-    changed |= vessel.Tick(tables);
+    changes.Mark(vessel, vessel.Tick(tables));
 }
 
-void StepHeatSource(const CBenchList& bench, CFuenteCalor& source, const PracticeTables& tables, bool& changed)
+void StepHeatSource(const CBenchList& bench, CFuenteCalor& source, const PracticeTables& tables, Changes& changes)
 {
-    changed |= source.AdvanceFlame();
+    changes.Mark(source, source.AdvanceFlame());
     const bool iceBath = source.typeCode == code::kBanoHielo;
     CRecipiente* target = AsVessel(iceBath ? FindInside(bench, source) : FindAbove(bench, source));
     if (target == nullptr)
         return;
     target->solution.condenseRate = iceBath ? kIceBathCondenseRate : kHeatSourceCondenseRate;
     target->solution.ApplyHeat(tables, source.power);
-    changed = true;
+    changes.Mark(*target, true);
 }
 
-void StepInstrument(const CBenchList& bench, CInstrumento& instrument, const PracticeTables& tables, bool& changed)
+void StepInstrument(const CBenchList& bench, CInstrumento& instrument, const PracticeTables& tables, Changes& changes)
 {
-    changed |= instrument.Tick(tables);
+    bool changed = instrument.Tick(tables);
     CRecipiente* vessel = FindContaining(bench, instrument);
     if (vessel != nullptr || instrument.typeCode == code::kTapaCalorimetro)
         changed |= instrument.Sample(vessel, tables);
     else
         changed |= instrument.NoSample();
+    changes.Mark(instrument, changed);
 }
 
 } // namespace
@@ -108,9 +124,10 @@ CRecipiente* FindContaining(const CBenchList& bench, const CEquipo& piece)
                                [&](const CEquipo& p) { return IsVessel(p) && p.bounds.PtInRect(probe); }));
 }
 
-bool SimulationStep(CBenchList& bench, const PracticeTables& tables)
+bool SimulationStep(CBenchList& bench, const PracticeTables& tables, std::vector<const CEquipo*>* changedPieces)
 {
-    bool changed = false;
+    Changes changed;
+    changed.pieces = changedPieces;
     for (const auto& item : bench) {
         // The category decides the treatment; a piece whose class does not belong to its
         // category is left alone.
@@ -129,7 +146,7 @@ bool SimulationStep(CBenchList& bench, const PracticeTables& tables)
             break;
         }
     }
-    return changed;
+    return changed.any;
 }
 
 void SimulationClock::SetTicksPerStep(int ticks)
@@ -137,14 +154,15 @@ void SimulationClock::SetTicksPerStep(int ticks)
     ticksPerStep_ = std::clamp(ticks, 1, 5);
 }
 
-bool SimulationClock::OnTimer(CBenchList& bench, const PracticeTables& tables, bool busy)
+bool SimulationClock::OnTimer(CBenchList& bench, const PracticeTables& tables, bool busy,
+                              std::vector<const CEquipo*>* changedPieces)
 {
     if (busy)
         return false;
     bool changed = false;
     ++tickCounter_;
     if (tickCounter_ >= ticksPerStep_) {
-        changed = SimulationStep(bench, tables);
+        changed = SimulationStep(bench, tables, changedPieces);
         tickCounter_ = 0;
     }
     if (listener_)

@@ -17,6 +17,7 @@
 // heat after its own Tick, and one nearer the tail before it.
 
 #include <functional>
+#include <vector>
 
 #include "bench/BenchList.h"
 
@@ -42,8 +43,11 @@ CRecipiente* FindBelow(const CBenchList& bench, const CEquipo& piece);
 CRecipiente* FindContaining(const CBenchList& bench, const CEquipo& piece);
 
 // One simulation step over the whole bench (see above). True when something shown on the
-// bench changed and it must be repainted.
-bool SimulationStep(CBenchList& bench, const PracticeTables& tables);
+// bench changed and it must be repainted. When `changedPieces` is given, every piece whose
+// picture changed is appended to it (a piece may appear more than once); the pointers are
+// pieces of the list, not owned.
+bool SimulationStep(CBenchList& bench, const PracticeTables& tables,
+                    std::vector<const CEquipo*>* changedPieces = nullptr);
 
 class SimulationClock {
 public:
@@ -73,8 +77,10 @@ public:
     // One message of the bench's timer. With `busy` set nothing happens at all. Otherwise
     // the counter advances, a simulation step runs when it reaches the ticks per step (and
     // the counter starts again), and the listener is told. True when the bench must be
-    // repainted.
-    bool OnTimer(CBenchList& bench, const PracticeTables& tables, bool busy);
+    // repainted; `changedPieces`, when given, receives the pieces to repaint as
+    // SimulationStep gives them.
+    bool OnTimer(CBenchList& bench, const PracticeTables& tables, bool busy,
+                 std::vector<const CEquipo*>* changedPieces = nullptr);
 
 private:
     int ticksPerStep_ = kDefaultTicksPerStep;

@@ -1,13 +1,111 @@
 #pragma once
+// CMainFrame: the laboratory's main window. Menu, toolbar, speed control and status bar
+// around a two-pane splitter: the practice notes on the left, the bench on the right. It
+// carries out the practice commands (start, open, save, clear), offers every other
+// command to the bench, asks before closing and hosts the windows the commands open.
+
 #include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "shell/CKorvoApp.h"
+
+class QAction;
+class QLabel;
+class QSlider;
+class QSplitter;
+class QToolBar;
 
 namespace korvo {
 
-// The laboratory's main window.
+class CChildView;
+class CEquipo;
+
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    // `app` holds the practice, the bench list and the busy flag; it outlives the window.
+    explicit CMainFrame(CKorvoApp& app, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CKorvoApp& App() { return app_; }
+    // The bench, the right pane (owned by the splitter).
+    CChildView* BenchView() const { return bench_; }
+    // The left pane, where the practice notes are shown (owned by the splitter).
+    QWidget* NotesPane() const { return notes_; }
+    QSplitter* Splitter() const { return splitter_; }
+    QSlider* SpeedSlider() const { return speed_; }
+    QToolBar* MainToolBar() const { return toolbar_; }
+    QToolBar* SpeedBar() const { return speedBar_; }
+    // The action of command `id` (menu, toolbar and shortcuts share it), or null.
+    QAction* Action(int id) const;
+    // The status bar's idle or pour text.
+    QString StatusText() const;
+
+    // Evaluates the enabling rules of the commands for the current selection.
+    void UpdateCommands();
+
+    // Opens `path` as "Abrir práctica" would: a saved bench, or a practice template when
+    // the file is one. Errors are shown to the user and change nothing. True when opened.
+    bool OpenFile(const QString& path);
+    // "Guardar práctica". True when the bench was saved; false when the user cancelled or
+    // the save failed (the failure has been shown).
+    bool SavePractice();
+    // "Limpiar mesa de trabajo".
+    void ClearBench();
+    // The insertion point at start-up: half the window's client area.
+    void SetStartupInsertionPoint();
+
+    // Asks where to save: the path, or nothing when the user cancelled. A standard save
+    // dialog unless replaced (tests).
+    std::function<std::optional<QString>()> chooseSavePath;
+    // Opens the help at its contents; false when the help is not installed. Until set,
+    // "&Contenido" is disabled.
+    std::function<bool()> showHelp;
+    // Context commands carried out outside the bench (dialogs, assemblies) register here;
+    // see CChildView::SetCommandHandler. Main-window commands with a handler are enabled.
+    void SetCommandHandler(int id, std::function<void()> handler);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolBars();
+    void BuildStatusBar();
+    void RunCommand(int id);
+    // Steps common to starting and opening a practice: clock stopped, wait cursor, the
+    // load, then on success speed reset, selection cleared, title. False on failure.
+    bool LoadPractice(const std::function<PracticeCommandResult()>& load);
+    void ResetSpeed();
+    void ApplySpeed();
+    void UpdateTitle();
+    void UpdateLockIndicators();
+    void SetPourStatus(const QString& text);
+    void FocusOtherPane();
+
+    CKorvoApp& app_;
+    CChildView* bench_ = nullptr;
+    QWidget* notes_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QToolBar* speedBar_ = nullptr;
+    QSlider* speed_ = nullptr;
+    QLabel* idleLabel_ = nullptr;
+    QLabel* capsLabel_ = nullptr;
+    QLabel* numLabel_ = nullptr;
+    QLabel* scrollLabel_ = nullptr;
+    std::map<int, QAction*> actions_;
+    std::map<int, std::function<void()>> handlers_;
+    bool titleFromPractice_ = false;
+    QString pourStatus_;
 };
 
 } // namespace korvo

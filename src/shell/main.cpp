@@ -1,10 +1,15 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
+
 #include "platform/Random.h"
+#include "shell/CKorvoApp.h"
 #include "shell/CMainFrame.h"
+#include "shell/CommandLine.h"
 
 int main(int argc, char** argv)
 {
@@ -19,10 +24,29 @@ int main(int argc, char** argv)
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
+    const korvo::CommandLine line = korvo::ParseCommandLine(QApplication::arguments().mid(1));
+    if (!line.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(line.error), qPrintable(korvo::CommandLineUsage()));
+        return 2;
+    }
+    if (line.showUsage) {
+        std::fprintf(stdout, "%s", qPrintable(korvo::CommandLineUsage()));
+        return 0;
+    }
+
     // Bubbles and vapour particles take their randomness from here.
     korvo::SRandFromTime();
 
-    korvo::CMainFrame frame;
+    // The practice, the bench and the busy flag, for the whole run; the window shows them.
+    korvo::CKorvoApp korvoApp;
+    korvo::CMainFrame frame(korvoApp);
     frame.showMaximized();
-    return QApplication::exec();
+    frame.SetStartupInsertionPoint();
+
+    if (!line.file.isEmpty())
+        QTimer::singleShot(0, &frame, [&frame, file = line.file] { frame.OpenFile(file); });
+    const int status = QApplication::exec();
+    // The bench goes before the practice it refers to.
+    korvoApp.bench.Clear();
+    return status;
 }

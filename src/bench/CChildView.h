@@ -1,0 +1,176 @@
+#pragma once
+// CChildView: the laboratory bench, the right-hand pane of the main window. An unbounded
+// white surface on which the bench list is drawn, selected, dragged, panned and operated.
+// It holds no chemistry: the pieces belong to the bench list of the application object,
+// and every rule of the pieces and of the clock is theirs; the view turns mouse and
+// keyboard input into their operations and repaints.
+//
+// Coordinates: a window point p is the bench point p − pan offset.
+
+#include <QBasicTimer>
+#include <QCursor>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "bench/SimulationClock.h"
+#include "equipment/Menu.h"
+#include "platform/Geometry.h"
+
+class QMenu;
+
+namespace korvo {
+
+class CBenchList;
+class CEquipo;
+class CRecipiente;
+class PracticeTables;
+
+class CChildView : public QWidget {
+    Q_OBJECT
+public:
+    // The bench list, the practice tables and the busy flag belong to the application
+    // object, which outlives the view; the view keeps references to them.
+    CChildView(CBenchList& bench, const PracticeTables& tables, const bool& busy, QWidget* parent = nullptr);
+    ~CChildView() override;
+
+    // ---- the clock
+    // Starts the 100 ms timer (if it is not running) and repaints; Stop kills it.
+    void StartClock();
+    void StopClock();
+    bool ClockRunning() const { return timer_.isActive(); }
+    SimulationClock& Clock() { return clock_; }
+    void SetTicksPerStep(int ticks) { clock_.SetTicksPerStep(ticks); }
+    // One message of the timer (the timer calls it; tests call it directly).
+    void OnTimer();
+
+    // ---- selection
+    // The selected piece (a piece of the bench list, not owned), or null.
+    CEquipo* SelectedItem() const { return selected_; }
+    // Selects `piece` (a piece of the list, or null for none) and repaints.
+    void SetSelection(CEquipo* piece);
+    // Selection := none; a drag or pan under way ends. Called after a load, an open or a
+    // clear, and before the application replaces the pieces.
+    void ResetSelection();
+
+    // ---- pours
+    // "Decantar" and "Transferir": the next click on a vessel pours the selected vessel
+    // into it (see mousePressEvent).
+    void BeginDecant();
+    void BeginTransfer();
+    // Both pending pours end without pouring (Escape).
+    void CancelPours();
+    bool DecantPending() const { return decantPending_; }
+    bool TransferPending() const { return transferPending_; }
+
+    // ---- insertion and commands
+    // Creates a piece of `typeCode` at the insertion point, puts it at the head of the list
+    // (drawn behind everything) and repaints. Returns it (owned by the list), or null.
+    CEquipo* Insert(int typeCode);
+    // Commands outside the view's own (dialogs, assemblies): a context command `id` is
+    // offered in the pieces' menus only once a handler is registered for it. The handler
+    // gets the piece the menu was opened on (a piece of the list, not owned).
+    using CommandHandler = std::function<void(CEquipo& item)>;
+    void SetCommandHandler(int id, CommandHandler handler);
+    // Whether context command `id` can be carried out (the view's own or registered).
+    bool CommandAvailable(int id) const;
+    // The entries of `item`'s context menu as shown: the piece's own menu less the
+    // commands not available, without leading, trailing or doubled separators.
+    MenuModel ContextMenuOf(const CEquipo& item) const;
+    // Carries out context command `id` on `item` (a piece of the list). False when the
+    // command is not available for it.
+    bool RunCommand(int id, CEquipo& item);
+    // Deletes `piece` from the bench: everyone is told (aboutToRemove), the selection is
+    // dropped if it was the piece, and the list destroys it.
+    void RemovePiece(CEquipo* piece);
+    // Deletes every piece ("Limpiar mesa de trabajo").
+    void ClearBench();
+
+    // ---- view
+    CPoint PanOffset() const { return pan_; }
+    // Sets the pan offset and moves the insertion point to the bench point under the
+    // centre of the view.
+    void SetPanOffset(CPoint pan);
+    // The bench point shown at window point p, and back.
+    CPoint ToBench(QPoint p) const { return {p.x() - pan_.x, p.y() - pan_.y}; }
+    QPoint ToWindow(CPoint p) const { return {p.x + pan_.x, p.y + pan_.y}; }
+    // Repaints the whole view.
+    void Repaint() { update(); }
+    // The area a piece may paint (its bounds, its label and its selection frame), in bench
+    // coordinates.
+    static CRect PaintExtent(const CEquipo& piece);
+    // Draws the bench as the window shows it into `image` (window coordinates): white,
+    // then every piece from head to tail. Only pieces that meet `area` (window
+    // coordinates) are drawn.
+    void Render(QImage& image, const QRect& area) const;
+
+    // The shown context menu while it is open (tests), else null; not owned.
+    QMenu* ActiveContextMenu() const { return activeMenu_; }
+
+signals:
+    // After every timer message that the busy flag did not suppress (synchronous).
+    void clockTick();
+    // The selection changed (the main window refreshes its commands).
+    void selectionChanged();
+    // A piece was inserted, moved, poured, changed or deleted by the user.
+    void benchChanged();
+    // "Propiedades" from a context menu; connected queued, as a posted request.
+    void propertiesRequested();
+    // A text for the status bar (empty: back to the idle text).
+    void statusText(const QString& text);
+    // `piece` is about to be destroyed; whoever holds it must let go now.
+    void aboutToRemove(const CEquipo* piece);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    // Selects the front-most piece at bench point p (or none) and repaints.
+    void SelectAt(CPoint p);
+    // Serves a pending pour with a click at bench point p. True when a pour was pending
+    // (whether or not it happened).
+    bool ServePour(CPoint p);
+    // Pours the selected vessel into `target` (null: nothing to pour into yet).
+    void ServePourInto(CRecipiente* target);
+    // Space while a pour is pending: the next vessel (front to back) to pour into.
+    void NextPourCandidate(bool forward);
+    // The rear-most vessel other than the source that contains p, or null.
+    CRecipiente* PourTargetAt(CPoint p) const;
+    void ShowContextMenu(CEquipo& item, QPoint globalPos);
+    void EndDrag();
+    void UpdatePourCursor();
+    void RepaintBench(const CRect& benchArea);
+    void MoveSelectedBy(int dx, int dy);
+    void SelectNext(bool forward);
+
+    CBenchList& bench_;
+    const PracticeTables& tables_;
+    const bool& busy_;
+
+    CEquipo* selected_ = nullptr;
+    bool dragging_ = false;
+    bool decantPending_ = false;
+    bool transferPending_ = false;
+    bool panning_ = false;
+    QPoint lastPoint_;  // bench coordinates while dragging, window coordinates while panning
+    QBasicTimer timer_;
+    SimulationClock clock_;
+    CPoint pan_;
+    std::map<int, CommandHandler> handlers_;
+    std::vector<const CEquipo*> changedPieces_;  // reused by every timer message
+    mutable QImage buffer_;                       // the double buffer, the size of the view
+    QMenu* activeMenu_ = nullptr;
+    CEquipo* pourCandidate_ = nullptr;  // a piece of the list, chosen with Space
+};
+
+} // namespace korvo

@@ -1,0 +1,65 @@
+#include "shell/CommandLine.h"
+
+#include <QFileInfo>
+
+namespace korvo {
+
+namespace {
+
+// A switch is written with a leading '-' or, in the old style, '/' with no other '/' (so
+// that an absolute path is never taken for one).
+bool IsSwitch(const QString& arg, QString& name)
+{
+    if (arg.size() > 1 && arg.startsWith('-')) {
+        name = arg.mid(arg.startsWith(QStringLiteral("--")) ? 2 : 1);
+        return true;
+    }
+    if (arg.size() > 1 && arg.startsWith('/') && arg.indexOf('/', 1) < 0 && !QFileInfo::exists(arg)) {
+        name = arg.mid(1);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments)
+{
+    CommandLine line;
+    for (const QString& arg : arguments) {
+        QString name;
+        if (IsSwitch(arg, name)) {
+            if (name.compare(QStringLiteral("Embedding"), Qt::CaseInsensitive) == 0 ||
+                name.compare(QStringLiteral("Automation"), Qt::CaseInsensitive) == 0) {
+                line.showSplash = false;
+            } else if (name == QStringLiteral("h") || name == QStringLiteral("?") ||
+                       name.compare(QStringLiteral("help"), Qt::CaseInsensitive) == 0) {
+                line.showUsage = true;
+            } else {
+                line.error = QStringLiteral("Opción desconocida: %1").arg(arg);
+                return line;
+            }
+            continue;
+        }
+        if (!line.file.isEmpty()) {
+            line.error = QStringLiteral("Solo se puede abrir un archivo a la vez.");
+            return line;
+        }
+        line.file = arg;
+    }
+    return line;
+}
+
+QString CommandLineUsage()
+{
+    return QStringLiteral(
+        "Uso: korvo [opciones] [ARCHIVO]\n"
+        "\n"
+        "Abre el laboratorio virtual de química Korvo.\n"
+        "\n"
+        "  ARCHIVO                  una práctica guardada (.krs1) o una plantilla de práctica (.krv)\n"
+        "  -Embedding, -Automation  no mostrar la pantalla de presentación\n"
+        "  -h, --help               mostrar esta ayuda\n");
+}
+
+} // namespace korvo

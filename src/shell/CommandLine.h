@@ -1,0 +1,25 @@
+#pragma once
+// The laboratory's command line: `korvo [switches] [FILE]`.
+//   FILE                     a saved bench (.krs1) or a practice template (.krv) to open
+//   -Embedding, -Automation  no splash screen (also written /Embedding, /Automation)
+//   -h, --help, /?           the usage text
+
+#include <QString>
+#include <QStringList>
+
+namespace korvo {
+
+struct CommandLine {
+    bool showSplash = true;
+    bool showUsage = false;  // asked for the usage text
+    QString file;            // empty: none
+    QString error;           // Spanish; not empty when the line could not be understood
+};
+
+// `arguments` without the program's name (the framework's own switches already removed).
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The usage text, in Spanish.
+QString CommandLineUsage();
+
+} // namespace korvo

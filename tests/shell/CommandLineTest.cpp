@@ -1,0 +1,43 @@
+// The laboratory's command line.
+#include <gtest/gtest.h>
+
+#include "shell/CommandLine.h"
+
+namespace korvo {
+namespace {
+
+TEST(CommandLine, SwitchesAndFile)
+{
+    struct Case {
+        QStringList args;
+        bool splash;
+        QString file;
+        bool usage;
+        bool error;
+    };
+    const Case cases[] = {
+        {{}, true, {}, false, false},
+        {{"mesa.krs1"}, true, "mesa.krs1", false, false},
+        {{"/home/alumno/mesa.krs1"}, true, "/home/alumno/mesa.krs1", false, false},
+        {{"-Embedding"}, false, {}, false, false},
+        {{"/automation", "plantilla.krv"}, false, "plantilla.krv", false, false},
+        {{"--help"}, true, {}, true, false},
+        {{"/?"}, true, {}, true, false},
+        {{"-x"}, true, {}, false, true},
+        {{"--nada", "mesa.krs1"}, true, {}, false, true},
+        {{"a.krs1", "b.krs1"}, true, "a.krs1", false, true},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.error.isEmpty(), !c.error) << c.args.join(' ').toStdString();
+        if (c.error)
+            continue;
+        EXPECT_EQ(line.showSplash, c.splash) << c.args.join(' ').toStdString();
+        EXPECT_EQ(line.file, c.file) << c.args.join(' ').toStdString();
+        EXPECT_EQ(line.showUsage, c.usage) << c.args.join(' ').toStdString();
+    }
+    EXPECT_TRUE(CommandLineUsage().startsWith(QStringLiteral("Uso: korvo")));
+}
+
+} // namespace
+} // namespace korvo

@@ -1,0 +1,152 @@
+#pragma once
+// A main window on the offscreen platform with its own application object, driven with
+// simulated mouse and keyboard input. The clock is stopped: tests run timer messages
+// themselves with OnTimer. Message boxes are recorded, not shown.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "bench/CChildView.h"
+#include "equipment/CRecipiente.h"
+#include "equipment/InsertionPoint.h"
+#include "equipment/TestApp.h"
+#include "platform/MessageBox.h"
+#include "shell/CKorvoApp.h"
+#include "shell/CMainFrame.h"
+
+namespace korvo::test {
+
+// The offscreen platform warns about every mouse grab and window raise; those warnings
+// say nothing about the program and are dropped.
+inline void QuietOffscreenWarnings()
+{
+    static QtMessageHandler previous = nullptr;
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.startsWith(QStringLiteral("This plugin does not support")))
+            return;
+        if (previous != nullptr)
+            previous(type, context, text);
+    });
+}
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureGuiApp();
+        QuietOffscreenWarnings();
+        root = std::filesystem::path(::testing::TempDir()) /
+               ("korvo-frame-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        app = std::make_unique<CKorvoApp>();
+        app->tempRoot = root;
+        frame = std::make_unique<CMainFrame>(*app);
+        frame->chooseSavePath = [this]() -> std::optional<QString> {
+            ++saveDialogs;
+            return savePath;
+        };
+        frame->resize(1200, 800);
+        frame->show();
+        QApplication::processEvents();
+        view = frame->BenchView();
+        view->StopClock();
+    }
+    void TearDown() override
+    {
+        // The window would ask before closing: it goes without asking.
+        frame.reset();
+        app.reset();
+        std::filesystem::remove_all(root);
+    }
+
+    // The window point of bench point p.
+    QPoint W(CPoint p) const { return view->ToWindow(p); }
+    QPoint W(int x, int y) const { return W(CPoint(x, y)); }
+    // The middle of a piece, in window coordinates.
+    QPoint Middle(const CEquipo& piece) const
+    {
+        return W((piece.bounds.left + piece.bounds.right) / 2, (piece.bounds.top + piece.bounds.bottom) / 2);
+    }
+
+    void Click(QPoint p, Qt::KeyboardModifiers mods = {}) { QTest::mouseClick(view, Qt::LeftButton, mods, p); }
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mousePress(view, Qt::LeftButton, mods, from);
+        QTest::mouseMove(view, (from + to) / 2);
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, mods, to);
+    }
+
+    // Inserts through the window's command and returns the new piece (the head).
+    CEquipo* InsertAt(int commandId, int x, int y)
+    {
+        SetPuntoInsercion(x, y);
+        frame->Action(commandId)->trigger();
+        return app->bench.Head();
+    }
+    template <typename T>
+    T* InsertAs(int commandId, int x, int y)
+    {
+        return dynamic_cast<T*>(InsertAt(commandId, x, y));
+    }
+
+    // Right-clicks at p. When a menu opens, `choose` (may be empty: Escape) names the entry
+    // to pick; the texts of the entries shown are returned (separators as "-").
+    QStringList RightClick(QPoint p, const QString& choose = QString())
+    {
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr)
+                return;
+            for (QAction* a : menu->actions())
+                shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            QAction* pick = nullptr;
+            for (QAction* a : menu->actions())
+                if (!choose.isEmpty() && a->text() == choose)
+                    pick = a;
+            if (pick != nullptr) {
+                menu->setActiveAction(pick);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+        });
+        QTest::mousePress(view, Qt::RightButton, {}, p);
+        QTest::mouseRelease(view, Qt::RightButton, {}, p);
+        return shown;
+    }
+
+    static CRecipiente* Vessel(CEquipo* p) { return dynamic_cast<CRecipiente*>(p); }
+    void AddWater(CEquipo* p, double mL)
+    {
+        Vessel(p)->solution.liquid.AddSubstance(app->tables, kWater, mL, AmountUnit::Millilitres);
+    }
+
+    MessageBoxRecorder messages;
+    std::filesystem::path root;
+    std::unique_ptr<CKorvoApp> app;
+    std::unique_ptr<CMainFrame> frame;
+    CChildView* view = nullptr;
+    std::optional<QString> savePath;
+    int saveDialogs = 0;
+};
+
+} // namespace korvo::test
