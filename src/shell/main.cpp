@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 
@@ -40,6 +41,9 @@ int main(int argc, char** argv)
     // The practice, the bench and the busy flag, for the whole run; the window shows them.
     korvo::CKorvoApp korvoApp;
     korvo::CMainFrame frame(korvoApp);
+    // Where no window manager maximises it, the window still takes the whole screen.
+    if (const QScreen* screen = frame.screen())
+        frame.setGeometry(screen->availableGeometry());
     frame.showMaximized();
     frame.SetStartupInsertionPoint();
 
