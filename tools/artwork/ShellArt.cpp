@@ -21,7 +21,7 @@ const QColor kEdge(34, 58, 84);          // outlines
 const QColor kGlass(226, 236, 244);      // empty glass
 const QColor kGlassShade(186, 206, 222); // glass toward its walls
 const QColor kBlue(70, 140, 230);        // the laboratory's blue liquid
-const QColor kPink(236, 96, 200);        // indicator pink
+const QColor kPink(232, 84, 168);        // indicator pink
 const QColor kAmber(150, 84, 30);        // reagent bottle
 const QColor kNeutral(212, 212, 212);    // toolbar face the strips are antialiased against
 
