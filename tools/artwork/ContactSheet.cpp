@@ -1,9 +1,13 @@
-// korvo-contact-sheet <bitmapdir> <out.png> [zoom]: every equipment picture
+// korvo-contact-sheet <resourcedir> <out.png> [zoom]: every equipment picture
 // drawn the way the bench draws it (AND the mask, OR the image) on a light
 // bench colour; vessels also filled with a coloured liquid over a textured
 // solid and with water, the glass overlay ANDed on top; instruments with
 // sample readings; the flame strip, the vapour sprites and the textures
-// enlarged. Each picture is labelled with its number.
+// enlarged. Each picture is labelled with its number. Below them the shell's
+// pictures: the toolbar strips as a toolbar shows them (normal and hot, at
+// 1x and 2x), the check mark on a button face, the cursors on light and dark
+// ground with their hot spots marked, the program icon at every size, and the
+// splash and about pictures with the about box's button and link drawn on top.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -15,6 +19,8 @@
 
 #include "ArtworkCatalogue.h"
 #include "BenchDraw.h"
+#include "ShellArt.h"
+#include "platform/MessageBox.h"
 
 using namespace korvo::artwork;
 
@@ -104,15 +110,112 @@ int DrawScenes(QImage* sheet, int ox, int oy, const QDir& dir, const QImage& fla
   return 810;
 }
 
+// Replaces the key colour by `ground`.
+QImage Unkeyed(const QImage& pic, QRgb key, QRgb ground) {
+  QImage out = pic.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x)
+      if ((out.pixel(x, y) & 0xffffff) == (key & 0xffffff)) out.setPixel(x, y, ground);
+  return out;
+}
+
+// The shell's pictures from (0, oy); returns the height used.
+int DrawShell(QImage* sheet, int oy, const QDir& root) {
+  const int height = 60 + 2 * 32 + 2 * 64 + 40 + 110 + 40 + 450 + 20;
+  if (!sheet) return height;
+  const QDir bitmaps(root.filePath("bitmaps"));
+  auto bmp = [&](int n) { return QImage(bitmaps.filePath(QString("%1.bmp").arg(n))); };
+  QPainter p(sheet);
+  QFont font("DejaVu Sans");
+  font.setPixelSize(10);
+  p.setFont(font);
+  auto caption = [&](int x, int y, const QString& text) {
+    p.setPen(QColor(60, 60, 60));
+    p.drawText(x, y, text);
+  };
+  const QRgb face = qRgb(212, 208, 200);
+  int y = oy;
+  caption(14, y + 10, "166 / 167 Barra de herramientas (normal, activa; 1x y 2x)");
+  y += 14;
+  for (int n : {166, 167}) {
+    const QImage strip = Unkeyed(bmp(n), kKeyMagenta, face);
+    p.fillRect(QRect(14, y, strip.width() + 8, 40), QColor(face));
+    p.drawImage(18, y + 4, strip);
+    y += 40;
+  }
+  for (int n : {166, 167}) {
+    const QImage strip = Unkeyed(bmp(n), kKeyMagenta, face);
+    p.fillRect(QRect(14, y, 2 * strip.width() + 8, 72), QColor(face));
+    p.drawImage(QRect(18, y + 4, 2 * strip.width(), 64), strip);
+    y += 72;
+  }
+  y += 10;
+  // Check mark on a button face, cursors, icons.
+  caption(14, y + 10, "174 Aceptar");
+  {
+    const QImage check = Unkeyed(bmp(174), kKeyWhite, qRgb(192, 192, 192));
+    p.fillRect(QRect(14, y + 14, 96, 30), QColor(192, 192, 192));
+    p.drawImage(20, y + 19, check);
+    p.setPen(Qt::black);
+    p.drawText(QRect(44, y + 14, 66, 30), Qt::AlignVCenter, "Aceptar");
+    p.drawImage(QRect(14, y + 50, 80, 80), check);
+  }
+  int x = 140;
+  for (int id : kCursors) {
+    const QImage cur(root.filePath(QString("cursors/%1.png").arg(id)));
+    const QPoint hot = korvo::CursorHotSpot(id);
+    caption(x, y + 10, QString("cursor %1").arg(id));
+    for (int k = 0; k < 2; ++k) {
+      const QRect cell(x + k * 70, y + 14, 64, 64);
+      p.fillRect(cell, k == 0 ? QColor(250, 250, 250) : QColor(40, 70, 110));
+      p.drawImage(cell, cur);
+      p.fillRect(QRect(cell.left() + 2 * hot.x(), cell.top() + 2 * hot.y(), 2, 2), QColor(255, 0, 0));
+      p.drawImage(cell.left() + 16, cell.bottom() + 6, cur);
+    }
+    x += 150;
+  }
+  for (int size : kIconSizes) {
+    const QString file = size == kIconSizes.front() ? QString("128.png") : QString("128-%1.png").arg(size);
+    const QImage icon(root.filePath("icons/" + file));
+    caption(x, y + 10, file);
+    p.drawImage(x, y + 14, size > 128 ? icon.scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                      : icon);
+    x += std::max(std::min(size, 128), 60) + 20;
+  }
+  y += 160;
+  // Splash and about box, with the about box's button and link on top.
+  caption(14, y + 10, "102 Presentacion");
+  caption(634, y + 10, "190 Acerca de (con boton y enlace encima)");
+  y += 14;
+  p.drawImage(14, y, bmp(102));
+  p.drawImage(634, y, bmp(190));
+  const QRect button = kAboutButtonArea.translated(634, y);
+  p.fillRect(button, QColor(196, 196, 196));
+  p.setPen(QColor(70, 70, 70));
+  p.drawRect(button.adjusted(0, 0, -1, -1));
+  p.drawImage(button.left() + 4, button.top() + 5, Unkeyed(bmp(174), kKeyWhite, qRgb(196, 196, 196)));
+  p.setPen(Qt::black);
+  p.drawText(button.adjusted(26, 0, 0, 0), Qt::AlignVCenter, "Aceptar");
+  QFont link("Liberation Sans");
+  link.setPixelSize(18);
+  p.setFont(link);
+  p.setPen(Qt::white);
+  const QRect band = kAboutLinkArea.translated(634, y);
+  p.drawText(QRect(band.left(), band.top() + 3, band.width(), 24), Qt::AlignHCenter | Qt::AlignTop,
+             "dantor.example");
+  return height;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc < 3) {
-    std::fprintf(stderr, "usage: korvo-contact-sheet <bitmapdir> <out.png> [zoom]\n");
+    std::fprintf(stderr, "usage: korvo-contact-sheet <resourcedir> <out.png> [zoom]\n");
     return 2;
   }
-  QDir dir(QString::fromLocal8Bit(argv[1]));
+  const QDir root(QString::fromLocal8Bit(argv[1]));
+  QDir dir(root.filePath("bitmaps"));
   const int zoom = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
   auto load = [&](int n) {
     return QImage(dir.filePath(QString("%1.bmp").arg(n))).convertToFormat(QImage::Format_RGB32);
@@ -152,7 +255,8 @@ int main(int argc, char** argv) {
     rowH = std::max(rowH, c.h);
   }
   const int sceneTop = y + rowH + gap + 20;
-  QImage sheet(sheetW, sceneTop + DrawScenes(nullptr, 0, 0, dir, flame, texture), QImage::Format_RGB32);
+  const int shellTop = sceneTop + DrawScenes(nullptr, 0, 0, dir, flame, texture);
+  QImage sheet(sheetW, shellTop + DrawShell(nullptr, 0, root), QImage::Format_RGB32);
   sheet.fill(kBench);
   QFont font("DejaVu Sans");
   font.setPixelSize(10);
@@ -207,6 +311,7 @@ int main(int argc, char** argv) {
     }
   }
   DrawScenes(&sheet, 0, sceneTop, dir, flame, texture);
+  DrawShell(&sheet, shellTop, root);
   if (zoom > 1) sheet = sheet.scaled(sheet.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   if (!sheet.save(QString::fromLocal8Bit(argv[2]))) {
     std::fprintf(stderr, "cannot write %s\n", argv[2]);
