@@ -138,16 +138,28 @@ CWaitCursor::~CWaitCursor()
         QGuiApplication::restoreOverrideCursor();
 }
 
+QPoint CursorHotSpot(int id)
+{
+    switch (id) {
+    case kCursorPour: return QPoint(21, 14);
+    case kCursorLink: return QPoint(11, 1);
+    default: return QPoint(15, 15);
+    }
+}
+
 QCursor LoadCursorResource(int id)
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return QCursor();
     const QPixmap pixmap(QStringLiteral(":/cursors/%1.png").arg(id));
-    if (!pixmap.isNull())
-        return QCursor(pixmap);
+    if (!pixmap.isNull()) {
+        const QPoint hot = CursorHotSpot(id);
+        return QCursor(pixmap, hot.x(), hot.y());
+    }
     switch (id) {
     case kCursorPour: return QCursor(Qt::PointingHandCursor);
     case kCursorPan: return QCursor(Qt::ClosedHandCursor);
+    case kCursorLink: return QCursor(Qt::PointingHandCursor);
     default: return QCursor(Qt::ArrowCursor);
     }
 }

@@ -8,6 +8,7 @@
 // the program's cursors by resource number.
 
 #include <QCursor>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -75,13 +76,19 @@ private:
     bool active_ = false;
 };
 
-// Cursor resource numbers of the bench.
+// Cursor resource numbers: the bench's pour and pan cursors and the link hand of the
+// hyperlink label.
 inline constexpr int kCursorPour = 139;
 inline constexpr int kCursorPan = 187;
+inline constexpr int kCursorLink = 216;
 
-// The program's cursor number id: ":/cursors/<id>.png" (hot spot in the middle) when it
-// exists, else a system cursor of the same purpose (pour: pointing hand, pan: closed hand,
-// anything else: arrow).
+// Hot spot of the program's cursor picture id (32 x 32): the pour cursor's pouring lip,
+// the link hand's fingertip, the middle of the pan cursor and of any other picture.
+QPoint CursorHotSpot(int id);
+
+// The program's cursor number id: ":/cursors/<id>.png" with the hot spot above when the
+// picture exists, else a system cursor of the same purpose (pour: pointing hand, pan:
+// closed hand, link: pointing hand, anything else: arrow).
 QCursor LoadCursorResource(int id);
 
 } // namespace korvo

@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
 #include <QTimer>
 
 #include "PlatformTestApp.h"
@@ -83,6 +86,28 @@ TEST(WaitCursor, ShownWhileTheGuardLives)
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(CursorResource, EmbeddedPicturesWithTheirHotSpots)
+{
+    test::EnsureApp();
+    struct Case {
+        int id;
+        QPoint hot;
+    };
+    // Pour: the lip of the tipped beaker; pan: the middle; link: the fingertip.
+    for (const Case& c : {Case{kCursorPour, QPoint(21, 14)}, Case{kCursorPan, QPoint(15, 15)},
+                          Case{kCursorLink, QPoint(11, 1)}}) {
+        SCOPED_TRACE(c.id);
+        const QCursor cursor = LoadCursorResource(c.id);
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+        EXPECT_EQ(cursor.hotSpot(), c.hot);
+        // The hot spot lies on the drawing, not on the transparent ground.
+        const QImage image = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_GE(qAlpha(image.pixel(c.hot)), 128);
+    }
+    EXPECT_EQ(LoadCursorResource(4242).shape(), Qt::ArrowCursor);
 }
 
 } // namespace

@@ -1,20 +1,33 @@
-// artwork-check <bitmapdir>: checks the committed equipment pictures against
-// what the equipment needs of them. Every picture: exact size, 24-bit, a
+// artwork-check <resourcedir>: checks the committed pictures against what the
+// program needs of them.
+//
+// Equipment pictures (bitmaps/). Every picture: exact size, 24-bit, a
 // black-and-white mask and a black image wherever the mask lets the bench
 // through. Vessels: the interior frame lies inside the piece and away from
 // the picture's side columns, the liquid's bottom row closes the interior,
 // the overlay only darkens (its light values sit on bit boundaries, because
 // it is ANDed over the contents), the label patch is on the piece, and the
 // graduation mark of the capacity sits on the row the level rule gives.
+//
+// Shell pictures: the toolbar strips are 22 images of 32 x 32 keyed with exact
+// magenta (no near-magenta fringe), the unused images are all key, the hot
+// strip has the same shapes as the normal one but not the same colours; the
+// check mark is keyed with exact white; the about box keeps its button corner
+// plain and its link band dark; icons and cursors have the sizes the program
+// loads, with transparency, and each cursor's hot spot lies on the drawing.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "ArtworkCatalogue.h"
+#include "ShellArt.h"
+#include "platform/MessageBox.h"
 
 using namespace korvo::artwork;
 
@@ -25,6 +38,8 @@ std::vector<std::string> failures;
 void Fail(const PictureInfo& info, const std::string& what) {
   failures.push_back(std::to_string(info.number) + ": " + what);
 }
+
+void Fail(const std::string& name, const std::string& what) { failures.push_back(name + ": " + what); }
 
 bool White(QRgb c) { return (c & 0xffffff) == 0xffffff; }
 bool Black(QRgb c) { return (c & 0xffffff) == 0; }
@@ -117,15 +132,176 @@ int BitsPerPixel(const QString& path) {
   return static_cast<unsigned char>(head[28]) | (static_cast<unsigned char>(head[29]) << 8);
 }
 
+// ---------------------------------------------------------------- shell pictures
+
+int Luma(QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; }
+
+// Pixels that are almost but not exactly the key: what antialiasing against
+// the key colour leaves behind, and what shows as a fringe once it is keyed.
+bool NearKey(QRgb c, QRgb key) {
+  if ((c & 0xffffff) == (key & 0xffffff)) return false;
+  return std::abs(qRed(c) - qRed(key)) + std::abs(qGreen(c) - qGreen(key)) +
+             std::abs(qBlue(c) - qBlue(key)) <= 60;
+}
+
+void CheckKeyed(const std::string& name, const QImage& pic, QRgb key) {
+  int fringe = 0;
+  for (int y = 0; y < pic.height(); ++y)
+    for (int x = 0; x < pic.width(); ++x)
+      if (NearKey(pic.pixel(x, y), key)) ++fringe;
+  if (fringe) Fail(name, std::to_string(fringe) + " pixels close to the transparency colour");
+}
+
+bool IsKey(QRgb c, QRgb key) { return (c & 0xffffff) == (key & 0xffffff); }
+
+void CheckToolbar(const std::string& name, const QImage& pic, const QImage* normal) {
+  CheckKeyed(name, pic, kKeyMagenta);
+  for (int i = 0; i < kToolbarImages; ++i) {
+    int keyed = 0, sameShape = 0, sameColour = 0;
+    for (int y = 0; y < kToolbarIcon; ++y)
+      for (int x = i * kToolbarIcon; x < (i + 1) * kToolbarIcon; ++x) {
+        const QRgb c = pic.pixel(x, y);
+        if (IsKey(c, kKeyMagenta)) ++keyed;
+        if (normal) {
+          const QRgb n = normal->pixel(x, y);
+          if (IsKey(c, kKeyMagenta) == IsKey(n, kKeyMagenta)) ++sameShape;
+          if (!IsKey(c, kKeyMagenta) && c == n) ++sameColour;
+        }
+      }
+    const int all = kToolbarIcon * kToolbarIcon;
+    const std::string image = "image " + std::to_string(i);
+    if (ToolbarImageUnused(i)) {
+      if (keyed != all) Fail(name, image + " is unused but not all transparent");
+      continue;
+    }
+    if (keyed == all) Fail(name, image + " is empty");
+    if (keyed < all / 8) Fail(name, image + " fills its square: little transparent background");
+    if (normal && sameShape != all) Fail(name, image + " has another outline than in the normal strip");
+    if (normal && sameColour > (all - keyed) / 2) Fail(name, image + " is hardly brighter than normal");
+  }
+}
+
+void CheckAbout(const std::string& name, const QImage& pic) {
+  // The button sits on a plain stretch; the link's white or yellow text on a dark one.
+  int lo = 255, hi = 0;
+  for (int y = kAboutButtonArea.top(); y <= kAboutButtonArea.bottom(); ++y)
+    for (int x = kAboutButtonArea.left(); x <= kAboutButtonArea.right(); ++x) {
+      lo = std::min(lo, Luma(pic.pixel(x, y)));
+      hi = std::max(hi, Luma(pic.pixel(x, y)));
+    }
+  if (hi - lo > 40) Fail(name, "the button corner is not plain");
+  long sum = 0;
+  int bright = 0;
+  for (int y = kAboutLinkArea.top(); y <= kAboutLinkArea.bottom(); ++y)
+    for (int x = kAboutLinkArea.left(); x <= kAboutLinkArea.right(); ++x) {
+      const int l = Luma(pic.pixel(x, y));
+      sum += l;
+      if (l > 120) ++bright;
+    }
+  const long mean = sum / (long(kAboutLinkArea.width()) * kAboutLinkArea.height());
+  if (mean > 80 || bright > 0) Fail(name, "the link band is too light for white text");
+}
+
+void CheckShellPictures(const QDir& bitmaps) {
+  QImage normal;
+  for (const ShellPicture& info : kShellPictures) {
+    const std::string name = std::to_string(info.number);
+    const QString path = bitmaps.filePath(QString("%1.bmp").arg(info.number));
+    QImage pic(path);
+    if (pic.isNull()) {
+      Fail(name, "missing or unreadable");
+      continue;
+    }
+    if (BitsPerPixel(path) != 24) Fail(name, "not a 24-bit bitmap");
+    if (pic.width() != info.width || pic.height() != info.height) {
+      Fail(name, "size " + std::to_string(pic.width()) + "x" + std::to_string(pic.height()));
+      continue;
+    }
+    pic = pic.convertToFormat(QImage::Format_RGB32);
+    switch (info.number) {
+      case 166:
+        CheckToolbar(name, pic, nullptr);
+        normal = pic;
+        break;
+      case 167: CheckToolbar(name, pic, normal.isNull() ? nullptr : &normal); break;
+      case 174: {
+        CheckKeyed(name, pic, kKeyWhite);
+        int drawn = 0;
+        for (int y = 0; y < pic.height(); ++y)
+          for (int x = 0; x < pic.width(); ++x) drawn += IsKey(pic.pixel(x, y), kKeyWhite) ? 0 : 1;
+        if (drawn == 0) Fail(name, "nothing drawn");
+        for (QPoint corner : {QPoint(0, 0), QPoint(pic.width() - 1, pic.height() - 1)})
+          if (!IsKey(pic.pixel(corner), kKeyWhite)) Fail(name, "corner not transparent white");
+        break;
+      }
+      case 190: CheckAbout(name, pic); break;
+      default: break;
+    }
+  }
+}
+
+// A PNG with alpha of the given size: transparent somewhere, opaque somewhere.
+QImage CheckAlphaPicture(const std::string& name, const QString& path, int side) {
+  QImage pic(path);
+  if (pic.isNull()) {
+    Fail(name, "missing or unreadable");
+    return {};
+  }
+  if (pic.width() != side || pic.height() != side) {
+    Fail(name, "size " + std::to_string(pic.width()) + "x" + std::to_string(pic.height()));
+    return {};
+  }
+  if (!pic.hasAlphaChannel()) Fail(name, "no transparency");
+  pic = pic.convertToFormat(QImage::Format_ARGB32);
+  int clear = 0, opaque = 0;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const int a = qAlpha(pic.pixel(x, y));
+      clear += a == 0;
+      opaque += a == 255;
+    }
+  if (!clear || !opaque) Fail(name, "not a picture on a transparent background");
+  return pic;
+}
+
+void CheckIconsAndCursors(const QDir& root) {
+  const QDir icons(root.filePath("icons")), cursors(root.filePath("cursors"));
+  for (int size : kIconSizes) {
+    const QString file = size == kIconSizes.front() ? QString("128.png") : QString("128-%1.png").arg(size);
+    const QImage pic = CheckAlphaPicture("icons/" + file.toStdString(), icons.filePath(file), size);
+    if (!pic.isNull() && qAlpha(pic.pixel(size / 2, size * 3 / 4)) != 255)
+      Fail("icons/" + file.toStdString(), "the flask's body is not opaque");
+  }
+  for (int id : kCursors) {
+    const std::string name = "cursors/" + std::to_string(id) + ".png";
+    const QImage pic = CheckAlphaPicture(name, cursors.filePath(QString("%1.png").arg(id)), 32);
+    if (pic.isNull()) continue;
+    const QPoint hot = korvo::CursorHotSpot(id);
+    if (!QRect(0, 0, 32, 32).contains(hot)) {
+      Fail(name, "hot spot outside the picture");
+      continue;
+    }
+    // The hot spot is on the drawing (lip, fingertip, centre), not beside it.
+    int near = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QPoint q = hot + QPoint(dx, dy);
+        if (QRect(0, 0, 32, 32).contains(q) && qAlpha(pic.pixel(q)) >= 128) ++near;
+      }
+    if (near < 3) Fail(name, "hot spot not on the drawing");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: artwork-check <bitmapdir>\n");
+    std::fprintf(stderr, "usage: artwork-check <resourcedir>\n");
     return 2;
   }
-  QDir dir(QString::fromLocal8Bit(argv[1]));
+  const QDir root(QString::fromLocal8Bit(argv[1]));
+  const QDir dir(root.filePath("bitmaps"));
   for (const PictureInfo& info : kPictures) {
     QString path = dir.filePath(QString("%1.bmp").arg(info.number));
     QImage pic(path);
@@ -160,7 +336,10 @@ int main(int argc, char** argv) {
       }
     }
   }
+  CheckShellPictures(dir);
+  CheckIconsAndCursors(root);
   for (const std::string& f : failures) std::fprintf(stderr, "%s\n", f.c_str());
-  std::printf("%zu pictures checked, %zu problems\n", kPictures.size(), failures.size());
+  std::printf("%zu pictures checked, %zu problems\n",
+              kPictures.size() + kShellPictures.size() + kIconSizes.size() + kCursors.size(), failures.size());
   return failures.empty() ? 0 : 1;
 }

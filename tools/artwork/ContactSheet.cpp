@@ -1,9 +1,13 @@
-// korvo-contact-sheet <bitmapdir> <out.png> [zoom]: every equipment picture
+// korvo-contact-sheet <resourcedir> <out.png> [zoom]: every equipment picture
 // drawn the way the bench draws it (AND the mask, OR the image) on a light
 // bench colour; vessels also filled with a coloured liquid over a textured
 // solid and with water, the glass overlay ANDed on top; instruments with
 // sample readings; the flame strip, the vapour sprites and the textures
-// enlarged. Each picture is labelled with its number.
+// enlarged. Each picture is labelled with its number. Below them the shell's
+// pictures: the toolbar strips as a toolbar shows them (normal and hot, at
+// 1x and 2x), the check mark on a button face, the cursors on light and dark
+// ground with their hot spots marked, the program icon at every size, and the
+// splash and about pictures with the about box's button and link drawn on top.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -14,183 +18,15 @@
 #include <vector>
 
 #include "ArtworkCatalogue.h"
+#include "BenchDraw.h"
+#include "ShellArt.h"
+#include "platform/MessageBox.h"
 
 using namespace korvo::artwork;
 
 namespace {
 
 const QRgb kBench = qRgb(238, 236, 228);
-
-void And(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h) {
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      int tx = dx + x, ty = dy + y;
-      if (tx < 0 || ty < 0 || tx >= dst.width() || ty >= dst.height()) continue;
-      dst.setPixel(tx, ty, (dst.pixel(tx, ty) & src.pixel(sx + x, sy + y)) | 0xff000000u);
-    }
-}
-
-void Or(QImage& dst, int dx, int dy, const QImage& src, int sx, int sy, int w, int h) {
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      int tx = dx + x, ty = dy + y;
-      if (tx < 0 || ty < 0 || tx >= dst.width() || ty >= dst.height()) continue;
-      dst.setPixel(tx, ty, dst.pixel(tx, ty) | src.pixel(sx + x, sy + y) | 0xff000000u);
-    }
-}
-
-void Masked(QImage& dst, int dx, int dy, const QImage& pic, int sx, int w, int h) {
-  And(dst, dx, dy, pic, sx, h, w, h);
-  Or(dst, dx, dy, pic, sx, 0, w, h);
-}
-
-// Phase picture: the interior frame recoloured (black texture pixels over the
-// colour where a texture is given).
-QImage PhaseBitmap(const QImage& pic, int w, int h, QRgb colour, const QImage* texture) {
-  QImage out(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      QRgb s = pic.pixel(w + x, y) | 0xff000000u;
-      if (s == qRgb(255, 255, 255)) {
-        out.setPixel(x, y, qRgb(255, 255, 255));
-      } else if (texture && (texture->pixel(x % 8, y % 8) | 0xff000000u) != qRgb(255, 255, 255)) {
-        out.setPixel(x, y, qRgb(0, 0, 0));
-      } else {
-        out.setPixel(x, y, colour);
-      }
-    }
-  return out;
-}
-
-void Band(QImage& dst, int dx, int dy, const QImage& interiorMask, const QImage& phase, int x0, int x1,
-          int y0, int y1) {
-  if (y1 <= y0) return;
-  x0 = std::max(x0, 0);
-  x1 = std::min(x1, phase.width());
-  y0 = std::max(y0, 0);
-  y1 = std::min(y1, phase.height());
-  if (x1 <= x0 || y1 <= y0) return;
-  Or(dst, dx + x0, dy + y0, interiorMask, x0, y0, x1 - x0, y1 - y0);
-  And(dst, dx + x0, dy + y0, phase, x0, y0, x1 - x0, y1 - y0);
-}
-
-// Draws a vessel at (dx, dy) as the bench does, with `liquid` and `solid` ml.
-void DrawVessel(QImage& dst, int dx, int dy, const PictureInfo& info, const QImage& pic, double liquid,
-                double solid, QRgb liquidColour, QRgb solidColour, const QImage* texture) {
-  const int w = pic.width() / 3, h = pic.height() / 2;
-  Masked(dst, dx, dy, pic, 0, w, h);
-  QImage interiorMask(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) interiorMask.setPixel(x, y, ~pic.pixel(w + x, y) | 0xff000000u);
-  const int bottom = BottomRow(info.typeCode);
-  auto bandRows = [&](int top, int& y0, int& y1) {
-    y0 = top;
-    y1 = bottom;
-    if (y1 < y0) std::swap(y0, y1);  // the funnel: rows between the two
-  };
-  if (liquid > 0) {
-    QImage phase = PhaseBitmap(pic, w, h, liquidColour, nullptr);
-    int y0, y1;
-    bandRows(LevelRow(info.typeCode, liquid + solid), y0, y1);
-    Band(dst, dx, dy, interiorMask, phase, 0, w, y0, y1);
-  }
-  if (solid > 0) {
-    QImage phase = PhaseBitmap(pic, w, h, solidColour, texture);
-    int y = LevelRow(info.typeCode, solid);
-    int y0, y1;
-    bandRows(y, y0, y1);
-    Band(dst, dx, dy, interiorMask, phase, 0, w, y0, y1);
-    int c = (w - 4) / 2, l = (w - c) / 2;
-    Band(dst, dx, dy, interiorMask, phase, l, l + c, y - 2, y);
-    int c2 = c - 10 <= 10 ? 10 : c - 10, l2 = (w - c2) / 2;
-    Band(dst, dx, dy, interiorMask, phase, l2, l2 + c2, y - 4, y - 2);
-  }
-  And(dst, dx, dy, pic, 2 * w, 0, w, h);
-  const LabelRect label = Label(info.typeCode);
-  if (!label.Empty()) {
-    QPainter p(&dst);
-    p.fillRect(QRect(dx + label.left, dy + label.top, label.right - label.left + 1,
-                     label.bottom - label.top + 1),
-               Qt::white);
-    p.setPen(QColor(0, 0, 255));
-    p.setFont(QFont("DejaVu Sans", 8));
-    p.drawText(dx + label.left + 1, dy + label.top - 2 + 11, "A1");
-  }
-}
-
-// Readings and moving parts that the pieces draw over their pictures.
-void DrawExtras(QImage& dst, int dx, int dy, const PictureInfo& info, const QImage& flame) {
-  QPainter p(&dst);
-  p.translate(dx, dy);
-  QFont arial12("Liberation Sans");
-  arial12.setPixelSize(12);
-  QFont arial14("Liberation Sans");
-  arial14.setPixelSize(14);
-  QFont courier14("Liberation Mono");
-  courier14.setPixelSize(14);
-  p.setPen(QColor(0, 0, 255));
-  switch (info.typeCode) {
-    case 43: {  // thermometer at 37 degrees
-      int a = 67 - int(0.5 * 37);
-      p.setPen(QColor(255, 0, 0));
-      p.drawLine(4, 67, 4, a);
-      p.drawLine(5, 67, 5, a);
-      p.setPen(QColor(0, 0, 255));
-      p.setFont(arial12);
-      p.drawText(QPoint(2, 1 + 11), "37 \u00baC");
-      break;
-    }
-    case 44:
-      p.setFont(arial14);
-      p.drawText(QPoint(37, 16 + 13), "pH: 7.00");
-      break;
-    case 46: {
-      double reading = 0.001, angle = 25.71 * std::log10(1 / reading) * 0.01745327777777778;
-      p.setPen(QColor(255, 0, 0));
-      p.drawLine(24, 37, 24 + int(20 * std::cos(angle)), 37 - int(20 * std::sin(angle)));
-      break;
-    }
-    case 45:
-      p.setFont(courier14);
-      p.setPen(QColor(0, 255, 0));
-      p.drawText(QRect(0, 15, 90, 16), Qt::AlignRight | Qt::AlignTop, "115.0000");
-      break;
-    case 41:
-      for (int i = 0; i < 3; ++i) p.fillRect(QRect(7 + 21 * i, 29, 17, 2), QColor(255, 0, 0));
-      break;
-    case 40:
-      p.end();
-      And(dst, dx + 15, dy, flame, 0, 15, 14, 15);
-      Or(dst, dx + 15, dy, flame, 0, 0, 14, 15);
-      break;
-    case 35:
-      p.setFont(arial12);
-      p.drawText(QPoint(11, 1 + 11), "24 \u00baC");
-      break;
-    case 13:
-      p.setPen(QPen(QColor(255, 0, 0), 3));
-      p.drawLine(59, 8, 63, 4);
-      break;
-    case 30: {
-      int a = 78 - int(0.25 * 98);
-      p.setPen(QColor(255, 0, 0));
-      p.drawLine(40, 78, 40, a);
-      p.setFont(arial12);
-      p.setBackgroundMode(Qt::OpaqueMode);
-      p.setBackground(QColor(255, 255, 0));
-      p.setPen(QColor(0, 0, 255));
-      p.drawText(QPoint(27, 1 + 11), "98 \u00baC");
-      break;
-    }
-    case 32:
-      p.setPen(Qt::black);
-      p.setBrush(Qt::white);
-      p.drawEllipse(QRect(43, 83, 6, 9));
-      break;
-    default:
-      break;
-  }
-}
 
 // Assemblies and pieces in use, placed with the offsets the equipment uses,
 // to check that the pictures meet one another.
@@ -274,15 +110,112 @@ int DrawScenes(QImage* sheet, int ox, int oy, const QDir& dir, const QImage& fla
   return 810;
 }
 
+// Replaces the key colour by `ground`.
+QImage Unkeyed(const QImage& pic, QRgb key, QRgb ground) {
+  QImage out = pic.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < out.height(); ++y)
+    for (int x = 0; x < out.width(); ++x)
+      if ((out.pixel(x, y) & 0xffffff) == (key & 0xffffff)) out.setPixel(x, y, ground);
+  return out;
+}
+
+// The shell's pictures from (0, oy); returns the height used.
+int DrawShell(QImage* sheet, int oy, const QDir& root) {
+  const int height = 60 + 2 * 32 + 2 * 64 + 40 + 110 + 40 + 450 + 20;
+  if (!sheet) return height;
+  const QDir bitmaps(root.filePath("bitmaps"));
+  auto bmp = [&](int n) { return QImage(bitmaps.filePath(QString("%1.bmp").arg(n))); };
+  QPainter p(sheet);
+  QFont font("DejaVu Sans");
+  font.setPixelSize(10);
+  p.setFont(font);
+  auto caption = [&](int x, int y, const QString& text) {
+    p.setPen(QColor(60, 60, 60));
+    p.drawText(x, y, text);
+  };
+  const QRgb face = qRgb(212, 208, 200);
+  int y = oy;
+  caption(14, y + 10, "166 / 167 Barra de herramientas (normal, activa; 1x y 2x)");
+  y += 14;
+  for (int n : {166, 167}) {
+    const QImage strip = Unkeyed(bmp(n), kKeyMagenta, face);
+    p.fillRect(QRect(14, y, strip.width() + 8, 40), QColor(face));
+    p.drawImage(18, y + 4, strip);
+    y += 40;
+  }
+  for (int n : {166, 167}) {
+    const QImage strip = Unkeyed(bmp(n), kKeyMagenta, face);
+    p.fillRect(QRect(14, y, 2 * strip.width() + 8, 72), QColor(face));
+    p.drawImage(QRect(18, y + 4, 2 * strip.width(), 64), strip);
+    y += 72;
+  }
+  y += 10;
+  // Check mark on a button face, cursors, icons.
+  caption(14, y + 10, "174 Aceptar");
+  {
+    const QImage check = Unkeyed(bmp(174), kKeyWhite, qRgb(192, 192, 192));
+    p.fillRect(QRect(14, y + 14, 96, 30), QColor(192, 192, 192));
+    p.drawImage(20, y + 19, check);
+    p.setPen(Qt::black);
+    p.drawText(QRect(44, y + 14, 66, 30), Qt::AlignVCenter, "Aceptar");
+    p.drawImage(QRect(14, y + 50, 80, 80), check);
+  }
+  int x = 140;
+  for (int id : kCursors) {
+    const QImage cur(root.filePath(QString("cursors/%1.png").arg(id)));
+    const QPoint hot = korvo::CursorHotSpot(id);
+    caption(x, y + 10, QString("cursor %1").arg(id));
+    for (int k = 0; k < 2; ++k) {
+      const QRect cell(x + k * 70, y + 14, 64, 64);
+      p.fillRect(cell, k == 0 ? QColor(250, 250, 250) : QColor(40, 70, 110));
+      p.drawImage(cell, cur);
+      p.fillRect(QRect(cell.left() + 2 * hot.x(), cell.top() + 2 * hot.y(), 2, 2), QColor(255, 0, 0));
+      p.drawImage(cell.left() + 16, cell.bottom() + 6, cur);
+    }
+    x += 150;
+  }
+  for (int size : kIconSizes) {
+    const QString file = size == kIconSizes.front() ? QString("128.png") : QString("128-%1.png").arg(size);
+    const QImage icon(root.filePath("icons/" + file));
+    caption(x, y + 10, file);
+    p.drawImage(x, y + 14, size > 128 ? icon.scaled(128, 128, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                      : icon);
+    x += std::max(std::min(size, 128), 60) + 20;
+  }
+  y += 160;
+  // Splash and about box, with the about box's button and link on top.
+  caption(14, y + 10, "102 Presentacion");
+  caption(634, y + 10, "190 Acerca de (con boton y enlace encima)");
+  y += 14;
+  p.drawImage(14, y, bmp(102));
+  p.drawImage(634, y, bmp(190));
+  const QRect button = kAboutButtonArea.translated(634, y);
+  p.fillRect(button, QColor(196, 196, 196));
+  p.setPen(QColor(70, 70, 70));
+  p.drawRect(button.adjusted(0, 0, -1, -1));
+  p.drawImage(button.left() + 4, button.top() + 5, Unkeyed(bmp(174), kKeyWhite, qRgb(196, 196, 196)));
+  p.setPen(Qt::black);
+  p.drawText(button.adjusted(26, 0, 0, 0), Qt::AlignVCenter, "Aceptar");
+  QFont link("Liberation Sans");
+  link.setPixelSize(18);
+  p.setFont(link);
+  p.setPen(Qt::white);
+  const QRect band = kAboutLinkArea.translated(634, y);
+  p.drawText(QRect(band.left(), band.top() + 3, band.width(), 24), Qt::AlignHCenter | Qt::AlignTop,
+             "dantor.example");
+  return height;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc < 3) {
-    std::fprintf(stderr, "usage: korvo-contact-sheet <bitmapdir> <out.png> [zoom]\n");
+    std::fprintf(stderr, "usage: korvo-contact-sheet <resourcedir> <out.png> [zoom]\n");
     return 2;
   }
-  QDir dir(QString::fromLocal8Bit(argv[1]));
+  const QDir root(QString::fromLocal8Bit(argv[1]));
+  QDir dir(root.filePath("bitmaps"));
   const int zoom = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
   auto load = [&](int n) {
     return QImage(dir.filePath(QString("%1.bmp").arg(n))).convertToFormat(QImage::Format_RGB32);
@@ -322,7 +255,8 @@ int main(int argc, char** argv) {
     rowH = std::max(rowH, c.h);
   }
   const int sceneTop = y + rowH + gap + 20;
-  QImage sheet(sheetW, sceneTop + DrawScenes(nullptr, 0, 0, dir, flame, texture), QImage::Format_RGB32);
+  const int shellTop = sceneTop + DrawScenes(nullptr, 0, 0, dir, flame, texture);
+  QImage sheet(sheetW, shellTop + DrawShell(nullptr, 0, root), QImage::Format_RGB32);
   sheet.fill(kBench);
   QFont font("DejaVu Sans");
   font.setPixelSize(10);
@@ -377,6 +311,7 @@ int main(int argc, char** argv) {
     }
   }
   DrawScenes(&sheet, 0, sceneTop, dir, flame, texture);
+  DrawShell(&sheet, shellTop, root);
   if (zoom > 1) sheet = sheet.scaled(sheet.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   if (!sheet.save(QString::fromLocal8Bit(argv[2]))) {
     std::fprintf(stderr, "cannot write %s\n", argv[2]);

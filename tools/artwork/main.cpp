@@ -1,40 +1,75 @@
-// korvo-artwork <outdir>: draws every equipment picture and writes it as
-// <outdir>/<number>.bmp (24-bit).
+// korvo-artwork <resourcedir>: draws every picture of the program and writes
+// the equipment and shell bitmaps as <resourcedir>/bitmaps/<number>.bmp
+// (24-bit), the program icon as <resourcedir>/icons/128.png and
+// 128-<size>.png, and the cursors as <resourcedir>/cursors/<number>.png.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
 #include "ArtworkCatalogue.h"
 #include "Pictures.h"
+#include "ShellArt.h"
 
 using namespace korvo::artwork;
+
+namespace {
+
+int failures = 0;
+
+bool MakeDir(const QDir& dir) {
+  if (dir.exists() || QDir().mkpath(dir.path())) return true;
+  std::fprintf(stderr, "cannot create %s\n", qPrintable(dir.path()));
+  ++failures;
+  return false;
+}
+
+void Write(const QImage& img, const QString& path, const char* format) {
+  if (!img.save(path, format)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    ++failures;
+  }
+}
+
+void CheckSize(int number, const QImage& img, int w, int h) {
+  if (img.isNull() || img.width() != w || img.height() != h) {
+    std::fprintf(stderr, "%d: drawn %dx%d, expected %dx%d\n", number, img.width(), img.height(), w, h);
+    ++failures;
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: korvo-artwork <outdir>\n");
+    std::fprintf(stderr, "usage: korvo-artwork <resourcedir>\n");
     return 2;
   }
-  QDir out(QString::fromLocal8Bit(argv[1]));
-  if (!out.exists() && !QDir().mkpath(out.path())) {
-    std::fprintf(stderr, "cannot create %s\n", argv[1]);
-    return 1;
-  }
-  int failures = 0;
+  const QDir root(QString::fromLocal8Bit(argv[1]));
+  const QDir bitmaps(root.filePath("bitmaps")), icons(root.filePath("icons")),
+      cursors(root.filePath("cursors"));
+  if (!MakeDir(bitmaps) || !MakeDir(icons) || !MakeDir(cursors)) return 1;
   for (const PictureInfo& info : kPictures) {
     QImage img = VesselPicture(info.number);
     if (img.isNull()) img = OtherPicture(info.number);
-    if (img.isNull() || img.width() != info.width || img.height() != info.height) {
-      std::fprintf(stderr, "%d: drawn %dx%d, expected %dx%d\n", info.number, img.width(), img.height(),
-                   info.width, info.height);
-      ++failures;
-      continue;
-    }
-    QString path = out.filePath(QString("%1.bmp").arg(info.number));
-    if (!img.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) {
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-      ++failures;
-    }
+    CheckSize(info.number, img, info.width, info.height);
+    if (img.isNull()) continue;
+    Write(img.convertToFormat(QImage::Format_RGB888), bitmaps.filePath(QString("%1.bmp").arg(info.number)),
+          "BMP");
   }
+  for (const ShellPicture& info : kShellPictures) {
+    const QImage img = ShellBitmap(info.number);
+    CheckSize(info.number, img, info.width, info.height);
+    if (img.isNull()) continue;
+    Write(img.convertToFormat(QImage::Format_RGB888), bitmaps.filePath(QString("%1.bmp").arg(info.number)),
+          "BMP");
+  }
+  for (int size : kIconSizes) {
+    const QString name = size == kIconSizes.front() ? QString("128.png") : QString("128-%1.png").arg(size);
+    Write(ProgramIcon(size).convertToFormat(QImage::Format_ARGB32), icons.filePath(name), "PNG");
+  }
+  for (int id : kCursors)
+    Write(CursorPicture(id).convertToFormat(QImage::Format_ARGB32), cursors.filePath(QString("%1.png").arg(id)),
+          "PNG");
   return failures == 0 ? 0 : 1;
 }
