@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <cmath>
 
@@ -22,6 +24,16 @@ void CEditNumerico::SetRange(int minimum, int maximum)
     maximum_ = maximum;
     position_ = minimum;
     update();
+}
+
+QSize CEditNumerico::sizeHint() const
+{
+    ensurePolished();
+    const int w = fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 4;
+    const int h = lineEdit()->sizeHint().height();
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(w, h), this);
 }
 
 QString CEditNumerico::Text() const { return lineEdit()->text(); }

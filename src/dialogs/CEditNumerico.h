@@ -23,6 +23,10 @@ public:
     QString Text() const;
     void SetText(const QString& text);
 
+    // Room for six digits beside the arrows, in the current font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override {}

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,6 +98,9 @@ QListWidget* NameList(QWidget* parent, const QStringList& names)
     list->setObjectName(QStringLiteral("lista"));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->addItems(names);
+    // Wide enough for the longest name.
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
     return list;
 }
 
