@@ -1,0 +1,176 @@
+#include "dialogs/CPropiedadesDlg.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "dialogs/DialogSupport.h"
+#include "equipment/CRecipiente.h"
+#include "model/PracticeTables.h"
+
+namespace korvo {
+
+namespace {
+
+QLabel* Text(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+} // namespace
+
+CPropiedadesDlg::CPropiedadesDlg(CRecipiente& vessel, const PracticeTables& tables, QWidget* parent)
+    : QDialog(parent), vessel_(vessel), tables_(tables)
+{
+    setWindowTitle(QStringLiteral("Propiedades"));
+
+    const CSeno& interior = vessel.solution;
+    auto* title = Text(this, "titulo", QString::fromStdString(vessel.displayName));
+    title->setAlignment(Qt::AlignCenter);
+    title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    label_ = new QLineEdit(QString::fromStdString(vessel.label), this);
+    label_->setObjectName(QStringLiteral("rotulo"));
+    label_->setMaxLength(2);
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setMaximumWidth(label_->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 16);
+    auto* labelCaption = new QLabel(QStringLiteral("&Rotulo:"), this);
+    labelCaption->setBuddy(label_);
+
+    const double volume = interior.liquid.volume + interior.solid.volume;
+    auto* volumeText = Text(this, "volumen", QString::asprintf("Volumen:%.2f ml", volume));
+    auto* temperatureText =
+        Text(this, "temperatura", QString::asprintf("Temperatura: %.2f", interior.temperature));
+    const double pH = interior.liquid.PH(tables);
+    auto* pHText = Text(this, "ph", pH >= 0 ? QString::asprintf("pH: %.2f", pH) : QStringLiteral("pH:--"));
+
+    table_ = new QTreeWidget(this);
+    table_->setObjectName(QStringLiteral("composicion"));
+    table_->setRootIsDecorated(false);
+    table_->setUniformRowHeights(true);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setAllColumnsShowFocus(true);
+    const QStringList headers = {QStringLiteral("Reactivo"), QStringLiteral("Moles"), QStringLiteral("Peso"),
+                                 QStringLiteral("Volumen"),  QStringLiteral("Estado"), QStringLiteral("Fase")};
+    const int widths[] = {120, 70, 70, 70, 80, 80};
+    table_->setHeaderLabels(headers);
+    int total = 0;
+    for (int i = 0; i < headers.size(); ++i) {
+        table_->headerItem()->setTextAlignment(i, Qt::AlignLeft | Qt::AlignVCenter);
+        // Never narrower than the heading, whatever the font.
+        const int w = std::max(widths[i], table_->fontMetrics().horizontalAdvance(headers[i]) + 24);
+        table_->header()->resizeSection(i, w);
+        total += w;
+    }
+    table_->setMinimumWidth(total + 4);
+    auto* tableCaption = new QLabel(QStringLiteral("&Composición:"), this);
+    tableCaption->setBuddy(table_);
+
+    ions_ = new QCheckBox(QStringLiteral("&Mostrar Iones"), this);
+    ions_->setObjectName(QStringLiteral("iones"));
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("ok"));
+    ok_->setAutoDefault(false);
+    ok_->setDefault(false);
+
+    auto* labelRow = new QHBoxLayout;
+    labelRow->addWidget(labelCaption);
+    labelRow->addWidget(label_);
+    labelRow->addStretch(1);
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(volumeText);
+    figures->addStretch(1);
+    figures->addWidget(temperatureText);
+    figures->addStretch(1);
+    figures->addWidget(pHText);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ions_);
+    bottom->addStretch(1);
+    bottom->addWidget(ok_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addLayout(labelRow);
+    layout->addLayout(figures);
+    layout->addWidget(tableCaption);
+    layout->addWidget(table_, 1);
+    layout->addLayout(bottom);
+
+    setTabOrder(label_, table_);
+    setTabOrder(table_, ions_);
+    setTabOrder(ions_, ok_);
+
+    connect(label_, &QLineEdit::editingFinished, this, &CPropiedadesDlg::WriteLabel);
+    connect(ions_, &QCheckBox::toggled, this, &CPropiedadesDlg::FillRows);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    FillRows();
+}
+
+void CPropiedadesDlg::FillRows()
+{
+    const bool withIons = ions_->isChecked();
+    table_->clear();
+    rows_.clear();
+    const int count = vessel_.solution.PropertyRowCount(tables_, withIons);
+    rows_.resize(size_t(std::max(count, 0)));
+    int next = 0;
+    vessel_.solution.FillPropertyRows(tables_, rows_, next, withIons);
+    rows_.resize(size_t(std::max(next, 0)));
+    for (const PropertyRow& row : rows_) {
+        auto* item = new QTreeWidgetItem(table_);
+        item->setText(0, QString::fromStdString(row.substance));
+        item->setText(1, QString::fromStdString(row.moles));
+        item->setText(2, QString::fromStdString(row.mass));
+        item->setText(3, QString::fromStdString(row.volume));
+        item->setText(4, QString::fromStdString(row.state));
+        item->setText(5, QString::fromStdString(row.phase));
+    }
+}
+
+void CPropiedadesDlg::WriteLabel()
+{
+    const std::string text = label_->text().toStdString();
+    if (text != vessel_.label) {
+        vessel_.label = text;
+        labelChanged_ = true;
+    }
+}
+
+void CPropiedadesDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    MoveToTopRightCorner(this);
+}
+
+void CPropiedadesDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter presses the focused button; anywhere else it moves to the next field.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        else
+            focusNextChild();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CPropiedadesDlg::done(int result)
+{
+    WriteLabel();
+    QDialog::done(result);
+}
+
+} // namespace korvo

@@ -1,0 +1,78 @@
+#include "dialogs/DialogSupport.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+#include "dialogs/CEditNumerico.h"
+#include "platform/MessageBox.h"
+
+namespace korvo {
+
+QString MensajeNumero() { return QStringLiteral("Introduzca un número."); }
+
+QString MensajeEntero() { return QStringLiteral("Introduzca un número entero."); }
+
+QString MensajeEnteroEntre(int low, int high)
+{
+    return QStringLiteral("Introduzca un número entero entre %1 y %2.").arg(low).arg(high);
+}
+
+std::optional<double> ParseNumber(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParseInteger(const QString& text)
+{
+    bool ok = false;
+    const int value = QLocale::c().toInt(text.trimmed(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+void RefuseField(CEditNumerico* field, const QString& message)
+{
+    MessageBox(message, QString(), MsgButtons::Ok, MsgIcon::Warning);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
+
+std::optional<double> ReadNumber(CEditNumerico* field)
+{
+    const std::optional<double> value = ParseNumber(field->Text());
+    if (!value)
+        RefuseField(field, MensajeNumero());
+    return value;
+}
+
+std::optional<int> ReadInteger(CEditNumerico* field)
+{
+    const std::optional<int> value = ParseInteger(field->Text());
+    if (!value)
+        RefuseField(field, MensajeEntero());
+    return value;
+}
+
+void MoveToTopRightCorner(QWidget* window)
+{
+    QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    const int w = window->frameGeometry().width();
+    window->move(area.x() + area.width() - w - 10, area.y() + 10);
+}
+
+} // namespace korvo

@@ -1,0 +1,116 @@
+#include "shell/about/CAboutDlg.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QSettings>
+#include <QUrl>
+
+#include "controls/CBotonImagen.h"
+#include "platform/CBitmap.h"
+#include "platform/CDC.h"
+#include "shell/about/CHyperlink.h"
+
+namespace korvo {
+
+namespace {
+
+constexpr int kWidth = 600;
+constexpr int kHeight = 450;
+const QColor kFallbackBackground(24, 32, 56);
+
+QString Setting(const char* key)
+{
+    QSettings settings(QStringLiteral("DANTOR Soft"), QStringLiteral("Korvo"));
+    return settings.value(QString::fromLatin1(key)).toString().trimmed();
+}
+
+} // namespace
+
+QString MakerWebAddress() { return Setting("web"); }
+
+QString MakerSupportAddress() { return Setting("soporte"); }
+
+CAboutDlg::CAboutDlg(std::function<void()> showHelpContents, QWidget* parent)
+    : QDialog(parent), showHelpContents_(std::move(showHelpContents)), web_(MakerWebAddress())
+{
+    setWindowTitle(QString());
+
+    CBitmap picture;
+    if (picture.LoadBitmap(kAboutPicture)) {
+        background_ = picture.Image();
+    } else {
+        background_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
+        background_.fill(kFallbackBackground);
+    }
+    setFixedSize(background_.size());
+
+    ok_ = new CBotonBisel(QStringLiteral("Aceptar"), this);
+    ok_->SetBitmaps(kAboutButtonPicture, MakeColour(255, 255, 255));
+    ok_->setDefault(true);
+    ok_->resize(ok_->sizeHint().expandedTo(QSize(75, 23)));
+    ok_->move(width() - 10 - ok_->width(), 10);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    const QString caption = web_.isEmpty() ? QStringLiteral("Ayuda de Korvo") : web_;
+    link_ = new CHyperlink(caption, QRect(QPoint(140, 16), QPoint(290, 60) - QPoint(1, 1)), this, kAboutLinkId);
+    link_->setToolTip(web_.isEmpty()
+                          ? QStringLiteral("No hay una dirección web configurada: abre el contenido de la ayuda")
+                          : QStringLiteral("Abre %1").arg(web_));
+    connect(link_, &CHyperlink::Pulsado, this, &CAboutDlg::OpenLink);
+
+    setTabOrder(ok_, link_);
+    ok_->setFocus();
+
+    if (QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+QStringList CAboutDlg::Notice() const
+{
+    const QString support = MakerSupportAddress();
+    return {
+        QStringLiteral("Korvo Vol. 1 - Laboratorio virtual de química"),
+        QStringLiteral("Versión %1. © DANTOR Soft. Todos los derechos reservados.")
+            .arg(QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("1.0")
+                                                                  : QCoreApplication::applicationVersion()),
+        QStringLiteral("Este programa está protegido por las leyes de derechos de autor"),
+        QStringLiteral("y por los tratados internacionales. Su reproducción o distribución"),
+        QStringLiteral("sin autorización, total o parcial, puede dar lugar a sanciones."),
+        support.isEmpty() ? QStringLiteral("Soporte técnico: consulte la ayuda del programa.")
+                          : QStringLiteral("Soporte técnico: %1").arg(support),
+    };
+}
+
+void CAboutDlg::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, background_);
+    // The notice: six lines at the bottom left, white.
+    p.setFont(ToQFont(CFont(QStringLiteral("Arial"), 14)));
+    p.setPen(Qt::white);
+    const QStringList lines = Notice();
+    const int lineHeight = p.fontMetrics().height();
+    int y = height() - 16 - lineHeight * int(lines.size());
+    for (const QString& line : lines) {
+        p.drawText(QRect(20, y, width() - 40, lineHeight), Qt::AlignLeft | Qt::AlignTop, line);
+        y += lineHeight;
+    }
+}
+
+void CAboutDlg::OpenLink()
+{
+    if (!web_.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromUserInput(web_));
+    else if (showHelpContents_)
+        showHelpContents_();
+}
+
+void ShowAboutBox(QWidget* parent, std::function<void()> showHelpContents)
+{
+    CAboutDlg dialog(std::move(showHelpContents), parent);
+    dialog.exec();
+}
+
+} // namespace korvo
