@@ -21,6 +21,8 @@
 #include <filesystem>
 
 #include "bench/CChildView.h"
+#include "dialogs/MaterialCommands.h"
+#include "shell/about/CAboutDlg.h"
 #include "equipment/CRecipiente.h"
 #include "equipment/InsertionPoint.h"
 #include "platform/CBitmap.h"
@@ -116,11 +118,13 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
         bench_, &CChildView::propertiesRequested, this,
         [this] {
             if (app_.tables.propertiesAllowed != 0)
-                RunCommand(cmd::kProperties);
+                ShowProperties(SelectedVessel());
         },
         Qt::QueuedConnection);
     // Before a read practice replaces the pieces, the bench lets go of them.
     app_.beforePracticeReplaced = [this] { bench_->ResetSelection(); };
+
+    RegisterDialogCommands();
 
     qApp->installEventFilter(this);
     UpdateLockIndicators();
@@ -136,6 +140,64 @@ CMainFrame::~CMainFrame()
 }
 
 // ---------------------------------------------------------------- commands
+
+CRecipiente* CMainFrame::SelectedVessel() const
+{
+    CEquipo* selection = bench_->SelectedItem();
+    return selection != nullptr && selection->GetCategory() == EquipmentCategory::Vessel
+               ? dynamic_cast<CRecipiente*>(selection)
+               : nullptr;
+}
+
+void CMainFrame::RegisterDialogCommands()
+{
+    // The material dialogs: the clock keeps running while they are open.
+    auto onVessel = [this](bool (*run)(QWidget*, CRecipiente&, const PracticeTables&)) {
+        return [this, run] {
+            if (CRecipiente* vessel = SelectedVessel())
+                run(this, *vessel, app_.tables);
+        };
+    };
+    SetCommandHandler(cmd::kWater, onVessel(&RunWaterDialog));
+    SetCommandHandler(cmd::kReagent, onVessel(&RunReagentDialog));
+    SetCommandHandler(cmd::kIndicators, onVessel(&RunIndicatorDialog));
+    SetCommandHandler(cmd::kProperties, [this] { ShowProperties(SelectedVessel()); });
+    SetCommandHandler(cmd::kAbout, [this] { ShowAboutBox(this, [this] { RunCommand(cmd::kHelpContents); }); });
+
+    auto onItem = [this](bool (*run)(QWidget*, CRecipiente&, const PracticeTables&)) {
+        return [this, run](CEquipo& item) {
+            if (auto* vessel = dynamic_cast<CRecipiente*>(&item))
+                run(this, *vessel, app_.tables);
+        };
+    };
+    bench_->SetCommandHandler(kCmdAddWater, onItem(&RunWaterDialog));
+    bench_->SetCommandHandler(kCmdAddReagent, onItem(&RunReagentDialog));
+    bench_->SetCommandHandler(kCmdAddIndicator, onItem(&RunIndicatorDialog));
+    UpdatePropertiesCommand();
+}
+
+void CMainFrame::UpdatePropertiesCommand()
+{
+    // The context menu offers "Propiedades" only where the practice allows it; the request
+    // reaches the window as a posted message.
+    if (app_.tables.propertiesAllowed != 0)
+        bench_->SetCommandHandler(kCmdProperties, [this](CEquipo&) { emit bench_->propertiesRequested(); });
+    else
+        bench_->SetCommandHandler(kCmdProperties, nullptr);
+}
+
+void CMainFrame::ShowProperties(CRecipiente* vessel)
+{
+    if (vessel == nullptr)
+        return;
+    // The model stands still while its properties are read.
+    const bool running = bench_->ClockRunning();
+    bench_->StopClock();
+    RunPropertiesDialog(this, *vessel, app_.tables);
+    if (running)
+        bench_->StartClock();
+    bench_->Repaint();
+}
 
 QAction* CMainFrame::Action(int id) const
 {
@@ -352,18 +414,15 @@ void CMainFrame::SetCommandHandler(int id, std::function<void()> handler)
 
 void CMainFrame::UpdateCommands()
 {
-    CEquipo* selection = bench_->SelectedItem();
-    auto* vessel = selection != nullptr && selection->GetCategory() == EquipmentCategory::Vessel
-                       ? dynamic_cast<CRecipiente*>(selection)
-                       : nullptr;
+    CRecipiente* vessel = SelectedVessel();
     auto handled = [this](int id) { return handlers_.count(id) != 0; };
     auto set = [this](int id, bool enabled) {
         if (QAction* a = Action(id); a != nullptr && a->isEnabled() != enabled)
             a->setEnabled(enabled);
     };
-    const bool room = vessel != nullptr && vessel->OccupiedVolume() < vessel->capacity;
-    set(cmd::kWater, handled(cmd::kWater) && room);
-    set(cmd::kReagent, handled(cmd::kReagent) && room);
+    // Room is what the vessel's own room check counts; water wants at least 1 ml of it.
+    set(cmd::kWater, handled(cmd::kWater) && vessel != nullptr && OffersWater(*vessel));
+    set(cmd::kReagent, handled(cmd::kReagent) && vessel != nullptr && HasRoom(*vessel));
     set(cmd::kProperties, handled(cmd::kProperties) && vessel != nullptr);
     set(cmd::kIndicators, handled(cmd::kIndicators) && vessel != nullptr);
     set(cmd::kDecant, vessel != nullptr && vessel->solution.liquid.volume != 0);
@@ -477,6 +536,7 @@ bool CMainFrame::LoadPractice(const std::function<PracticeCommandResult()>& load
     }
     if (result.replaced) {
         ResetSpeed();
+        UpdatePropertiesCommand();
         bench_->ResetSelection();
         bench_->Repaint();
         UpdateTitle();

@@ -23,6 +23,7 @@ namespace korvo {
 
 class CChildView;
 class CEquipo;
+class CRecipiente;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -90,6 +91,12 @@ private:
     void UpdateLockIndicators();
     void SetPourStatus(const QString& text);
     void FocusOtherPane();
+    // The selection when it is a vessel, else null (a piece of the bench list).
+    CRecipiente* SelectedVessel() const;
+    void RegisterDialogCommands();
+    void UpdatePropertiesCommand();
+    // The properties dialog on `vessel` (null: nothing), with the clock stopped.
+    void ShowProperties(CRecipiente* vessel);
 
     CKorvoApp& app_;
     CChildView* bench_ = nullptr;

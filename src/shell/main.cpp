@@ -7,10 +7,12 @@
 
 #include <cstdio>
 
+#include "controls/Paleta.h"
 #include "platform/Random.h"
 #include "shell/CKorvoApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandLine.h"
+#include "shell/about/CSplashWnd.h"
 
 int main(int argc, char** argv)
 {
@@ -35,6 +37,10 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    korvo::CSplashWnd::EnableSplashScreen(line.showSplash);
+    // The bevelled buttons take their faces from the system's button colour.
+    korvo::IniciarPaleta();
+
     // Bubbles and vapour particles take their randomness from here.
     korvo::SRandFromTime();
 
@@ -46,6 +52,7 @@ int main(int argc, char** argv)
         frame.setGeometry(screen->availableGeometry());
     frame.showMaximized();
     frame.SetStartupInsertionPoint();
+    korvo::CSplashWnd::ShowSplashScreen(&frame);
 
     if (!line.file.isEmpty())
         QTimer::singleShot(0, &frame, [&frame, file = line.file] { frame.OpenFile(file); });

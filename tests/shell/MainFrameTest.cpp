@@ -1,6 +1,8 @@
 // The main window and its bench driven as a user drives them: menu commands, clicks,
 // drags, Ctrl-drags, context menus, pours, the speed control, saving and closing.
+#include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -168,20 +170,41 @@ TEST_F(MainFrameTest, ContextMenusShowOnlyWhatCanBeDoneAndCarryItOut)
     RightClick(Middle(*balance), "Tarar");
     EXPECT_EQ(balance->tare, 115.0);
 
-    // The vessel's menu: without the dialogs it offers emptying and deleting.
+    // The vessel's whole menu.
     AddWater(beaker, 50);
-    EXPECT_EQ(RightClick(Middle(*beaker), "Eliminar contenido"), (QStringList{"Eliminar", "-", "Eliminar contenido"}));
+    EXPECT_EQ(RightClick(Middle(*beaker), "Eliminar contenido"),
+              (QStringList{"Propiedades", "Eliminar", "-", "Eliminar contenido", "-", "Agregar agua",
+                           "Agregar reactivo", "Agregar indicador"}));
     EXPECT_EQ(Vessel(beaker)->solution.liquid.volume, 0.0);
 
-    // A command registered later joins the menu in its place.
-    int calls = 0;
-    view->SetCommandHandler(kCmdAddWater, [&](CEquipo& item) {
-        EXPECT_EQ(&item, beaker);
-        ++calls;
+    // "Agregar agua" opens the water dialog on that vessel.
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Adicionar Agua"));
+        auto* edit = dlg->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("40"));
+        QTest::keyClick(dlg, Qt::Key_Return);
     });
-    EXPECT_EQ(RightClick(Middle(*beaker), "Agregar agua"),
-              (QStringList{"Eliminar", "-", "Eliminar contenido", "-", "Agregar agua"}));
-    EXPECT_EQ(calls, 1);
+    RightClick(Middle(*beaker), "Agregar agua");
+    EXPECT_NEAR(Vessel(beaker)->solution.liquid.volume, 40, 0.5);
+
+    // "Propiedades" arrives as a posted request and opens the dialog with the clock stopped.
+    view->StartClock();
+    bool clockWasStopped = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        clockWasStopped = !view->ClockRunning();
+        dlg->reject();
+    });
+    RightClick(Middle(*beaker), "Propiedades");
+    QApplication::processEvents();
+    EXPECT_TRUE(clockWasStopped);
+    EXPECT_TRUE(view->ClockRunning());
+    view->StopClock();
 
     RightClick(Middle(*beaker), "Eliminar");
     EXPECT_FALSE(app->bench.Contains(beaker));
@@ -317,12 +340,17 @@ TEST_F(MainFrameTest, CommandEnablingFollowsTheSelection)
     // Always available.
     for (int id : {cmd::kSavePractice, cmd::kClearBench, cmd::kExit, kBeaker250, kBurner})
         EXPECT_TRUE(enabled(id)) << id;
-    // Commands whose windows are not there are disabled until a handler is given.
+    // Water and reagents while there is room, the properties and indicators on any vessel.
+    view->SetSelection(beaker);
+    for (int id : {cmd::kWater, cmd::kReagent, cmd::kProperties, cmd::kIndicators})
+        EXPECT_TRUE(enabled(id)) << id;
+    AddWater(beaker, Vessel(beaker)->capacity - 10 - 2.5 - 0.5);  // less than 1 ml of room left
     EXPECT_FALSE(enabled(cmd::kWater));
-    frame->SetCommandHandler(cmd::kWater, [] {});
-    EXPECT_TRUE(enabled(cmd::kWater));
+    EXPECT_TRUE(enabled(cmd::kReagent));
+    EXPECT_TRUE(enabled(cmd::kProperties));
     view->SetSelection(plate);
-    EXPECT_FALSE(enabled(cmd::kWater));
+    for (int id : {cmd::kWater, cmd::kReagent, cmd::kProperties, cmd::kIndicators})
+        EXPECT_FALSE(enabled(id)) << id;
 }
 
 TEST_F(MainFrameTest, SpeedSliderSetsTicksPerStep)
@@ -467,6 +495,8 @@ TEST_F(MainFrameTest, OpeningResetsTheSpeedAndFollowsTheSpeedFlag)
     // A built-in practice with its speed flag cleared, as a template file.
     ASSERT_TRUE(app->StartBuiltinPractice(902).ok);
     app->tables.speedAdjustable = 0;
+    app->tables.propertiesAllowed = 0;
+    CEquipo* beaker = InsertAt(kBeaker250, 300, 400);
     savePath = QString::fromStdString((root / "lenta.krs1").string());
     ASSERT_TRUE(frame->SavePractice());
     app->tables.speedAdjustable = 1;
@@ -477,6 +507,14 @@ TEST_F(MainFrameTest, OpeningResetsTheSpeedAndFollowsTheSpeedFlag)
     EXPECT_EQ(frame->SpeedSlider()->value(), 3);
     EXPECT_EQ(view->Clock().TicksPerStep(), 3);
     EXPECT_FALSE(frame->SpeedSlider()->isEnabled());
+    // The practice keeps its properties closed: the context menu does not offer them, the
+    // main window's command still does.
+    beaker = app->bench.Head();
+    ASSERT_NE(beaker, nullptr);
+    EXPECT_FALSE(RightClick(Middle(*beaker)).contains(QStringLiteral("Propiedades")));
+    view->SetSelection(beaker);
+    frame->UpdateCommands();
+    EXPECT_TRUE(frame->Action(cmd::kProperties)->isEnabled());
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Korvo - %1").arg(QString::fromStdString(app->tables.title)));
 }
 

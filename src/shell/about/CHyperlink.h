@@ -7,10 +7,10 @@
 #include <QWidget>
 
 #include "model/AmountUnit.h"
+#include "platform/MessageBox.h"
 
 namespace korvo {
 
-inline constexpr int kCursorLink = 216;
 
 class CHyperlink : public QWidget {
     Q_OBJECT
