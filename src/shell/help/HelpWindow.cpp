@@ -22,7 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -100,26 +100,30 @@ QHelpEngine* OpenEngine()
     if (copy.isEmpty())
         return nullptr;
 
+    // First point the copy at the installed help file, without a search
+    // engine watching: the full-text index is then built once, for the right file.
+    {
+        QHelpEngineCore core(copy);
+        core.setReadOnly(false);
+        if (!core.setupData())
+            return nullptr;
+        const QString wanted = QFileInfo(helpFile).canonicalFilePath();
+        const QString registered = core.documentationFileName(nameSpace);
+        if (registered.isEmpty() || QFileInfo(registered).canonicalFilePath() != wanted) {
+            if (!registered.isEmpty())
+                core.unregisterDocumentation(nameSpace);
+            if (!core.registerDocumentation(wanted))
+                return nullptr;
+        }
+        if (!core.registeredDocumentations().contains(nameSpace))
+            return nullptr;
+    }
+
     auto* engine = new QHelpEngine(copy);
     engine->setReadOnly(false);
     engine->setUsesFilterEngine(true);
-    if (!engine->setupData()) {
-        delete engine;
-        return nullptr;
-    }
-    // The collection names the help file by a path of the build or of another
-    // installation: point it at the one beside the installed collection.
-    const QString wanted = QFileInfo(helpFile).canonicalFilePath();
-    const QString registered = engine->documentationFileName(nameSpace);
-    if (registered.isEmpty() || QFileInfo(registered).canonicalFilePath() != wanted) {
-        if (!registered.isEmpty())
-            engine->unregisterDocumentation(nameSpace);
-        if (!engine->registerDocumentation(wanted)) {
-            delete engine;
-            return nullptr;
-        }
-    }
-    if (!engine->registeredDocumentations().contains(nameSpace)) {
+    // Setting up also starts building the search index in the background.
+    if (!engine->setupData() || !engine->registeredDocumentations().contains(nameSpace)) {
         delete engine;
         return nullptr;
     }
@@ -228,6 +232,7 @@ HelpWindow::HelpWindow(QHelpEngine* helpEngine, QWidget* parent)
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
+    splitter->setSizes({300, 600});
     setCentralWidget(splitter);
 
     // Navigation.
@@ -253,14 +258,22 @@ HelpWindow::HelpWindow(QHelpEngine* helpEngine, QWidget* parent)
     connect(browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
     connect(browser, &QTextBrowser::sourceChanged, this, &HelpWindow::SyncContents);
 
-    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
 
     resize(900, 640);
     ShowPage(HomeUrl());
 }
 
 HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the help from wherever the focus is.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
 
 QTextBrowser* HelpWindow::Browser() const
 {
@@ -379,12 +392,9 @@ void HelpWindow::BuildSearchTab()
     connect(searchResults, &QListWidget::itemClicked, this, open);
 
     QHelpSearchEngine* search = engine->searchEngine();
-    connect(search, &QHelpSearchEngine::indexingStarted, this, [this] {
-        indexing = true;
-        searchStatus->setText(QStringLiteral("Preparando el índice de búsqueda..."));
-    });
+    connect(search, &QHelpSearchEngine::indexingStarted, this, [this] { indexReady = false; });
     connect(search, &QHelpSearchEngine::indexingFinished, this, [this] {
-        indexing = false;
+        indexReady = true;
         searchStatus->clear();
         if (!pendingSearch.isEmpty()) {
             const QString text = pendingSearch;
@@ -404,7 +414,7 @@ void HelpWindow::StartSearch()
         searchStatus->setText(QStringLiteral("Escriba las palabras que busca."));
         return;
     }
-    if (indexing) {
+    if (!indexReady) {
         // The full-text index is built the first time the help is used.
         pendingSearch = text;
         searchStatus->setText(QStringLiteral("Preparando el índice de búsqueda..."));

@@ -72,6 +72,9 @@ public:
     QListWidget* SearchResults() const { return searchResults; }
     QLabel* SearchStatus() const { return searchStatus; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void BuildContentsTab();
     void BuildIndexTab();
@@ -89,7 +92,9 @@ private:
     QListWidget* searchResults = nullptr;
     QLabel* searchStatus = nullptr;
     QString pendingSearch;  // asked for while the index was being built
-    bool indexing = false;
+    // The search index is being built when the window opens (the engine starts
+    // it when set up); searches wait for it.
+    bool indexReady = false;
 };
 
 } // namespace korvo
