@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -268,6 +269,60 @@ TEST_F(HelpWindowTest, InstalledFilesStayUntouched)
               (QStringList{QStringLiteral("Korvo.qch"), QStringLiteral("Korvo.qhc")}));
 }
 
+// Writes a help file of one page with the namespace of ours into `folder`.
+bool WriteOneWordHelp(const QString& folder, const QString& word)
+{
+    QDir dir(folder);
+    QFile page(dir.filePath(QStringLiteral("index.html")));
+    QFile project(dir.filePath(QStringLiteral("nueva.qhp")));
+    if (!page.open(QIODevice::WriteOnly) || !project.open(QIODevice::WriteOnly))
+        return false;
+    page.write(QStringLiteral("<html><head><title>Nueva</title></head><body><p>%1</p></body></html>")
+                   .arg(word).toUtf8());
+    page.close();
+    project.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<QtHelpProject version="1.0">
+  <namespace>laboratorio.korvo.ayuda.1.0</namespace>
+  <virtualFolder>doc</virtualFolder>
+  <filterSection>
+    <toc><section title="Simulaciones" ref="index.html"/></toc>
+    <files><file>index.html</file></files>
+  </filterSection>
+</QtHelpProject>
+)");
+    project.close();
+    QFile::remove(dir.filePath(QStringLiteral("Korvo.qch")));
+    return QProcess::execute(QStringLiteral(KORVO_QHELPGENERATOR),
+                             {QStringLiteral("-s"), project.fileName(), QStringLiteral("-o"),
+                              dir.filePath(QStringLiteral("Korvo.qch"))}) == 0;
+}
+
+// A new installation replaces the help file: the search finds what the new one says.
+TEST_F(HelpWindowTest, SearchFollowsAReplacedHelpFile)
+{
+    const QString installed = work.filePath(QStringLiteral("programa"));
+    ASSERT_TRUE(Install(installed));
+    SetHelpCollectionPath(QDir(installed).filePath(QStringLiteral("Korvo.qhc")));
+    auto search = [](HelpWindow* window, const QString& word) {
+        window->SearchInput()->setText(word);
+        window->SearchResults()->clear();
+        window->SearchStatus()->clear();
+        QTest::keyClick(window->SearchInput(), Qt::Key_Return);
+        EXPECT_TRUE(WaitUntil([&] { return window->SearchStatus()->text().startsWith(QStringLiteral("No se")) ||
+                                           window->SearchResults()->count() > 0; }, 60000));
+        return window->SearchResults()->count();
+    };
+    ASSERT_TRUE(ShowHelpContents(nullptr));
+    EXPECT_GT(search(CurrentHelpWindow(), QStringLiteral("parrilla")), 0);
+    delete CurrentHelpWindow();
+
+    QTest::qWait(1100);  // a later modification time than the first file's
+    ASSERT_TRUE(WriteOneWordHelp(installed, QStringLiteral("xilofono")));
+    ASSERT_TRUE(ShowHelpContents(nullptr));
+    EXPECT_GT(search(CurrentHelpWindow(), QStringLiteral("xilofono")), 0);
+    EXPECT_EQ(search(CurrentHelpWindow(), QStringLiteral("parrilla")), 0);
+}
+
 // The picture of the window, for a look: <build>/tests/help/ayuda.png.
 TEST_F(HelpWindowTest, Screenshot)
 {
@@ -282,6 +337,13 @@ TEST_F(HelpWindowTest, Screenshot)
     window->Tabs()->setCurrentIndex(1);
     QTest::qWait(50);
     EXPECT_TRUE(window->grab().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/ayuda-parrilla.png")));
+    window->Tabs()->setCurrentIndex(2);
+    QTest::keyClicks(window->SearchInput(), QStringLiteral("condensador"));
+    QTest::keyClick(window->SearchInput(), Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([&] { return window->SearchResults()->count() > 0; }, 60000));
+    QTest::keyClick(window->SearchResults(), Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_TRUE(window->grab().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/ayuda-buscar.png")));
 }
 
 } // namespace
