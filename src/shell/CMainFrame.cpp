@@ -23,6 +23,7 @@
 #include "bench/CChildView.h"
 #include "dialogs/MaterialCommands.h"
 #include "shell/about/CAboutDlg.h"
+#include "shell/help/HelpWindow.h"
 #include "equipment/CRecipiente.h"
 #include "equipment/InsertionPoint.h"
 #include "platform/CBitmap.h"
@@ -125,6 +126,7 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
     app_.beforePracticeReplaced = [this] { bench_->ResetSelection(); };
 
     RegisterDialogCommands();
+    showHelp = [this] { return ShowHelpContents(this); };
 
     qApp->installEventFilter(this);
     UpdateLockIndicators();
@@ -476,7 +478,7 @@ void CMainFrame::RunCommand(int id)
         break;
     case cmd::kHelpContents:
         if (showHelp && !showHelp())
-            MessageBox(QStringLiteral("No se encontró la ayuda de Korvo."), QString(), MsgButtons::Ok,
+            MessageBox(QString::fromUtf8(kHelpMissingMessage), QString(), MsgButtons::Ok,
                        MsgIcon::Warning);
         break;
     case cmd::kNextPane:

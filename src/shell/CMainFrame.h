@@ -63,8 +63,8 @@ public:
     // Asks where to save: the path, or nothing when the user cancelled. A standard save
     // dialog unless replaced (tests).
     std::function<std::optional<QString>()> chooseSavePath;
-    // Opens the help at its contents; false when the help is not installed. Until set,
-    // "&Contenido" is disabled.
+    // Opens the help at its contents; false when the help is not installed (the user is
+    // then told). The help window of the program unless replaced (tests).
     std::function<bool()> showHelp;
     // Context commands carried out outside the bench (dialogs, assemblies) register here;
     // see CChildView::SetCommandHandler. Main-window commands with a handler are enabled.

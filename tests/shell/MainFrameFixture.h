@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -132,6 +133,23 @@ protected:
         QTest::mousePress(view, Qt::RightButton, {}, p);
         QTest::mouseRelease(view, Qt::RightButton, {}, p);
         return shown;
+    }
+
+    // Runs `fn` on the next modal dialog as soon as it is shown (polled, so that it may
+    // open inside another event loop, a context menu's for one).
+    static void OnModal(std::function<void(QDialog&)> fn)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, fn] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dlg == nullptr)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            fn(*dlg);
+        });
+        timer->start();
     }
 
     static CRecipiente* Vessel(CEquipo* p) { return dynamic_cast<CRecipiente*>(p); }

@@ -178,15 +178,21 @@ TEST_F(MainFrameTest, ContextMenusShowOnlyWhatCanBeDoneAndCarryItOut)
     EXPECT_EQ(Vessel(beaker)->solution.liquid.volume, 0.0);
 
     // "Agregar agua" opens the water dialog on that vessel.
-    QTimer::singleShot(0, [] {
-        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
-        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Adicionar Agua"));
-        auto* edit = dlg->findChild<QLineEdit*>();
-        ASSERT_NE(edit, nullptr);
+    OnModal([](QDialog& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Adicionar Agua"));
+        auto* edit = dlg.findChild<QLineEdit*>();
+        if (edit == nullptr) {
+            ADD_FAILURE() << "no edit field";
+            dlg.reject();
+            return;
+        }
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("40"));
-        QTest::keyClick(dlg, Qt::Key_Return);
+        QTest::keyClick(&dlg, Qt::Key_Return);
+        if (dlg.isVisible()) {
+            ADD_FAILURE() << "the dialog stayed open";
+            dlg.reject();
+        }
     });
     RightClick(Middle(*beaker), "Agregar agua");
     EXPECT_NEAR(Vessel(beaker)->solution.liquid.volume, 40, 0.5);
@@ -194,11 +200,9 @@ TEST_F(MainFrameTest, ContextMenusShowOnlyWhatCanBeDoneAndCarryItOut)
     // "Propiedades" arrives as a posted request and opens the dialog with the clock stopped.
     view->StartClock();
     bool clockWasStopped = false;
-    QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
+    OnModal([&](QDialog& dlg) {
         clockWasStopped = !view->ClockRunning();
-        dlg->reject();
+        dlg.reject();
     });
     RightClick(Middle(*beaker), "Propiedades");
     QApplication::processEvents();
@@ -344,7 +348,7 @@ TEST_F(MainFrameTest, CommandEnablingFollowsTheSelection)
     view->SetSelection(beaker);
     for (int id : {cmd::kWater, cmd::kReagent, cmd::kProperties, cmd::kIndicators})
         EXPECT_TRUE(enabled(id)) << id;
-    AddWater(beaker, Vessel(beaker)->capacity - 10 - 2.5 - 0.5);  // less than 1 ml of room left
+    AddWater(beaker, Vessel(beaker)->FreeRoom() - 0.5);  // less than 1 ml of room left
     EXPECT_FALSE(enabled(cmd::kWater));
     EXPECT_TRUE(enabled(cmd::kReagent));
     EXPECT_TRUE(enabled(cmd::kProperties));
