@@ -605,3 +605,65 @@ TEST_F(MainFrameTest, KeyboardMovesSelectsAndDeletes)
 
 } // namespace
 } // namespace korvo
+
+namespace korvo {
+namespace {
+
+// A first lesson as a student takes it: a beaker of water on a hot plate at "Nivel 5" with a
+// thermometer in it, warmed by the clock; saved on closing; the saved bench reopened.
+TEST_F(MainFrameTest, HeatingWaterSavingOnCloseAndReopening)
+{
+    CEquipo* beaker = InsertAt(kBeaker250, 300, 300);
+    auto* plate = InsertAs<CParrilla>(kHotPlate, 700, 600);
+    auto* thermometer = InsertAs<CTermometro>(kThermometer, 1000, 300);
+    ASSERT_TRUE(beaker && plate && thermometer);
+
+    OnModal([](QDialog& dlg) {
+        auto* edit = dlg.findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("100"));
+        QTest::keyClick(&dlg, Qt::Key_Return);
+    });
+    RightClick(Middle(*beaker), "Agregar agua");
+    ASSERT_NEAR(Vessel(beaker)->solution.liquid.volume, 100, 0.5);
+    RightClick(Middle(*plate), "Nivel 5");
+
+    // The beaker onto the plate, the thermometer's probe into the water.
+    const QPoint onPlate((plate->bounds.left + plate->bounds.right) / 2 - (beaker->bounds.left + beaker->bounds.right) / 2,
+                         plate->bounds.top - beaker->bounds.bottom);
+    Drag(Middle(*beaker), Middle(*beaker) + onPlate);
+    const CPoint probe = thermometer->ProbePoint();
+    const QPoint intoWater((beaker->bounds.left + beaker->bounds.right) / 2 - probe.x, beaker->bounds.bottom - 15 - probe.y);
+    Drag(Middle(*thermometer), Middle(*thermometer) + intoWater);
+    EXPECT_EQ(app->bench.Tail(), thermometer);
+
+    double last = -1;
+    for (int second = 0; second < 40; ++second) {
+        for (int t = 0; t < 10; ++t)
+            view->OnTimer();
+        EXPECT_GE(thermometer->reading, last);
+        last = thermometer->reading;
+    }
+    EXPECT_GT(thermometer->reading, 35.0);
+    EXPECT_NEAR(thermometer->reading, Vessel(beaker)->solution.temperature, 1.0);
+
+    for (auto& p : app->bench)
+        if (auto* v = Vessel(p.get()))
+            v->solution.liquid.colourCache = v->solution.solid.colourCache = v->solution.gas.colourCache = 0;
+    const std::vector<uint8_t> saved = SerializeBench(app->tables, app->bench);
+    savePath = QString::fromStdString((root / "primera.krs1").string());
+    messages.Answer(MsgAnswer::Yes);
+    ASSERT_TRUE(frame->close());
+
+    // The program again, with the saved file on its command line.
+    frame.reset();
+    app = std::make_unique<CKorvoApp>();
+    frame = std::make_unique<CMainFrame>(*app);
+    ASSERT_TRUE(frame->OpenFile(*savePath));
+    EXPECT_EQ(SerializeBench(app->tables, app->bench), saved);
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Korvo - Nueva"));
+}
+
+} // namespace
+} // namespace korvo
