@@ -99,13 +99,12 @@ TEST_F(SplashTest, NotShownWhenDisabledOrWithoutItsPicture)
     EXPECT_FALSE(CSplashWnd::ShowSplashScreen(window.get(), Picture()));
     EXPECT_EQ(CSplashWnd::Current(), nullptr);
     CSplashWnd::EnableSplashScreen(true);
+    // Without a picture: no splash, and nothing swallowed.
     EXPECT_FALSE(CSplashWnd::ShowSplashScreen(window.get(), CBitmap()));
-    // Picture 102 is not among the resources yet: no splash, and nothing swallowed.
-    if (CBitmap().LoadBitmap(kSplashPicture))
-        GTEST_SKIP() << "picture 102 exists";
-    EXPECT_FALSE(CSplashWnd::ShowSplashScreen(window.get()));
     QTest::keyClick(window.get(), Qt::Key_B);
     EXPECT_EQ(window->keys, 1);
+    // The program's own picture 102 is there.
+    EXPECT_TRUE(CBitmap().LoadBitmap(kSplashPicture));
 }
 
 } // namespace

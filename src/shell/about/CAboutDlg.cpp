@@ -40,6 +40,7 @@ CAboutDlg::CAboutDlg(std::function<void()> showHelpContents, QWidget* parent)
     CBitmap picture;
     if (picture.LoadBitmap(kAboutPicture)) {
         background_ = picture.Image();
+        pictureHasNotice_ = true;
     } else {
         background_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
         background_.fill(kFallbackBackground);
@@ -87,10 +88,11 @@ void CAboutDlg::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawImage(0, 0, background_);
-    // The notice: six lines at the bottom left, white.
+    // The notice: six lines at the bottom left, white. The picture carries the legal
+    // notice itself; then only the support line, which is a setting, is written here.
     p.setFont(ToQFont(CFont(QStringLiteral("Arial"), 14)));
     p.setPen(Qt::white);
-    const QStringList lines = Notice();
+    const QStringList lines = pictureHasNotice_ ? QStringList{Notice().last()} : Notice();
     const int lineHeight = p.fontMetrics().height();
     int y = height() - 16 - lineHeight * int(lines.size());
     for (const QString& line : lines) {

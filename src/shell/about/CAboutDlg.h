@@ -44,6 +44,7 @@ private:
 
     std::function<void()> showHelpContents_;
     QImage background_;
+    bool pictureHasNotice_ = false;  // picture 190 was loaded: it shows the legal notice
     QString web_;
     CBotonBisel* ok_;
     CHyperlink* link_;
