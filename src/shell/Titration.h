@@ -10,11 +10,11 @@
 #include <optional>
 
 #include "dialogs/CDlgGrafica.h"
+#include "dialogs/CDlgTitulacion.h"
 
 namespace korvo {
 
 class CBenchList;
-class CDlgTitulacion;
 class CEquipo;
 class CMainFrame;
 class CRecipiente;
