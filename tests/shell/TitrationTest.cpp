@@ -3,6 +3,7 @@
 // read-out, resizing, saving, clipboard) and a whole titration of practice 903.
 #include <QClipboard>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -304,6 +305,16 @@ TEST_F(TitrationTest, StopcockPicturesFollowTheOpening)
     EXPECT_EQ(stopcock.DropVolume(), kDropVolume);
     EXPECT_EQ(stopcock.DropFrame(), 2);
     EXPECT_NE(drop1.copy(26, 89, 6, 8), stopcock.Render().copy(26, 89, 6, 8));
+    if (const char* dir = std::getenv("KORVO_SCREENSHOTS")) {
+        QImage sheet(72 * 3, 100, QImage::Format_RGB32);
+        QPainter g(&sheet);
+        g.drawImage(0, 0, closed);
+        stopcock.SetOpening(8);
+        g.drawImage(72, 0, stopcock.Render());
+        g.drawImage(144, 0, drop1);
+        g.end();
+        sheet.scaled(sheet.size() * 4).save(QString::fromLocal8Bit(dir) + "/stopcock.png");
+    }
 }
 
 TEST_F(TitrationTest, DropsPerTickFollowTheOpeningWhateverTheSpeed)
@@ -627,8 +638,11 @@ TEST_F(TitrationTest, Practice903EndPointsThroughTheWindow)
                 turnedAt = burette->deliveredVolume;
         }
         std::printf("%s: turns at %.2f mL (end point %.2f)\n", c.problem, turnedAt, c.endPoint);
-        EXPECT_GT(turnedAt, c.endPoint - 1e-9);
-        EXPECT_LE(turnedAt, c.endPoint + kDropVolume + 0.051);
+        // Colourless up to the drop that reaches the equivalence volume, turned one drop later
+        // at the latest.
+        const double equivalenceDrop = std::ceil(c.endPoint / kDropVolume - 1e-9) * kDropVolume;
+        EXPECT_GE(turnedAt, equivalenceDrop - 1e-9);
+        EXPECT_LE(turnedAt, equivalenceDrop + kDropVolume + 1e-9);
         // The saved data against the textbook curve, away from the equivalence drop.
         Ticks(40);
         dataPath = QString::fromStdString((root / "curva.txt").string());
@@ -646,7 +660,7 @@ TEST_F(TitrationTest, Practice903EndPointsThroughTheWindow)
             const double baseMoles = v * 1e-4;
             if (std::abs(v - c.endPoint) <= kDropVolume + 0.006)
                 continue;
-            EXPECT_NEAR(ph, TextbookPH(c.acidMoles, baseMoles, (100 + v) / 1000), 0.01 + 0.005) << v;
+            EXPECT_NEAR(ph, TextbookPH(c.acidMoles, baseMoles, (100 + v) / 1000), 0.01) << v;
             ++checked;
         }
         EXPECT_GT(checked, 100);
