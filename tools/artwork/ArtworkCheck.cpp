@@ -202,6 +202,31 @@ void CheckAbout(const std::string& name, const QImage& pic) {
   if (mean > 80 || bright > 0) Fail(name, "the link band is too light for white text");
 }
 
+// The stopcock: the window paints the knob, the bore and the drops over it, so those
+// places must be drawn for them (the knob's track, the plug) or left white (the drops).
+void CheckStopcock(const std::string& name, const QImage& pic) {
+  for (int y = 89; y < 97; ++y)
+    for (int x = 26; x < 32; ++x)
+      if (pic.pixel(x, y) != qRgb(255, 255, 255)) {
+        Fail(name, "the drop area is not white");
+        return;
+      }
+  if (Luma(pic.pixel(29, 38)) > 200) Fail(name, "no plug under the bore");
+  if (pic.pixel(64, 40) == qRgb(255, 255, 255)) Fail(name, "no track under the knob");
+  if (pic.pixel(29, 80) == qRgb(255, 255, 255)) Fail(name, "no tip above the drops");
+}
+
+// Two drops, one in each 6 x 8 frame, each on white at its top-left corner.
+void CheckDrops(const std::string& name, const QImage& pic) {
+  for (int frame = 0; frame < 2; ++frame) {
+    int drawn = 0;
+    for (int y = frame * 8; y < frame * 8 + 8; ++y)
+      for (int x = 0; x < 6; ++x) drawn += pic.pixel(x, y) != qRgb(255, 255, 255);
+    if (drawn < 8) Fail(name, "frame " + std::to_string(frame + 1) + " holds no drop");
+    if (pic.pixel(0, frame * 8) != qRgb(255, 255, 255)) Fail(name, "frame corner not white");
+  }
+}
+
 void CheckShellPictures(const QDir& bitmaps) {
   QImage normal;
   for (const ShellPicture& info : kShellPictures) {
@@ -235,6 +260,8 @@ void CheckShellPictures(const QDir& bitmaps) {
         break;
       }
       case 190: CheckAbout(name, pic); break;
+      case 144: CheckStopcock(name, pic); break;
+      case 145: CheckDrops(name, pic); break;
       default: break;
     }
   }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "ArtKit.h"
+#include "TitrationArt.h"
 #include "platform/MessageBox.h"
 
 namespace korvo::artwork {
@@ -781,6 +782,7 @@ QImage ProgramIcon(int size) {
 // ---------------------------------------------------------------- cursors
 
 QImage CursorPicture(int id) {
+  if (id == 182) return PlotCursor();
   QImage img = Canvas(32, 32);
   QPainter g(&img);
   g.setRenderHint(QPainter::Antialiasing, true);
@@ -904,6 +906,8 @@ QImage ShellBitmap(int number) {
     case 174: return CheckMark();
     case 102: return SplashPicture();
     case 190: return AboutPicture();
+    case 144: return StopcockPicture();
+    case 145: return DropStrip();
     default: return QImage();
   }
 }

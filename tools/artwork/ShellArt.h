@@ -23,7 +23,7 @@ inline constexpr int kToolbarIcon = 32;
 inline bool ToolbarImageUnused(int index) { return index == 7 || index == 11; }
 
 // Cursor pictures (32 x 32 PNG with alpha).
-inline constexpr std::array<int, 3> kCursors{139, 187, 216};
+inline constexpr std::array<int, 4> kCursors{139, 187, 216, 182};
 // Sizes of the program icon's pictures: 128.png is the largest, the others
 // are 128-<size>.png.
 inline constexpr std::array<int, 6> kIconSizes{256, 16, 32, 48, 64, 128};
@@ -43,12 +43,14 @@ struct ShellPicture {
   QRgb key;  // transparency colour, or 0 for an opaque picture
   const char* name;
 };
-inline constexpr std::array<ShellPicture, 5> kShellPictures{{
+inline constexpr std::array<ShellPicture, 7> kShellPictures{{
     {166, kToolbarImages * kToolbarIcon, kToolbarIcon, kKeyMagenta, "Barra de herramientas"},
     {167, kToolbarImages * kToolbarIcon, kToolbarIcon, kKeyMagenta, "Barra de herramientas (activa)"},
     {174, kCheckSide, kCheckSide, kKeyWhite, "Aceptar"},
     {102, 600, 450, 0, "Presentacion"},
     {190, 600, 450, 0, "Acerca de"},
+    {144, 72, 100, 0, "Llave de bureta"},
+    {145, 6, 16, 0, "Gotas (2 cuadros)"},
 }};
 
 // One toolbar image with transparency (32 x 32); hot: brighter and more

@@ -1,0 +1,162 @@
+#include "dialogs/CDlgGrafica.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "dialogs/CGraficaTitulacion.h"
+#include "equipment/CRecipiente.h"
+#include "platform/MessageBox.h"
+
+namespace korvo {
+
+namespace {
+
+const QString kTabFilter = QStringLiteral("Texto separado por tabulaciones (*.txt)");
+const QString kCommaFilter = QStringLiteral("Valores separados por comas (*.csv)");
+
+} // namespace
+
+CDlgGrafica::CDlgGrafica(CRecipiente* burette, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
+      burette_(burette)
+{
+    setWindowTitle(QStringLiteral("Grafica de titulación"));
+    setObjectName(QStringLiteral("CDlgGrafica"));
+    setModal(false);
+    setSizeGripEnabled(true);
+
+    // The plot in a sunken black frame, 2 pixels in from its edges.
+    frame_ = new QFrame(this);
+    frame_->setObjectName(QStringLiteral("frame"));
+    frame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame_->setLineWidth(1);
+    frame_->setMidLineWidth(0);
+    QPalette pal = frame_->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Dark, Qt::black);
+    frame_->setPalette(pal);
+    plot_ = new CGraficaTitulacion(frame_);
+    auto* frameLayout = new QVBoxLayout(frame_);
+    frameLayout->setContentsMargins(2, 2, 2, 2);
+    frameLayout->addWidget(plot_);
+
+    scaleLabel_ = new QLabel(QStringLiteral("&Escala eje X:"), this);
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setObjectName(QStringLiteral("scale"));
+    slider_->setMinimumWidth(120);
+    scaleLabel_->setBuddy(slider_);
+    save_ = new QPushButton(QStringLiteral("&Guardar datos"), this);
+    save_->setObjectName(QStringLiteral("save"));
+    copy_ = new QPushButton(QStringLiteral("&Copiar gráfica"), this);
+    copy_->setObjectName(QStringLiteral("copy"));
+    for (QPushButton* b : {save_, copy_}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(scaleLabel_);
+    bottom->addWidget(slider_, 1);
+    bottom->addSpacing(12);
+    bottom->addWidget(save_);
+    bottom->addWidget(copy_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(frame_, 1);
+    layout->addLayout(bottom);
+
+    setTabOrder(plot_, slider_);
+    setTabOrder(slider_, save_);
+    setTabOrder(save_, copy_);
+
+    // A new window shows the whole burette.
+    const double capacity = burette_ != nullptr ? burette_->capacity : 50.0;
+    plot_->SetPoints(burette_ != nullptr ? &burette_->titrationPoints : nullptr);
+    plot_->SetVolumeRange(capacity);
+    slider_->setRange(1, std::max(1, static_cast<int>(capacity)));
+    slider_->setValue(std::max(1, static_cast<int>(capacity)));
+    slider_->setPageStep(5);
+    connect(slider_, &QSlider::sliderReleased, this, &CDlgGrafica::ApplyScale);
+    // The keyboard moves the slider without pressing it.
+    connect(slider_, &QSlider::valueChanged, this, [this] {
+        if (!slider_->isSliderDown())
+            ApplyScale();
+    });
+    connect(save_, &QPushButton::clicked, this, &CDlgGrafica::SaveData);
+    connect(copy_, &QPushButton::clicked, this, &CDlgGrafica::CopyGraph);
+
+    chooseSavePath = &CDlgGrafica::AskSavePath;
+    resize(520, 420);
+}
+
+CDlgGrafica::~CDlgGrafica() = default;
+
+void CDlgGrafica::ApplyScale() { plot_->SetVolumeRange(slider_->value()); }
+
+void CDlgGrafica::RefreshPlot() { plot_->Refresh(); }
+
+std::optional<CDlgGrafica::SaveChoice> CDlgGrafica::AskSavePath(QWidget* parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Guardar datos"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({kTabFilter, kCommaFilter});
+    dialog.selectNameFilter(kTabFilter);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter == kCommaFilter ? QStringLiteral("csv") : QStringLiteral("txt"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    SaveChoice choice;
+    choice.path = dialog.selectedFiles().front();
+    choice.separator = dialog.selectedNameFilter() == kCommaFilter ? DataSeparator::Comma : DataSeparator::Tab;
+    return choice;
+}
+
+void CDlgGrafica::SaveData()
+{
+    if (burette_ == nullptr || burette_->titrationPoints.empty()) {
+        MessageBox(QStringLiteral("No hay datos que guardar"), QString(), MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    const std::optional<SaveChoice> choice = chooseSavePath ? chooseSavePath(this) : std::nullopt;
+    if (!choice || choice->path.isEmpty())
+        return;
+    std::optional<QString> error;
+    {
+        CWaitCursor wait;
+        error = SaveTitrationData(choice->path, burette_->titrationPoints, choice->separator);
+    }
+    if (error)
+        MessageBox(*error, QString(), MsgButtons::Ok, MsgIcon::Error);
+}
+
+void CDlgGrafica::CopyGraph()
+{
+    const QImage picture = plot_->grab().toImage();
+    QApplication::clipboard()->setImage(picture);
+    MessageBox(QStringLiteral("Copiado al portapapeles"), QString(), MsgButtons::Ok, MsgIcon::Information);
+}
+
+void CDlgGrafica::reject() { emit closeRequested(); }
+
+void CDlgGrafica::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit closeRequested();
+}
+
+} // namespace korvo

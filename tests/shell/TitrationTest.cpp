@@ -1,0 +1,677 @@
+// The titration on a real main window: the pipettes' commands, "Titular" and its
+// receiver, the stopcock and the drops on the clock, the graph window (plot pixels,
+// read-out, resizing, saving, clipboard) and a whole titration of practice 903.
+#include <QClipboard>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "dialogs/CDlgGrafica.h"
+#include "dialogs/CEditNumerico.h"
+#include "dialogs/CDlgTitulacion.h"
+#include "dialogs/CGraficaTitulacion.h"
+#include "dialogs/CLlaveBureta.h"
+#include "dialogs/TitrationData.h"
+#include "equipment/CEquipo.h"
+#include "equipment/Menu.h"
+#include "model/CIndicadores.h"
+#include "shell/MainFrameFixture.h"
+#include "shell/Titration.h"
+
+namespace korvo::test {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+QStringList MenuTexts(const MenuModel& m)
+{
+    QStringList out;
+    for (const MenuEntry& e : m.Entries())
+        out << (e.IsSeparator() ? QStringLiteral("-") : QString::fromStdString(e.text));
+    return out;
+}
+
+class TitrationTest : public MainFrameTest {
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        titration = InstallTitration(*frame);
+        titration->chooseDataPath = [this](QWidget*) -> std::optional<CDlgGrafica::SaveChoice> {
+            if (!dataPath)
+                return std::nullopt;
+            return CDlgGrafica::SaveChoice{*dataPath, dataSeparator};
+        };
+    }
+
+    template <typename T = CRecipiente>
+    T* Put(int typeCode, int x, int y)
+    {
+        SetPuntoInsercion(x, y);
+        return dynamic_cast<T*>(view->Insert(typeCode));
+    }
+    // `lower` moved so that its top edge meets `upper`'s bottom edge (plus dy).
+    static void StandUnder(CEquipo& upper, CEquipo& lower, int dy = 0)
+    {
+        lower.MoveBy((upper.bounds.left + upper.bounds.right) / 2 - (lower.bounds.left + lower.bounds.right) / 2,
+                     upper.bounds.bottom - lower.bounds.top + dy);
+    }
+    // A burette with `fill` mL of water over a beaker of 250 mL with `water` mL.
+    void SetUpTitration(int buretteCode, double fill, double water)
+    {
+        burette = Put(buretteCode, 300, 300);
+        receiver = Put(code::kVaso250, 300, 700);
+        StandUnder(*burette, *receiver);
+        if (fill > 0)
+            AddWater(burette, fill);
+        if (water > 0)
+            AddWater(receiver, water);
+    }
+    CDlgTitulacion* OpenTitration()
+    {
+        EXPECT_TRUE(view->RunCommand(kCmdTitrate, *burette));
+        return titration->TitrationDialog();
+    }
+    // Drags the stopcock's handle up from its base by `steps` pixels.
+    static void DragHandle(CLlaveBureta* stopcock, int steps)
+    {
+        const QPoint start(64, 47 - stopcock->Opening());
+        QTest::mousePress(stopcock, Qt::LeftButton, {}, start);
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(stopcock, start - QPoint(0, i));
+        QTest::mouseRelease(stopcock, Qt::LeftButton, {}, start - QPoint(0, steps));
+    }
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            view->OnTimer();
+    }
+    void Shot(QWidget* w, const char* name)
+    {
+        const char* dir = std::getenv("KORVO_SCREENSHOTS");
+        if (dir != nullptr)
+            w->grab().save(QString::fromLocal8Bit(dir) + "/" + name);
+    }
+
+    CTitrationController* titration = nullptr;
+    CRecipiente* burette = nullptr;
+    CRecipiente* receiver = nullptr;
+    std::optional<QString> dataPath;
+    DataSeparator dataSeparator = DataSeparator::Tab;
+};
+
+// ---------------------------------------------------------------- pipettes
+
+TEST_F(TitrationTest, PipetteMenusAndPours)
+{
+    struct Case {
+        const char* what;
+        int pipetteCode;
+        double inPipette;
+        double below;       // mL in the beaker below (−1: no vessel below)
+        double beakerRoom;  // capacity of the vessel below: 250 or a 10 mL cylinder
+        const char* entry;  // the one entry offered, or "" for none
+        double typed;       // the volume typed in the dialog (graduated pipette)
+        double pipetteAfter;
+        double belowAfter;
+    } cases[] = {
+        {"volumetric over 9 mL", code::kPipetaVolumetrica, 0, 9, 250, "", 0, 0, 9},
+        {"volumetric fills 10 mL", code::kPipetaVolumetrica, 0, 10, 250, "Llenar desde", 0, 10, 0},
+        {"volumetric fills from plenty", code::kPipetaVolumetrica, 0, 60, 250, "Llenar desde", 0, 10, 50},
+        {"volumetric empties 10 mL", code::kPipetaVolumetrica, 10, 0, 250, "Vaciar en", 0, 0, 10},
+        {"volumetric into 4 mL of room", code::kPipetaVolumetrica, 10, 6, 10, "Vaciar en", 0, 6, 10},
+        {"graduated fills what is typed", code::kPipetaGraduada, 0, 0.5, 250, "Llenar desde", 5, 0.5, 0},
+        {"graduated fills 3 of 7", code::kPipetaGraduada, 0, 7, 250, "Llenar desde", 3, 3, 4},
+        {"graduated asked 5 holding 3", code::kPipetaGraduada, 3, 0, 250, "Vaciar en", 5, 0, 3},
+        {"graduated empties 2 of 3", code::kPipetaGraduada, 3, 0, 250, "Vaciar en", 2, 1, 2},
+        {"graduated over an empty beaker", code::kPipetaGraduada, 0, 0, 250, "", 0, 0, 0},
+        {"nothing below", code::kPipetaGraduada, 3, -1, 250, "", 0, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->ClearBench();
+        auto* pipette = Put(c.pipetteCode, 300, 300);
+        CRecipiente* below = Put(c.beakerRoom == 10 ? code::kProbeta10 : code::kVaso250, 300, 700);
+        if (c.below >= 0)
+            StandUnder(*pipette, *below, 20);
+        else
+            below->MoveBy(600, 0);
+        if (c.inPipette > 0)
+            AddWater(pipette, c.inPipette);
+        if (c.below > 0)
+            AddWater(below, c.below);
+        // The clock finds the vessel below.
+        view->SetTicksPerStep(1);
+        view->OnTimer();
+        QStringList expected{"Propiedades", "Eliminar"};
+        if (*c.entry != 0)
+            expected << "-" << c.entry;
+        EXPECT_EQ(MenuTexts(view->ContextMenuOf(*pipette)), expected);
+        if (*c.entry != 0) {
+            const int id = QString(c.entry) == "Vaciar en" ? kCmdEmptyInto : kCmdFillFrom;
+            if (c.pipetteCode == code::kPipetaGraduada) {
+                OnModal([&](QDialog& dlg) {
+                    auto* edit = dlg.findChild<CEditNumerico*>();
+                    ASSERT_NE(edit, nullptr);
+                    edit->SetText(QString::number(c.typed));
+                    dlg.accept();
+                });
+            }
+            EXPECT_TRUE(view->RunCommand(id, *pipette));
+            EXPECT_NEAR(pipette->solution.liquid.volume, c.pipetteAfter, 1e-9);
+            EXPECT_NEAR(below->solution.liquid.volume, c.belowAfter, 1e-9);
+        }
+    }
+    // A volumetric pipette that kept 6 mL still offers to empty itself.
+}
+
+// ---------------------------------------------------------------- the drop
+
+TEST_F(TitrationTest, TwentyDropsFromAFullTenMlBurette)
+{
+    SetUpTitration(code::kBureta10, 10, 50);
+    EXPECT_EQ(burette->LevelY(10), 20);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(PourDrop(app->tables, *burette, *receiver, kDropVolume));
+    EXPECT_NEAR(burette->deliveredVolume, 1.0, 1e-12);
+    EXPECT_EQ(burette->titrationPoints.size(), 20u);
+    EXPECT_NEAR(burette->titrationPoints.front().volume, 1.0, 1e-12);
+    EXPECT_NEAR(burette->titrationPoints.back().volume, 0.05, 1e-12);
+    EXPECT_NEAR(receiver->solution.liquid.volume, 51, 1e-9);
+    // The surface has risen 20 pixels from row 20.
+    EXPECT_EQ(burette->LevelY(burette->solution.liquid.volume), 40);
+    CDlgTitulacion* dlg = OpenTitration();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->Reading(), "1.00");
+}
+
+TEST_F(TitrationTest, LastPartialDropAndFullVesselRecordWhatWasPoured)
+{
+    // The burette's last 0.03 mL: the point records 0.03, the next tick nothing.
+    SetUpTitration(code::kBureta10, 0.03, 50);
+    ASSERT_TRUE(PourDrop(app->tables, *burette, *receiver, kDropVolume));
+    EXPECT_NEAR(burette->deliveredVolume, 0.03, 1e-12);
+    EXPECT_NEAR(receiver->solution.liquid.volume, 50.03, 1e-9);
+    EXPECT_FALSE(PourDrop(app->tables, *burette, *receiver, kDropVolume));
+    EXPECT_EQ(burette->titrationPoints.size(), 1u);
+
+    // A receiver with 0.02 mL of room takes 0.02; once full, nothing is recorded.
+    view->ClearBench();
+    SetUpTitration(code::kBureta10, 10, 249.98);
+    ASSERT_TRUE(PourDrop(app->tables, *burette, *receiver, kDropVolume));
+    EXPECT_NEAR(burette->deliveredVolume, 0.02, 1e-9);
+    EXPECT_FALSE(PourDrop(app->tables, *burette, *receiver, kDropVolume));
+    EXPECT_EQ(burette->titrationPoints.size(), 1u);
+    EXPECT_NEAR(burette->solution.liquid.volume, 9.98, 1e-9);
+}
+
+// ---------------------------------------------------------------- "Titular"
+
+TEST_F(TitrationTest, TitrateNeedsAVesselUnderTheBurette)
+{
+    burette = Put(code::kBureta50, 300, 300);
+    AddWater(burette, 50);
+    // A thermometer right under the burette is not a receiver.
+    auto* thermometer = view->Insert(code::kTermometro);
+    StandUnder(*burette, *thermometer);
+    EXPECT_EQ(MenuTexts(view->ContextMenuOf(*burette)).back(), "Titular");
+    EXPECT_TRUE(view->RunCommand(kCmdTitrate, *burette));
+    EXPECT_FALSE(titration->TitrationOpen());
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "No esta definido el equipo para titulación");
+
+    receiver = Put(code::kErlenmeyer250, 300, 900);
+    StandUnder(*burette, *receiver, 4);
+    CDlgTitulacion* dlg = OpenTitration();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->windowTitle(), "Titulación");
+    EXPECT_EQ(dlg->Receiver(), receiver);
+    EXPECT_EQ(dlg->Reading(), "0.00");
+    EXPECT_EQ(dlg->Stopcock()->Opening(), 0);
+
+    // Asked again (for another burette too) while open: the first pair stays.
+    auto* other = Put(code::kBureta10, 900, 300);
+    auto* otherBelow = Put(code::kVaso100, 900, 700);
+    StandUnder(*other, *otherBelow);
+    EXPECT_TRUE(view->RunCommand(kCmdTitrate, *other));
+    EXPECT_EQ(titration->TitrationDialog(), dlg);
+    EXPECT_EQ(dlg->Burette(), burette);
+    EXPECT_EQ(dlg->Receiver(), receiver);
+
+    // Escape closes it; a new window starts closed again.
+    DragHandle(dlg->Stopcock(), 10);
+    EXPECT_EQ(dlg->Stopcock()->Opening(), 10);
+    QTest::keyClick(dlg, Qt::Key_Escape);
+    EXPECT_FALSE(titration->TitrationOpen());
+    dlg = OpenTitration();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->Stopcock()->Opening(), 0);
+}
+
+// ---------------------------------------------------------------- the stopcock
+
+TEST_F(TitrationTest, StopcockDragOpensBetweenOneAndSeventeen)
+{
+    CLlaveBureta stopcock;
+    stopcock.show();
+    // A press outside the handle does nothing.
+    QTest::mousePress(&stopcock, Qt::LeftButton, {}, QPoint(10, 47));
+    QTest::mouseMove(&stopcock, QPoint(10, 20));
+    QTest::mouseRelease(&stopcock, Qt::LeftButton, {}, QPoint(10, 20));
+    EXPECT_EQ(stopcock.Opening(), 0);
+    DragHandle(&stopcock, 30);
+    EXPECT_EQ(stopcock.Opening(), 17);
+    // Down as far as it goes: it stays open at 1.
+    QTest::mousePress(&stopcock, Qt::LeftButton, {}, QPoint(64, 30));
+    for (int y = 31; y < 60; ++y)
+        QTest::mouseMove(&stopcock, QPoint(64, y));
+    QTest::mouseRelease(&stopcock, Qt::LeftButton, {}, QPoint(64, 60));
+    EXPECT_EQ(stopcock.Opening(), 1);
+}
+
+TEST_F(TitrationTest, StopcockPicturesFollowTheOpening)
+{
+    CLlaveBureta stopcock;
+    // The knob at (62, 45 − opening), the bore in cyan, flat when wide open.
+    const QImage closed = stopcock.Render();
+    EXPECT_EQ(QColor(closed.pixel(65, 48)), QColor(Qt::black));
+    EXPECT_EQ(QColor(closed.pixel(29, 38)), QColor(0, 255, 255));
+    stopcock.SetOpening(17);
+    const QImage open = stopcock.Render();
+    EXPECT_EQ(QColor(open.pixel(65, 31)), QColor(Qt::black));
+    EXPECT_NE(QColor(open.pixel(29, 38)), QColor(0, 255, 255));
+    // Wide open the bore is a flat line across the plug.
+    EXPECT_EQ(QColor(open.pixel(29, 30)), QColor(Qt::black));
+    stopcock.SetOpening(8);
+    EXPECT_EQ(QColor(stopcock.Render().pixel(29, 34)), QColor(0, 255, 255));
+    EXPECT_NE(QColor(stopcock.Render().pixel(29, 42)), QColor(0, 255, 255));
+    stopcock.SetOpening(17);
+    // A falling drop, then the other frame.
+    EXPECT_EQ(stopcock.DropVolume(), kDropVolume);
+    EXPECT_EQ(stopcock.DropFrame(), 1);
+    const QImage drop1 = stopcock.Render();
+    EXPECT_EQ(stopcock.DropVolume(), kDropVolume);
+    EXPECT_EQ(stopcock.DropFrame(), 2);
+    EXPECT_NE(drop1.copy(26, 89, 6, 8), stopcock.Render().copy(26, 89, 6, 8));
+    if (const char* dir = std::getenv("KORVO_SCREENSHOTS")) {
+        QImage sheet(72 * 3, 100, QImage::Format_RGB32);
+        QPainter g(&sheet);
+        g.drawImage(0, 0, closed);
+        stopcock.SetOpening(8);
+        g.drawImage(72, 0, stopcock.Render());
+        g.drawImage(144, 0, drop1);
+        g.end();
+        sheet.scaled(sheet.size() * 4).save(QString::fromLocal8Bit(dir) + "/stopcock.png");
+    }
+}
+
+TEST_F(TitrationTest, DropsPerTickFollowTheOpeningWhateverTheSpeed)
+{
+    struct Case {
+        int opening;
+        int drops;  // in 48 clock ticks
+    } cases[] = {{1, 0}, {2, 0}, {3, 6}, {9, 9}, {16, 48}, {17, 48}};
+    for (int speed : {1, 3, 5}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "speed " << speed << ", opening " << c.opening);
+            view->ClearBench();
+            SetUpTitration(code::kBureta50, 50, 20);
+            CDlgTitulacion* dlg = OpenTitration();
+            ASSERT_NE(dlg, nullptr);
+            frame->SpeedSlider()->setValue(speed);
+            view->SetTicksPerStep(6 - speed);
+            DragHandle(dlg->Stopcock(), c.opening);
+            ASSERT_EQ(dlg->Stopcock()->Opening(), c.opening);
+            Ticks(48);
+            EXPECT_EQ(burette->titrationPoints.size(), size_t(c.drops));
+            EXPECT_NEAR(burette->deliveredVolume, c.drops * kDropVolume, 1e-9);
+            EXPECT_EQ(dlg->Reading(), c.drops == 0 ? "0.00" : QString::asprintf("%.2f", c.drops * kDropVolume));
+        }
+    }
+    // The busy flag stops the drops with the clock.
+    app->busy = true;
+    const size_t before = burette->titrationPoints.size();
+    Ticks(10);
+    EXPECT_EQ(burette->titrationPoints.size(), before);
+    app->busy = false;
+}
+
+// ---------------------------------------------------------------- the graph
+
+class GraphTest : public TitrationTest {
+protected:
+    void OpenGraph(double capacityCode = code::kBureta50)
+    {
+        SetUpTitration(int(capacityCode), 50, 50);
+        CDlgTitulacion* dlg = OpenTitration();
+        ASSERT_NE(dlg, nullptr);
+        QTest::mouseClick(dlg->findChild<QPushButton*>("showGraph"), Qt::LeftButton);
+        graph = titration->GraphDialog();
+        ASSERT_NE(graph, nullptr);
+        plot = graph->Plot();
+    }
+    void SetPoints(std::initializer_list<TitrationPoint> oldestFirst)
+    {
+        burette->titrationPoints.clear();
+        for (const TitrationPoint& p : oldestFirst)
+            burette->titrationPoints.push_front(p);
+    }
+    static bool Black(const QImage& img, int x, int y) { return QColor(img.pixel(x, y)) == QColor(Qt::black); }
+    static bool Red(const QImage& img, int x, int y) { return QColor(img.pixel(x, y)) == QColor(Qt::red); }
+    static bool BlueIn(const QImage& img, QRect r)
+    {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (QColor(img.pixel(x, y)) == QColor(Qt::blue))
+                    return true;
+        return false;
+    }
+
+    CDlgGrafica* graph = nullptr;
+    CGraficaTitulacion* plot = nullptr;
+};
+
+TEST_F(GraphTest, AxesTicksAndLabels)
+{
+    OpenGraph();
+    EXPECT_EQ(graph->windowTitle(), "Grafica de titulación");
+    EXPECT_EQ(plot->VolumeRange(), 50.0);
+    EXPECT_EQ(graph->ScaleSlider()->maximum(), 50);
+    const int W = 440, H = 330;
+    const QImage img = plot->Render(W, H);
+    const int b = (H - 50) / 28;  // 10
+    // The axes.
+    EXPECT_TRUE(Black(img, 20, 10));
+    EXPECT_TRUE(Black(img, 20, H - 1));
+    EXPECT_FALSE(Black(img, 20, 9));
+    EXPECT_TRUE(Black(img, 0, H - 30));
+    EXPECT_TRUE(Black(img, W - 11, H - 30));
+    EXPECT_FALSE(Black(img, W - 10, H - 30));
+    // pH ticks: short (18..21) at odd multiples of b, long (16..23) at even ones.
+    for (int k = 0; k <= 13; ++k) {
+        const int shortY = H - 30 - (2 * k + 1) * b, longY = H - 30 - (2 * k + 2) * b;
+        EXPECT_TRUE(Black(img, 18, shortY) && Black(img, 21, shortY)) << k;
+        EXPECT_FALSE(Black(img, 17, shortY) || Black(img, 22, shortY)) << k;
+        EXPECT_TRUE(Black(img, 16, longY) && Black(img, 23, longY)) << k;
+        EXPECT_FALSE(Black(img, 15, longY) || Black(img, 24, longY)) << k;
+    }
+    // Volume ticks 1..50 every p pixels, 8 pixels long.
+    const int p = (W - 40) / 50;  // 8
+    for (int j = 1; j <= 50; ++j) {
+        const int x = 20 + j * p;
+        EXPECT_TRUE(Black(img, x, H - 34) && Black(img, x, H - 27)) << j;
+        EXPECT_FALSE(Black(img, x, H - 35) || Black(img, x, H - 26)) << j;
+    }
+    EXPECT_FALSE(Black(img, 20 + 51 * p, H - 34));
+    // "pH" and "Vol.(ml)" in blue.
+    EXPECT_TRUE(BlueIn(img, QRect(5, 10, 14, 10)));
+    EXPECT_TRUE(BlueIn(img, QRect(W - 35, H - 44, 30, 10)));
+}
+
+TEST_F(GraphTest, ScaleTenStacksTheLabelsAndDrawsFromTheOrigin)
+{
+    OpenGraph();
+    SetPoints({{2.0, 3.0}, {12.0, 11.0}});
+    graph->ScaleSlider()->setFocus();
+    // Down to 10 from the keyboard.
+    graph->ScaleSlider()->setValue(11);
+    QTest::keyClick(graph->ScaleSlider(), Qt::Key_Left);
+    EXPECT_EQ(plot->VolumeRange(), 10.0);
+    const int W = 440, H = 330, b = 10, p = (W - 40) / 10;  // 40 px per mL
+    const QImage img = plot->Render(W, H);
+    // The tick of 10 at the end of the axis.
+    EXPECT_TRUE(Black(img, 20 + 10 * p, H - 34));
+    // "1" over "0" under the tick of 10, a single line under 9.
+    EXPECT_TRUE(BlueIn(img, QRect(20 + 10 * p, H - 26, 8, 8)));
+    EXPECT_TRUE(BlueIn(img, QRect(20 + 10 * p, H - 18, 8, 8)));
+    EXPECT_FALSE(BlueIn(img, QRect(20 + 9 * p, H - 17, 8, 8)));
+    // The first segment from the origin (20, H − 30) to (20 + 2p, H − 30 − 6b).
+    const int x1 = 20 + 2 * p, y1 = H - 30 - 3 * 2 * b;
+    EXPECT_TRUE(Red(img, x1, y1));
+    for (int i = 1; i < 10; ++i) {
+        const int x = 20 + (x1 - 20) * i / 10, y = (H - 30) + (y1 - (H - 30)) * i / 10;
+        bool near = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            near = near || Red(img, x, y + dy);
+        EXPECT_TRUE(near) << i;
+    }
+    EXPECT_EQ(plot->PixelsPerMl(), p);
+    EXPECT_EQ(plot->PixelsPerPh(), 2 * b);
+    // The point beyond 10 mL is drawn outside the axis, clipped by the window.
+    EXPECT_GT(20 + 12 * p, W);
+}
+
+TEST_F(GraphTest, MouseReadoutAndResizing)
+{
+    OpenGraph();
+    SetPoints({{1.0, 2.0}});
+    graph->resize(600, 500);
+    QApplication::processEvents();
+    plot->repaint();
+    const QSize before = plot->size();
+    const int H = plot->height();
+    const double p = plot->PixelsPerMl(), ph = plot->PixelsPerPh();
+    ASSERT_GT(p, 0);
+    const QPoint at(20 + int(4 * p), H - 30 - int(7 * ph));
+    // A hover move (no button): sent to the plot itself, wherever the offscreen pointer is.
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), plot->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
+    EXPECT_EQ(plot->Readout(), QString::asprintf("Vol=%.2f, pH=%.2f", (at.x() - 20) / p, (H - (at.y() + 30)) / ph));
+    EXPECT_EQ(plot->Readout(), "Vol=4.00, pH=7.00");
+    Shot(graph, "graph.png");
+    // Resizing: the plot follows with its margins, the buttons stay at the bottom.
+    auto* save = graph->findChild<QPushButton*>("save");
+    const int buttonGap = graph->height() - save->geometry().bottom();
+    const int rightGap = graph->width() - plot->mapTo(graph, QPoint(plot->width(), 0)).x();
+    graph->resize(700, 560);
+    QApplication::processEvents();
+    EXPECT_EQ(plot->width(), before.width() + 100);
+    EXPECT_EQ(plot->height(), before.height() + 60);
+    EXPECT_EQ(graph->height() - save->geometry().bottom(), buttonGap);
+    EXPECT_EQ(graph->width() - plot->mapTo(graph, QPoint(plot->width(), 0)).x(), rightGap);
+}
+
+TEST_F(GraphTest, SavedDataBytesAndTheCommaChoice)
+{
+    OpenGraph();
+    auto* save = graph->findChild<QPushButton*>("save");
+    // No points: said, nothing asked.
+    dataPath = QString::fromStdString((root / "datos.txt").string());
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "No hay datos que guardar");
+    EXPECT_FALSE(std::filesystem::exists(root / "datos.txt"));
+
+    // Three drops through the window.
+    DragHandle(titration->TitrationDialog()->Stopcock(), 17);
+    Ticks(3);
+    ASSERT_EQ(burette->titrationPoints.size(), 3u);
+    burette->titrationPoints.front().pH = 7.006;
+    std::next(burette->titrationPoints.begin())->pH = 12.5;
+    burette->titrationPoints.back().pH = 3.0;
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(ReadBytes(root / "datos.txt"),
+              "-Korvo- DATOS DE TITULACION\r\n\r\nVolumen (ml)\tpH\r\n"
+              "0.05\t3.00\r\n0.10\t12.50\r\n0.15\t7.01\r\n");
+    dataSeparator = DataSeparator::Comma;
+    dataPath = QString::fromStdString((root / "datos.csv").string());
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(ReadBytes(root / "datos.csv"),
+              "-Korvo- DATOS DE TITULACION\r\n\r\nVolumen (ml),pH\r\n"
+              "0.05,3.00\r\n0.10,12.50\r\n0.15,7.01\r\n");
+    EXPECT_EQ(messages.Texts().size(), 1u);
+
+    // A file that cannot be written is reported and the old one stays.
+    std::filesystem::create_directories(root / "ro");
+    { std::ofstream(root / "ro" / "viejo.txt") << "viejo"; }
+    std::filesystem::permissions(root / "ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    dataSeparator = DataSeparator::Tab;
+    dataPath = QString::fromStdString((root / "ro" / "viejo.txt").string());
+    QTest::mouseClick(save, Qt::LeftButton);
+    std::filesystem::permissions(root / "ro", std::filesystem::perms::owner_all);
+    if (::geteuid() != 0) {
+        ASSERT_EQ(messages.Texts().size(), 2u);
+        EXPECT_TRUE(messages.Texts()[1].startsWith("No se pudieron guardar los datos")) << messages.Texts()[1].toStdString();
+        EXPECT_EQ(ReadBytes(root / "ro" / "viejo.txt"), "viejo");
+    }
+    // "Inicializar grafica" clears the curve and the reading.
+    QTest::mouseClick(titration->TitrationDialog()->findChild<QPushButton*>("clearGraph"), Qt::LeftButton);
+    EXPECT_TRUE(burette->titrationPoints.empty());
+    EXPECT_EQ(burette->deliveredVolume, 0);
+    EXPECT_EQ(titration->TitrationDialog()->Reading(), "");
+}
+
+TEST_F(GraphTest, CopiesThePlotToTheClipboard)
+{
+    OpenGraph();
+    SetPoints({{5.0, 4.0}});
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(graph->findChild<QPushButton*>("copy"), Qt::LeftButton);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "Copiado al portapapeles");
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), plot->size() * plot->devicePixelRatio());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              plot->Render(plot->width(), plot->height()).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(GraphTest, DeletingTheBuretteOrTheReceiverClosesBothWindows)
+{
+    for (bool deleteBurette : {true, false}) {
+        SCOPED_TRACE(deleteBurette ? "burette" : "receiver");
+        view->ClearBench();
+        EXPECT_FALSE(titration->TitrationOpen());
+        EXPECT_FALSE(titration->GraphOpen());
+        OpenGraph();
+        DragHandle(titration->TitrationDialog()->Stopcock(), 17);
+        QPointer<CDlgTitulacion> dlg = titration->TitrationDialog();
+        QPointer<CDlgGrafica> g = graph;
+        view->RemovePiece(deleteBurette ? static_cast<CEquipo*>(burette) : receiver);
+        EXPECT_FALSE(titration->TitrationOpen());
+        EXPECT_FALSE(titration->GraphOpen());
+        EXPECT_FALSE(dlg && dlg->isVisible());
+        EXPECT_FALSE(g && g->isVisible());
+        Ticks(5);  // no drop into a deleted vessel
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dlg.isNull());
+        EXPECT_TRUE(g.isNull());
+    }
+    // Loading a practice replaces the pieces: the windows close first.
+    OpenGraph();
+    ASSERT_TRUE(app->StartBuiltinPractice(903).ok);
+    EXPECT_FALSE(titration->TitrationOpen());
+    EXPECT_FALSE(titration->GraphOpen());
+}
+
+// ---------------------------------------------------------------- practice 903
+
+double TextbookPH(double acidMoles, double baseMoles, double litres)
+{
+    if (acidMoles > baseMoles)
+        return -std::log10((acidMoles - baseMoles) / litres);
+    if (baseMoles > acidMoles)
+        return 14 + std::log10((baseMoles - acidMoles) / litres);
+    return 7;
+}
+
+int32_t ReagentNamed(const PracticeTables& t, const std::string& name)
+{
+    for (size_t i = 0; i < t.reagents.size(); ++i)
+        if (t.reagents[i].name == name)
+            return int32_t(i);
+    return -1;
+}
+
+TEST_F(TitrationTest, Practice903EndPointsThroughTheWindow)
+{
+    struct Case {
+        const char* problem;
+        double acidMoles;
+        double endPoint;  // mL of 0.1 M base
+    } cases[] = {
+        {"Solución problema 1", 0.001654, 16.54},
+        {"Solución problema 2", 0.000854, 8.54},
+        {"Solución problema 3", 0.001, 10.00},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        ASSERT_TRUE(app->StartBuiltinPractice(903).ok);
+        const PracticeTables& t = app->tables;
+        const int32_t base = ReagentNamed(t, "Hidróxido de sodio 0.1 Molar");
+        const int32_t problem = ReagentNamed(t, c.problem);
+        int32_t phenolphthalein = -1;
+        for (size_t i = 0; i < t.indicators.size(); ++i)
+            if (t.indicators[i].name == "Fenolftaleina")
+                phenolphthalein = int32_t(i);
+        ASSERT_GE(base, 0);
+        ASSERT_GE(problem, 0);
+        ASSERT_GE(phenolphthalein, 0);
+        burette = Put(code::kBureta50, 400, 300);
+        receiver = Put(code::kErlenmeyer250, 400, 800);
+        StandUnder(*burette, *receiver);
+        ASSERT_TRUE(burette->AddReagent(t, base, 50));
+        ASSERT_TRUE(receiver->AddReagent(t, problem, 100));
+        receiver->solution.liquid.AddIndicator(phenolphthalein);
+        CDlgTitulacion* dlg = OpenTitration();
+        ASSERT_NE(dlg, nullptr);
+        DragHandle(dlg->Stopcock(), 17);
+        ASSERT_EQ(dlg->Stopcock()->Opening(), 17);
+        double turnedAt = 0;
+        for (int tick = 0; tick < 500 && turnedAt == 0; ++tick) {
+            view->OnTimer();
+            if (PhaseColour(t, receiver->solution.liquid).colour != kColourless)
+                turnedAt = burette->deliveredVolume;
+        }
+        std::printf("%s: turns at %.2f mL (end point %.2f)\n", c.problem, turnedAt, c.endPoint);
+        // Colourless up to the drop that reaches the equivalence volume, turned one drop later
+        // at the latest.
+        const double equivalenceDrop = std::ceil(c.endPoint / kDropVolume - 1e-9) * kDropVolume;
+        EXPECT_GE(turnedAt, equivalenceDrop - 1e-9);
+        EXPECT_LE(turnedAt, equivalenceDrop + kDropVolume + 1e-9);
+        // The saved data against the textbook curve, away from the equivalence drop.
+        Ticks(40);
+        dataPath = QString::fromStdString((root / "curva.txt").string());
+        QTest::mouseClick(dlg->findChild<QPushButton*>("showGraph"), Qt::LeftButton);
+        ASSERT_NE(titration->GraphDialog(), nullptr);
+        titration->GraphDialog()->SaveData();
+        std::istringstream lines(ReadBytes(root / "curva.txt"));
+        std::string line;
+        for (int i = 0; i < 3; ++i)
+            std::getline(lines, line);
+        int checked = 0;
+        while (std::getline(lines, line)) {
+            double v = 0, ph = 0;
+            ASSERT_EQ(std::sscanf(line.c_str(), "%lf\t%lf", &v, &ph), 2) << line;
+            const double baseMoles = v * 1e-4;
+            if (std::abs(v - c.endPoint) <= kDropVolume + 0.006)
+                continue;
+            EXPECT_NEAR(ph, TextbookPH(c.acidMoles, baseMoles, (100 + v) / 1000), 0.01) << v;
+            ++checked;
+        }
+        EXPECT_GT(checked, 100);
+        if (c.endPoint == 10.00) {
+            Shot(dlg, "titration.png");
+            Shot(titration->GraphDialog(), "graph-903.png");
+        }
+        titration->CloseGraph();
+        titration->CloseTitration();
+    }
+}
+
+} // namespace
+} // namespace korvo::test
