@@ -30,6 +30,7 @@
 #include "platform/KeyLocks.h"
 #include "platform/MessageBox.h"
 #include "shell/Commands.h"
+#include "shell/Titration.h"
 
 namespace korvo {
 
@@ -133,6 +134,8 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
     UpdateCommands();
     resize(1024, 720);
     bench_->setFocus();
+    // Burettes, pipettes, the titration and its graph.
+    InstallTitration(*this);
 }
 
 CMainFrame::~CMainFrame()
