@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -50,7 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string once = WriteRtf(first);
     QTextDocument second;
     LoadRtf(second, once);
-    Check(WriteRtf(second) == once);
+    const std::string twice = WriteRtf(second);
+    if (twice != once)
+        std::fprintf(stderr, "first writing:\n%s\nsecond writing:\n%s\n", once.c_str(), twice.c_str());
+    Check(twice == once);
+    if (second.toPlainText() != first.toPlainText())
+        std::fprintf(stderr, "first text:\n%s\nsecond text:\n%s\n", qPrintable(first.toPlainText()),
+                     qPrintable(second.toPlainText()));
     Check(second.toPlainText() == first.toPlainText());
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "notes/CNotasView.h"
 
+#include <QKeyEvent>
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QTextEdit>
@@ -61,6 +62,7 @@ CNotasView::CNotasView(PracticeTables& tables, QWidget* parent) : QWidget(parent
     setTabOrder(resultsButton_, printButton_);
     setTabOrder(printButton_, box_);
     setFocusProxy(box_);
+    box_->installEventFilter(this);
 
     connect(theoryButton_, &QPushButton::clicked, this, &CNotasView::ShowTheory);
     connect(procedureButton_, &QPushButton::clicked, this, &CNotasView::ShowProcedure);
@@ -134,6 +136,20 @@ void CNotasView::Print()
     const QString message = PrintErrorMessage(outcome);
     if (!message.isEmpty())
         MessageBox(message, QString(), MsgButtons::Ok, MsgIcon::Warning);
+}
+
+bool CNotasView::eventFilter(QObject* watched, QEvent* event)
+{
+    // While the results take Tab as text, Ctrl+Tab (Ctrl+Shift+Tab) leaves the box.
+    if (watched == box_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (key->modifiers() & Qt::ControlModifier)) {
+            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            focusNextPrevChild(!back);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QSize CNotasView::sizeHint() const { return QSize(238, 400); }

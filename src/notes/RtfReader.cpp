@@ -266,6 +266,14 @@ private:
         }
         if (st_.dest == Dest::Skip)
             return;
+        if (w == "u") {
+            Unicode(p);
+            return;
+        }
+        if (w == "uc") {
+            st_.uc = std::clamp(p, 0, 10);
+            return;
+        }
         if (st_.dest == Dest::FontTable) {
             FontTableWord(w, p);
             return;
@@ -285,8 +293,6 @@ private:
         else if (w == "ansicpg") codePage_ = CodePageHighHalf(p) ? p : 1252;
         else if (w == "deff") deff_ = p;
         else if (w == "deftab") doc_.defaultTab = std::clamp(p, 1, 31680);
-        else if (w == "uc") st_.uc = std::clamp(p, 0, 10);
-        else if (w == "u") Unicode(p);
 
         // Characters.
         else if (w == "plain") {
@@ -450,7 +456,7 @@ private:
             if (b == ';')
                 FinishFontName();
             else if (fontName_.size() < 256)
-                fontName_ += char(b);
+                AppendUtf8(fontName_, DecodeByte(b, FontCodePage(fontNum_)));
             return;
         case Dest::ColourTable:
             if (b == ';') {
@@ -466,10 +472,7 @@ private:
 
     void FinishFontName()
     {
-        std::string name;
-        const int cp = FontCodePage(fontNum_);
-        for (unsigned char b : fontName_)
-            AppendUtf8(name, DecodeByte(b, cp));
+        std::string name = std::move(fontName_);  // UTF-8
         fontName_.clear();
         const size_t a = name.find_first_not_of(' ');
         if (a == std::string::npos)
@@ -493,6 +496,8 @@ private:
             }
             if (st_.dest == Dest::Normal)
                 Char(c);
+            else if (st_.dest == Dest::FontTable && fontName_.size() < 256)
+                AppendUtf8(fontName_, c);
         }
         ucSkip_ = st_.uc;
     }
@@ -501,8 +506,12 @@ private:
     {
         if (st_.dest != Dest::Normal || st_.hidden)
             return;
-        if (c != 0 && c < 0x20 && c != U'\t')
+        // Control characters, and the characters a text document keeps for its own
+        // structure (paragraph separator, frame marks, object mark), are not text.
+        if ((c < 0x20 && c != U'\t') || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC)
             return;
+        if (c >= 0xD800 && c <= 0xDFFF)
+            c = 0xFFFD;  // half of a surrogate pair
         if (text_ >= kRtfMaxText) {
             stop_ = true;
             return;

@@ -110,14 +110,20 @@ public:
 
     void Table(const RtfTable& t)
     {
-        // Columns: every cell edge of every row.
+        // Columns: every cell edge of every row. Edges grow by at least 15 twips from
+        // the row's left edge (which is never left of the margin), as the reader keeps them.
+        std::vector<std::vector<int>> rowEdges;
         std::set<int> edges;
         size_t widest = 0;
         for (const RtfRow& row : t.rows) {
             int left = std::max(0, row.left);
-            edges.insert(left);
-            for (const RtfCell& c : row.cells)
-                edges.insert(std::max(c.rightEdge, left + 1));
+            std::vector<int> e{left};
+            for (const RtfCell& c : row.cells) {
+                left = std::max(c.rightEdge, left + 15);
+                e.push_back(left);
+            }
+            edges.insert(e.begin(), e.end());
+            rowEdges.push_back(std::move(e));
             widest = std::max(widest, row.cells.size());
         }
         std::vector<int> grid(edges.begin(), edges.end());
@@ -142,19 +148,18 @@ public:
 
         for (int r = 0; r < int(t.rows.size()); ++r) {
             const RtfRow& row = t.rows[size_t(r)];
+            const std::vector<int>& e = rowEdges[size_t(r)];
             int col = 0;
-            int left = std::max(0, row.left);
             if (byEdges)
-                col = int(std::lower_bound(grid.begin(), grid.end(), left) - grid.begin());
-            for (const RtfCell& c : row.cells) {
+                col = int(std::lower_bound(grid.begin(), grid.end(), e.front()) - grid.begin());
+            for (size_t i = 0; i < row.cells.size(); ++i) {
+                const RtfCell& c = row.cells[i];
                 if (col >= columns)
                     break;
                 int span = 1;
                 if (byEdges) {
-                    const int right = std::max(c.rightEdge, left + 1);
-                    const int end = int(std::lower_bound(grid.begin(), grid.end(), right) - grid.begin());
+                    const int end = int(std::lower_bound(grid.begin(), grid.end(), e[i + 1]) - grid.begin());
                     span = std::max(1, end - col);
-                    left = right;
                 }
                 span = std::min(span, columns - col);
                 if (span > 1)

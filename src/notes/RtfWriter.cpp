@@ -140,8 +140,11 @@ private:
             const QTextFragment f = it.fragment();
             if (!f.isValid())
                 continue;
+            const std::string text = Escape(f.text());
+            if (text.empty())
+                continue;
             CharFormat(f.charFormat());
-            body_ += Escape(f.text());
+            body_ += text;
         }
         CharFormat(block.charFormat());
         body_ += end;

@@ -213,6 +213,14 @@ TEST_F(NotasViewTest, KeyboardReachesEveryButtonAndTheBox)
     Button("resultsButton")->setFocus();
     QTest::keyClick(Button("resultsButton"), Qt::Key_Space);
     EXPECT_EQ(view->CurrentSection(), CNotasView::Section::Results);
+
+    // In the results Tab types a tab; Ctrl+Tab leaves the box.
+    view->Box()->setFocus();
+    QTest::keyClick(view->Box(), Qt::Key_Tab);
+    EXPECT_TRUE(Shown().contains(QLatin1Char('\t')));
+    EXPECT_EQ(QApplication::focusWidget(), view->Box());
+    QTest::keyClick(view->Box(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_NE(QApplication::focusWidget(), view->Box());
 }
 
 TEST_F(NotasViewTest, PrintsEveryPageToPdf)
