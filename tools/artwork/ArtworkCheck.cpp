@@ -245,7 +245,7 @@ void CheckShellPictures(const QDir& bitmaps) {
         if (drawn < pic.width() * pic.height() / 3) Fail(name, "too little drawn");
         for (QPoint corner : {QPoint(0, 0), QPoint(pic.width() - 1, 0), QPoint(0, pic.height() - 1),
                               QPoint(pic.width() - 1, pic.height() - 1)})
-          if (!IsKey(pic.pixel(corner), kKeyMagenta) && info.number != 170) Fail(name, "corner not transparent");
+          if (!IsKey(pic.pixel(corner), kKeyMagenta)) Fail(name, "corner not transparent");
         break;
       }
       case 190: CheckAbout(name, pic); break;
