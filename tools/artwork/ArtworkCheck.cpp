@@ -12,7 +12,8 @@
 // Shell pictures: the toolbar strips are 22 images of 32 x 32 keyed with exact
 // magenta (no near-magenta fringe), the unused images are all key, the hot
 // strip has the same shapes as the normal one but not the same colours; the
-// check mark is keyed with exact white; the about box keeps its button corner
+// check mark is keyed with exact white; the notes pane's four buttons are keyed
+// with exact magenta and drawn mostly in their middle; the about box keeps its button corner
 // plain and its link band dark; icons and cursors have the sizes the program
 // loads, with transparency, and each cursor's hot spot lies on the drawing.
 #include <QDir>
@@ -257,6 +258,19 @@ void CheckShellPictures(const QDir& bitmaps) {
         if (drawn == 0) Fail(name, "nothing drawn");
         for (QPoint corner : {QPoint(0, 0), QPoint(pic.width() - 1, pic.height() - 1)})
           if (!IsKey(pic.pixel(corner), kKeyWhite)) Fail(name, "corner not transparent white");
+        break;
+      }
+      case 169: case 170: case 171: case 172: {
+        // Notes buttons: keyed with exact magenta, a clear rim so the bevel shows
+        // around the picture, and a drawing that fills most of the middle.
+        CheckKeyed(name, pic, kKeyMagenta);
+        int drawn = 0;
+        for (int y = 0; y < pic.height(); ++y)
+          for (int x = 0; x < pic.width(); ++x) drawn += IsKey(pic.pixel(x, y), kKeyMagenta) ? 0 : 1;
+        if (drawn < pic.width() * pic.height() / 3) Fail(name, "too little drawn");
+        for (QPoint corner : {QPoint(0, 0), QPoint(pic.width() - 1, 0), QPoint(0, pic.height() - 1),
+                              QPoint(pic.width() - 1, pic.height() - 1)})
+          if (!IsKey(pic.pixel(corner), kKeyMagenta)) Fail(name, "corner not transparent");
         break;
       }
       case 190: CheckAbout(name, pic); break;

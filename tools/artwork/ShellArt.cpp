@@ -899,7 +899,138 @@ QImage CheckMark() {
   return Keyed(img, kKeyWhite, qRgb(192, 192, 192));
 }
 
+// ---------------------------------------------------------------- notes buttons
+// Drawn at 16 x 16 on pixel centres, in the colours of the toolbar images.
+
+namespace {
+
+const QColor kPaper(252, 252, 246);
+const QColor kInk(70, 86, 110);
+
+// A sheet of paper with a folded corner.
+void Sheet(QPainter& g, const QRectF& r) {
+  QPainterPath p;
+  p.moveTo(r.left(), r.top());
+  p.lineTo(r.right() - 3, r.top());
+  p.lineTo(r.right(), r.top() + 3);
+  p.lineTo(r.right(), r.bottom());
+  p.lineTo(r.left(), r.bottom());
+  p.closeSubpath();
+  g.setPen(QPen(kEdge, 1.0));
+  g.setBrush(kPaper);
+  g.drawPath(p);
+  g.setBrush(kGlassShade);
+  g.drawPolygon(QPolygonF({QPointF(r.right() - 3, r.top()), QPointF(r.right() - 3, r.top() + 3),
+                           QPointF(r.right(), r.top() + 3)}));
+}
+
+void PrinterIcon(QPainter& g) {
+  // Paper going in at the back.
+  g.setPen(QPen(kEdge, 1.0));
+  g.setBrush(kPaper);
+  g.drawRect(QRectF(4.5, 1.5, 7, 5));
+  // Body.
+  QLinearGradient body(0, 6, 0, 12);
+  body.setColorAt(0, QColor(196, 204, 214));
+  body.setColorAt(1, QColor(120, 132, 148));
+  g.setBrush(body);
+  g.drawRoundedRect(QRectF(1.5, 5.5, 13, 6), 1.2, 1.2);
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(60, 200, 90));
+  g.drawRect(QRectF(11.5, 7, 1.5, 1.5));
+  // The printed sheet coming out in front, with lines of text.
+  g.setPen(QPen(kEdge, 1.0));
+  g.setBrush(kPaper);
+  g.drawRect(QRectF(3.5, 9.5, 9, 5));
+  g.setPen(QPen(kInk, 1.0));
+  g.drawLine(QPointF(5, 11.5), QPointF(11, 11.5));
+  g.drawLine(QPointF(5, 13), QPointF(9, 13));
+}
+
+void BookIcon(QPainter& g) {
+  // Blue cover under two open pages.
+  g.setPen(QPen(kEdge, 1.0));
+  g.setBrush(kBlue.darker(120));
+  QPainterPath cover;
+  cover.moveTo(0.5, 3.5);
+  cover.lineTo(0.5, 13.5);
+  cover.lineTo(8, 14.5);
+  cover.lineTo(15.5, 13.5);
+  cover.lineTo(15.5, 3.5);
+  cover.closeSubpath();
+  g.drawPath(cover);
+  for (int side : {-1, 1}) {
+    QPainterPath page;
+    page.moveTo(8, 4);
+    page.quadTo(8 + side * 3.5, 1.5, 8 + side * 6.5, 2.5);
+    page.lineTo(8 + side * 6.5, 12.5);
+    page.quadTo(8 + side * 3.5, 11.5, 8, 13.5);
+    page.closeSubpath();
+    g.setBrush(kPaper);
+    g.drawPath(page);
+    g.setPen(QPen(kInk, 1.0));
+    for (double y : {5.5, 7.5, 9.5})
+      g.drawLine(QPointF(8 + side * 2, y), QPointF(8 + side * 5.5, y - 0.5));
+    g.setPen(QPen(kEdge, 1.0));
+  }
+}
+
+void ResultsIcon(QPainter& g) {
+  Sheet(g, QRectF(1.5, 0.5, 10, 14));
+  // A small plot on the sheet.
+  g.setPen(QPen(kInk, 1.0));
+  g.drawLine(QPointF(3.5, 3), QPointF(3.5, 11.5));
+  g.drawLine(QPointF(3.5, 11.5), QPointF(9.5, 11.5));
+  g.setPen(QPen(QColor(200, 40, 40), 1.2));
+  g.drawPolyline(QPolygonF({QPointF(4.5, 10), QPointF(6, 8.5), QPointF(7.5, 6), QPointF(9.5, 5)}));
+  // Pencil across the corner.
+  g.save();
+  g.translate(12.5, 10);
+  g.rotate(35);
+  g.setPen(QPen(kEdge, 1.0));
+  g.setBrush(QColor(246, 196, 60));
+  g.drawRect(QRectF(-1.5, -6, 3, 8));
+  g.setBrush(QColor(236, 208, 170));
+  g.drawPolygon(QPolygonF({QPointF(-1.5, 2), QPointF(1.5, 2), QPointF(0, 5)}));
+  g.restore();
+}
+
+void ProcedureIcon(QPainter& g) {
+  Sheet(g, QRectF(2.5, 0.5, 11, 15));
+  // Steps: a tick for each done, lines of text beside them.
+  for (int i = 0; i < 3; ++i) {
+    const double y = 4.5 + i * 3.5;
+    g.setPen(QPen(QColor(30, 140, 60), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (i < 2)
+      g.drawPolyline(QPolygonF({QPointF(4, y), QPointF(5, y + 1), QPointF(6.5, y - 1.2)}));
+    else {
+      g.setPen(QPen(kEdge, 1.0));
+      g.setBrush(Qt::NoBrush);
+      g.drawRect(QRectF(4, y - 1.5, 2.5, 2.5));
+    }
+    g.setPen(QPen(kInk, 1.0));
+    g.drawLine(QPointF(8, y + 0.5), QPointF(11.5, y + 0.5));
+  }
+}
+
+}  // namespace
+
+QImage NotesIcon(int number) {
+  QImage img = Canvas(kNoteSide, kNoteSide);
+  QPainter g(&img);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  switch (number) {
+    case 169: PrinterIcon(g); break;
+    case 170: BookIcon(g); break;
+    case 171: ResultsIcon(g); break;
+    case 172: ProcedureIcon(g); break;
+    default: break;
+  }
+  return img;
+}
+
 QImage ShellBitmap(int number) {
+  if (NotesButtonPicture(number)) return Keyed(NotesIcon(number), kKeyMagenta, kNeutral.rgb());
   switch (number) {
     case 166: return ToolbarStrip(false);
     case 167: return ToolbarStrip(true);

@@ -43,10 +43,18 @@ struct ShellPicture {
   QRgb key;  // transparency colour, or 0 for an opaque picture
   const char* name;
 };
-inline constexpr std::array<ShellPicture, 7> kShellPictures{{
+// The notes pane's buttons: pictures of kNoteSide x kNoteSide on the bevelled face.
+inline constexpr int kNoteSide = 16;
+inline bool NotesButtonPicture(int number) { return number >= 169 && number <= 172; }
+
+inline constexpr std::array<ShellPicture, 11> kShellPictures{{
     {166, kToolbarImages * kToolbarIcon, kToolbarIcon, kKeyMagenta, "Barra de herramientas"},
     {167, kToolbarImages * kToolbarIcon, kToolbarIcon, kKeyMagenta, "Barra de herramientas (activa)"},
     {174, kCheckSide, kCheckSide, kKeyWhite, "Aceptar"},
+    {169, kNoteSide, kNoteSide, kKeyMagenta, "Imprimir"},
+    {170, kNoteSide, kNoteSide, kKeyMagenta, "Marco teorico"},
+    {171, kNoteSide, kNoteSide, kKeyMagenta, "Resultados y conclusiones"},
+    {172, kNoteSide, kNoteSide, kKeyMagenta, "Procedimiento"},
     {102, 600, 450, 0, "Presentacion"},
     {190, 600, 450, 0, "Acerca de"},
     {144, 72, 100, 0, "Llave de bureta"},
@@ -72,6 +80,10 @@ QImage CursorPicture(int id);
 
 // The "Aceptar" check mark on white.
 QImage CheckMark();
+
+// The notes pane's button pictures (169 print, 170 theory, 171 results, 172
+// procedure) with transparency, kNoteSide x kNoteSide.
+QImage NotesIcon(int number);
 
 // Splash screen (102) and about box (190) backgrounds, 600 x 450.
 QImage SplashPicture();

@@ -1,0 +1,369 @@
+// The RTF reader, the document it builds and the writer: snippets as common word
+// processors write them, the built-in practices' notes, malformed input, and the round
+// trip document -> RTF -> document.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <chrono>
+#include <string>
+
+#include "equipment/TestApp.h"
+#include "notes/DocDump.h"
+#include "notes/RtfText.h"
+
+namespace korvo::test {
+namespace {
+
+// The paragraphs' texts, one line each; table cells as "|a|b|" lines.
+std::string Texts(const RtfDocument& doc)
+{
+    std::string out;
+    auto para = [](const RtfParagraph& p) {
+        std::string s;
+        for (const RtfRun& r : p.runs)
+            s += r.text;
+        return s;
+    };
+    for (const RtfBlock& b : doc.blocks) {
+        if (const auto* p = std::get_if<RtfParagraph>(&b)) {
+            out += para(*p) + "\n";
+        } else {
+            for (const RtfRow& row : std::get<RtfTable>(b).rows) {
+                out += "|";
+                for (const RtfCell& c : row.cells) {
+                    for (size_t i = 0; i < c.paragraphs.size(); ++i)
+                        out += (i ? "/" : "") + para(c.paragraphs[i]);
+                    out += "|";
+                }
+                out += "\n";
+            }
+        }
+    }
+    return out;
+}
+
+const RtfParagraph& Para(const RtfDocument& doc, size_t i) { return std::get<RtfParagraph>(doc.blocks.at(i)); }
+
+// The run that holds `text`.
+const RtfRun* RunWith(const RtfDocument& doc, const std::string& text)
+{
+    for (const RtfBlock& b : doc.blocks)
+        if (const auto* p = std::get_if<RtfParagraph>(&b))
+            for (const RtfRun& r : p->runs)
+                if (r.text.find(text) != std::string::npos)
+                    return &r;
+    return nullptr;
+}
+
+struct TextCase {
+    const char* name;
+    const char* rtf;
+    const char* text;
+};
+
+// What a reader must show of each snippet: the words, not the control words.
+const TextCase kTextCases[] = {
+    {"groups and paragraphs", R"({\rtf1\ansi a{\b b}c\par d\par})", "abc\nd\n"},
+    {"text after the last paragraph mark", R"({\rtf1 uno\par dos})", "uno\ndos\n"},
+    {"escaped braces and backslash", R"({\rtf1 \{x\}\\y\par})", "{x}\\y\n"},
+    {"windows-1252 escapes", R"({\rtf1\ansi\ansicpg1252 Pr\'e1ctica \'b7 \'80 \'93ok\'94\par})",
+     "Práctica · € “ok”\n"},
+    {"document code page 1251", R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8\par})", "При\n"},
+    {"font character set 1253", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}{\f1\fcharset161 Arial Greek;}}\f1 \'e1\'e2\f0 \'e1\par})",
+     "αβá\n"},
+    {"mac roman", R"({\rtf1\mac \'8e\par})", "é\n"},
+    {"unicode with fallback", R"({\rtf1\uc1 \u8364?\u241\'f1 x\par})", "€ñ x\n"},
+    {"unicode with two fallback characters", R"({\rtf1\uc2\u945\'e1\'e1b\par})", "αb\n"},
+    {"unicode fallback stops at a group end", R"({\rtf1{\uc3\u945 a}b\par})", "αb\n"},
+    {"negative unicode and surrogate pair", R"({\rtf1\u-3913?\u-10179?\u-8704?\par})", "\xEF\x82\xB7\xF0\x9F\x98\x80\n"},
+    {"special characters", R"({\rtf1 a\tab b\line c\emdash\endash\bullet\~\lquote\rquote\ldblquote\rdblquote\par})",
+     "a\tb\xE2\x80\xA8" "c—–•\xC2\xA0‘’“”\n"},
+    {"skipped destinations",
+     R"({\rtf1{\*\generator Riched20 10.0;}{\info{\title Titulo}{\author Ana}}{\stylesheet{\s0 Normal;}}{\header Cabecera\par}{\footnote nota}visible\par})",
+     "visible\n"},
+    {"unknown optional destination", R"({\rtf1{\*\unknownthing secret {\b more}}shown\par})", "shown\n"},
+    {"pictures and binary data",
+     "{\\rtf1 a{\\pict\\wmetafile8\\picw10 0a0b0c{\\*\\blipuid 123}}b{\\*\\shppict{\\pict\\bin4 }}{x}}c\\par}", "abc\n"},
+    {"field shows its result", R"({\rtf1{\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt enlace}}\par})", "enlace\n"},
+    {"bullet as written by word processors",
+     R"({\rtf1{\pntext\f1\'b7\tab}{\*\pn\pnlvlblt\pnf1{\pntxtb\'b7}}Elemento\par{\listtext 1.\tab}Paso\par})",
+     "·\tElemento\n1.\tPaso\n"},
+    {"hidden text", R"({\rtf1 a{\v oculto}b\par})", "ab\n"},
+    {"control symbols and soft hyphen", R"({\rtf1 co\-rrer\_x\:\|\par})", "co\xC2\xAD" "rrer\xE2\x80\x91x\n"},
+    {"table", R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl A\cell B\cell\row\trowd\cellx1000\cellx2000\pard\intbl C\par D\cell\cell\row\pard fin\par})",
+     "|A|B|\n|C/D||\n" "fin\n"},
+    {"not rich text at all", "l\xEDnea uno\r\nl\xEDnea dos", "línea uno\nlínea dos\n"},
+    {"empty", "", ""},
+};
+
+class RtfReaderText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RtfReaderText, ShowsTheWords)
+{
+    EXPECT_EQ(Texts(ReadRtf(GetParam().rtf)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Snippets, RtfReaderText, ::testing::ValuesIn(kTextCases),
+                         [](const auto& info) {
+                             std::string n;
+                             for (char c : std::string(info.param.name))
+                                 n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return n;
+                         });
+
+TEST(RtfReader, CharacterFormats)
+{
+    const RtfDocument doc = ReadRtf(
+        R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman\fcharset0 Times New Roman;}})"
+        R"({\colortbl;\red0\green0\blue0;\red0\green51\blue153;}\plain\f1\fs22 base {\b neg}{\i cur}{\ul sub}{\strike tach})"
+        R"( H{\sub 2}O x{\super 3} y{\up6 4}\nosupersub  {\cf2\fs32 azul}\b {\plain llano}\b0  fin\highlight2 marca\par})");
+    const RtfRun* base = RunWith(doc, "base");
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->format.font, "Times New Roman");
+    EXPECT_EQ(base->format.halfPoints, 22);
+    EXPECT_FALSE(base->format.bold);
+    EXPECT_EQ(base->format.colour, kRtfAutoColour);
+    EXPECT_TRUE(RunWith(doc, "neg")->format.bold);
+    EXPECT_TRUE(RunWith(doc, "cur")->format.italic);
+    EXPECT_TRUE(RunWith(doc, "sub")->format.underline);
+    EXPECT_TRUE(RunWith(doc, "tach")->format.strike);
+    EXPECT_EQ(RunWith(doc, "2")->format.vertical, RtfVertical::Sub);
+    EXPECT_EQ(RunWith(doc, "3")->format.vertical, RtfVertical::Super);
+    EXPECT_EQ(RunWith(doc, "4")->format.vertical, RtfVertical::Super);
+    const RtfRun* blue = RunWith(doc, "azul");
+    EXPECT_EQ(blue->format.colour, 0x003399u);
+    EXPECT_EQ(blue->format.halfPoints, 32);
+    // \plain goes back to the default font (\deff0) at 12 points.
+    const RtfRun* plain = RunWith(doc, "llano");
+    EXPECT_EQ(plain->format.font, "Arial");
+    EXPECT_EQ(plain->format.halfPoints, 24);
+    EXPECT_FALSE(plain->format.bold);
+    EXPECT_FALSE(RunWith(doc, "fin")->format.bold);
+    EXPECT_EQ(RunWith(doc, "marca")->format.background, 0x003399u);
+}
+
+TEST(RtfReader, ParagraphFormats)
+{
+    const RtfDocument doc = ReadRtf(
+        R"({\rtf1\pard\qc\sb120\sa60 centro\par\pard\fi-360\li360\ri100\tx360\tqr\tx4000\tqdec\tx5000 lista\par)"
+        R"({\pard\qj\sl360\slmult1 doble\par}\pard\sl-280 exacto\par\page sigue\par\pard\qr derecha\par})");
+    ASSERT_EQ(doc.blocks.size(), 6u);
+    EXPECT_EQ(Para(doc, 0).format.align, RtfAlign::Centre);
+    EXPECT_EQ(Para(doc, 0).format.spaceBefore, 120);
+    EXPECT_EQ(Para(doc, 0).format.spaceAfter, 60);
+    const RtfParaFormat& list = Para(doc, 1).format;
+    EXPECT_EQ(list.firstIndent, -360);
+    EXPECT_EQ(list.leftIndent, 360);
+    EXPECT_EQ(list.rightIndent, 100);
+    const std::vector<RtfTab> tabs{{360, RtfTabKind::Left}, {4000, RtfTabKind::Right}, {5000, RtfTabKind::Decimal}};
+    EXPECT_EQ(list.tabs, tabs);
+    EXPECT_EQ(Para(doc, 2).format.align, RtfAlign::Justify);
+    EXPECT_EQ(Para(doc, 2).format.lineRule, RtfLineRule::Multiple);
+    EXPECT_EQ(Para(doc, 2).format.lineSpacing, 360);
+    EXPECT_EQ(Para(doc, 3).format.lineRule, RtfLineRule::Exact);
+    EXPECT_EQ(Para(doc, 3).format.lineSpacing, 280);
+    EXPECT_TRUE(Para(doc, 4).format.pageBreakBefore);
+    EXPECT_FALSE(Para(doc, 3).format.pageBreakBefore);
+    EXPECT_EQ(Para(doc, 5).format.align, RtfAlign::Right);
+}
+
+TEST(RtfReader, TableRowsKeepTheirCellEdgesAndBorders)
+{
+    const RtfDocument doc = ReadRtf(
+        R"({\rtf1\trowd\trgaph70\trleft-70\clbrdrt\brdrs\brdrw10\clbrdrl\brdrs\clcbpat1\cellx1500\cellx3000)"
+        R"(\pard\intbl a\cell b\cell\row\pard\par})");
+    ASSERT_EQ(doc.blocks.size(), 2u);
+    const RtfTable& t = std::get<RtfTable>(doc.blocks[0]);
+    ASSERT_EQ(t.rows.size(), 1u);
+    const RtfRow& row = t.rows[0];
+    EXPECT_EQ(row.gap, 70);
+    EXPECT_EQ(row.left, -70);
+    ASSERT_EQ(row.cells.size(), 2u);
+    EXPECT_EQ(row.cells[0].rightEdge, 1500);
+    EXPECT_EQ(row.cells[1].rightEdge, 3000);
+    EXPECT_EQ(row.cells[0].borders, (RtfBorders{10, 10, 0, 0}));
+    EXPECT_EQ(row.cells[1].borders, RtfBorders{});
+}
+
+// Input that is broken or hostile: what can be read is shown, quickly, without a crash.
+TEST(RtfReader, MalformedInputShowsWhatCanBeRead)
+{
+    struct Case {
+        std::string rtf;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {R"({\rtf1 {\b negrita)", "negrita\n"},
+        {R"({\rtf1 a}}}} b\par})", "a b\n"},
+        {R"({\rtf1 x\')", "x\n"},
+        {R"({\rtf1 x\'4)", "x\n"},  // one hex digit: a control character, dropped
+        {R"({\rtf1 x\fs99999999999999999999 y\par})", "xy\n"},
+        {R"({\rtf1 a\bin999999999)", "a\n"},
+        {R"({\rtf1 a\u99999999999b\par})", "a\xEF\xBF\xBF\n"},  // out of range: wraps into the BMP, 'b' is the fallback
+        {R"({\rtf1 \cell\cell\row t\par})", "|||\nt\n"},
+        {R"({\rtf1\trowd\cellx-5\cellx-10\pard\intbl a\cell b\cell\row})", "|a|b|\n"},
+        {"{\\rtf1 " + std::string(100000, '{') + "hondo" + std::string(100000, '}') + "arriba\\par}", "arriba\n"},
+        {"{\\rtf1 " + std::string(50, '{') + "medio" + std::string(50, '}') + "\\par}", "medio\n"},
+    };
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Texts(ReadRtf(c.rtf)), c.expected) << c.rtf.substr(0, 60);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    }
+}
+
+TEST(RtfReader, StopsAtItsLimits)
+{
+    std::string many = "{\\rtf1 ";
+    for (int i = 0; i < int(kRtfMaxBlocks) + 10; ++i)
+        many += "\\par";
+    many += "}";
+    const RtfDocument doc = ReadRtf(many);
+    EXPECT_TRUE(doc.truncated);
+    EXPECT_LE(doc.blocks.size(), kRtfMaxBlocks);
+
+    std::string cells = "{\\rtf1\\trowd";
+    for (int i = 0; i < 200; ++i)
+        cells += "\\cellx" + std::to_string(100 * (i + 1));
+    cells += "\\pard\\intbl ";
+    for (int i = 0; i < 200; ++i)
+        cells += "c\\cell ";
+    cells += "\\row}";
+    const RtfDocument table = ReadRtf(cells);
+    ASSERT_EQ(table.blocks.size(), 1u);
+    EXPECT_EQ(std::get<RtfTable>(table.blocks[0]).rows[0].cells.size(), size_t(kRtfMaxCellsPerRow));
+}
+
+// ------------------------------------------------------------------ documents
+
+class RtfDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override { EnsureGuiApp(); }
+
+    static QByteArray BuiltInNote(const QString& name)
+    {
+        QFile f(QStringLiteral(KORVO_NOTES_DIR "/") + name);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        return f.readAll();
+    }
+
+    static std::string Bytes(const QByteArray& a) { return std::string(a.constData(), size_t(a.size())); }
+};
+
+TEST_F(RtfDocumentTest, BuiltInNotesComeOutRight)
+{
+    for (int practice = 900; practice <= 904; ++practice) {
+        for (const char* part : {"teoria", "procedimiento", "resultados"}) {
+            const QString name = QStringLiteral("%1-%2.rtf").arg(practice).arg(QLatin1String(part));
+            SCOPED_TRACE(name.toStdString());
+            const QByteArray rtf = BuiltInNote(name);
+            QTextDocument doc;
+            LoadRtf(doc, Bytes(rtf));
+            const QString text = doc.toPlainText();
+
+            // No control word or brace leaks into the text, every escape became a letter.
+            EXPECT_FALSE(text.contains(QLatin1Char('\\')));
+            EXPECT_FALSE(text.contains(QLatin1Char('{')));
+            EXPECT_FALSE(text.contains(QChar(0xFFFD)));
+            EXPECT_TRUE(text.contains(QStringLiteral("Práctica:"))) << text.left(200).toStdString();
+
+            // The heading: Arial 16 pt bold in dark blue.
+            const QTextBlock first = doc.begin();
+            const QTextCharFormat heading = first.begin().fragment().charFormat();
+            EXPECT_EQ(heading.fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
+            EXPECT_EQ(heading.fontPointSize(), 16);
+            EXPECT_EQ(heading.fontWeight(), QFont::Bold);
+            EXPECT_EQ(heading.foreground().color(), QColor(0, 51, 153));
+
+            // Every subscript and superscript character of the file is one in the document.
+            auto scripted = [&](const char* word) {
+                int n = 0;
+                const QRegularExpression re(QStringLiteral("\\{\\\\%1 ([^}]*)\\}").arg(QLatin1String(word)));
+                for (auto it = re.globalMatch(QString::fromLatin1(rtf)); it.hasNext();)
+                    n += int(it.next().captured(1).size());
+                return n;
+            };
+            int sub = 0, super = 0, tableRows = 0;
+            for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    const auto v = it.fragment().charFormat().verticalAlignment();
+                    sub += v == QTextCharFormat::AlignSubScript ? int(it.fragment().length()) : 0;
+                    super += v == QTextCharFormat::AlignSuperScript ? int(it.fragment().length()) : 0;
+                }
+            EXPECT_EQ(sub, scripted("sub"));
+            EXPECT_EQ(super, scripted("super"));
+            for (QTextFrame* f : doc.rootFrame()->childFrames())
+                if (auto* t = qobject_cast<QTextTable*>(f))
+                    tableRows += t->rows();
+            EXPECT_EQ(tableRows, int(rtf.count("\\row")));
+        }
+    }
+}
+
+TEST_F(RtfDocumentTest, TablesGetColumnsFromTheCellEdges)
+{
+    QTextDocument doc;
+    LoadRtf(doc, R"({\rtf1\trowd\trgaph75\cellx1500\cellx3000\pard\intbl a\cell b\cell\row)"
+                 R"(\trowd\trgaph75\cellx3000\pard\intbl ancho\cell\row\pard\par})");
+    QTextTable* t = qobject_cast<QTextTable*>(doc.rootFrame()->childFrames().value(0));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->rows(), 2);
+    EXPECT_EQ(t->columns(), 2);
+    EXPECT_EQ(t->format().columnWidthConstraints().value(0).rawValue(), 100.0);  // 1500 twips
+    EXPECT_EQ(t->cellAt(1, 0).columnSpan(), 2);
+    EXPECT_EQ(t->cellAt(1, 0).firstCursorPosition().block().text(), QStringLiteral("ancho"));
+    EXPECT_EQ(t->format().cellPadding(), 5.0);
+}
+
+// What the writer writes reads back into the same document.
+TEST_F(RtfDocumentTest, WriterRoundTrip)
+{
+    std::vector<std::pair<std::string, std::string>> sources;
+    for (int practice = 900; practice <= 904; ++practice)
+        for (const char* part : {"teoria", "procedimiento", "resultados"}) {
+            const QString name = QStringLiteral("%1-%2.rtf").arg(practice).arg(QLatin1String(part));
+            sources.emplace_back(name.toStdString(), Bytes(BuiltInNote(name)));
+        }
+    sources.emplace_back("formats", R"({\rtf1{\colortbl;\red200\green10\blue10;}\pard\qc\sl-300 {\b\i\ul\strike\cf1\highlight1 x}\par)"
+                                    R"(\pard\qj\sl360\slmult1\tqc\tx1000 y\tab z\line w\par\page \pard\tqdec\tx2000 1.5\par\par})");
+    sources.emplace_back("unicode", "{\\rtf1 \\u945?\\u-10179?\\u-8704? {\\} \\\\ \\'80\\'a0\\par}");
+    sources.emplace_back("table last", R"({\rtf1\trowd\clbrdrb\brdrs\brdrw30\clcbpat1\cellx800\pard\intbl a\par b\cell\row})");
+    for (const auto& [name, rtf] : sources) {
+        SCOPED_TRACE(name);
+        QTextDocument first;
+        LoadRtf(first, rtf);
+        const std::string written = WriteRtf(first);
+        QTextDocument second;
+        LoadRtf(second, written);
+        EXPECT_EQ(Dump(second), Dump(first));
+        EXPECT_EQ(second.toPlainText(), first.toPlainText());
+        EXPECT_EQ(WriteRtf(second), written);
+        // The writer writes 7-bit text only.
+        EXPECT_TRUE(std::all_of(written.begin(), written.end(), [](char c) { return (c & 0x80) == 0; }));
+    }
+}
+
+// Text typed into a document (the results box) survives the writer with its formats.
+TEST_F(RtfDocumentTest, TypedTextRoundTrip)
+{
+    QTextDocument doc;
+    LoadRtf(doc, R"({\rtf1{\fonttbl{\f0 Arial;}}\pard\f0\fs20 Resultado:\par\par})");
+    QTextCursor c(&doc);
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral("Masa: 12,5 g — ñandú {x} \\ 😀 €"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("\tsegunda línea"));
+    QTextDocument again;
+    LoadRtf(again, WriteRtf(doc));
+    EXPECT_EQ(again.toPlainText(), doc.toPlainText());
+    EXPECT_EQ(Dump(again), Dump(doc));
+}
+
+} // namespace
+} // namespace korvo::test
