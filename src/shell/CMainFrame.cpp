@@ -16,6 +16,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QToolBar>
 
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include "platform/CBitmap.h"
 #include "platform/KeyLocks.h"
 #include "platform/MessageBox.h"
+#include "notes/CNotasView.h"
 #include "shell/Commands.h"
 #include "shell/Titration.h"
 
@@ -92,10 +94,9 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
     // Client area: notes on the left, the bench on the right.
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setChildrenCollapsible(false);
-    notes_ = new QWidget(splitter_);
+    notes_ = new CNotasView(app_.tables, splitter_);
     notes_->setObjectName(QStringLiteral("CNotasView"));
     notes_->setMinimumWidth(kPaneMinimum);
-    notes_->setFocusPolicy(Qt::StrongFocus);
     notes_->setAccessibleName(QStringLiteral("Notas de la práctica"));
     bench_ = new CChildView(app_.bench, app_.tables, app_.busy, splitter_);
     bench_->setMinimumWidth(kPaneMinimum);
@@ -497,7 +498,7 @@ void CMainFrame::FocusOtherPane()
 {
     // Two panes: the next and the previous one are the same.
     if (bench_->hasFocus())
-        notes_->setFocus(Qt::OtherFocusReason);
+        notes_->Box()->setFocus(Qt::OtherFocusReason);
     else
         bench_->setFocus(Qt::OtherFocusReason);
 }
@@ -540,6 +541,7 @@ bool CMainFrame::LoadPractice(const std::function<PracticeCommandResult()>& load
         return false;
     }
     if (result.replaced) {
+        notes_->Reload();
         ResetSpeed();
         UpdatePropertiesCommand();
         bench_->ResetSelection();
@@ -586,6 +588,8 @@ bool CMainFrame::SavePractice()
                 path = dialog.selectedFiles().front();
         }
         if (path && !path->isEmpty()) {
+            // What the student typed as results becomes the practice's results text.
+            notes_->CommitResults();
             CWaitCursor wait;
             const PracticeCommandResult result = app_.SaveBench(ToPath(*path));
             if (result.ok) {

@@ -22,6 +22,7 @@ class QToolBar;
 namespace korvo {
 
 class CChildView;
+class CNotasView;
 class CEquipo;
 class CRecipiente;
 
@@ -36,7 +37,7 @@ public:
     // The bench, the right pane (owned by the splitter).
     CChildView* BenchView() const { return bench_; }
     // The left pane, where the practice notes are shown (owned by the splitter).
-    QWidget* NotesPane() const { return notes_; }
+    CNotasView* NotesPane() const { return notes_; }
     QSplitter* Splitter() const { return splitter_; }
     QSlider* SpeedSlider() const { return speed_; }
     QToolBar* MainToolBar() const { return toolbar_; }
@@ -100,7 +101,7 @@ private:
 
     CKorvoApp& app_;
     CChildView* bench_ = nullptr;
-    QWidget* notes_ = nullptr;
+    CNotasView* notes_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QToolBar* speedBar_ = nullptr;

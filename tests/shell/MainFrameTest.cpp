@@ -1,6 +1,7 @@
 // The main window and its bench driven as a user drives them: menu commands, clicks,
 // drags, Ctrl-drags, context menus, pours, the speed control, saving and closing.
 #include <QDialog>
+#include <QTextEdit>
 #include <QImage>
 #include <QLineEdit>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "equipment/Instruments.h"
 #include "equipment/Menu.h"
 #include "equipment/Vessels.h"
+#include "notes/CNotasView.h"
 #include "shell/Commands.h"
 #include "shell/MainFrameFixture.h"
 
@@ -579,7 +581,7 @@ TEST_F(MainFrameTest, ViewTogglesAndPaneSwitching)
     frame->activateWindow();
     view->setFocus();
     frame->Action(cmd::kNextPane)->trigger();
-    EXPECT_TRUE(frame->NotesPane()->hasFocus());
+    EXPECT_TRUE(frame->NotesPane()->Box()->hasFocus());
     frame->Action(cmd::kPreviousPane)->trigger();
     EXPECT_TRUE(view->hasFocus());
 }
@@ -663,6 +665,37 @@ TEST_F(MainFrameTest, HeatingWaterSavingOnCloseAndReopening)
     ASSERT_TRUE(frame->OpenFile(*savePath));
     EXPECT_EQ(SerializeBench(app->tables, app->bench), saved);
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Korvo - Nueva"));
+}
+
+} // namespace
+} // namespace korvo
+
+namespace korvo {
+namespace {
+
+// What a student types as results is saved with the bench and shown again after reopening.
+TEST_F(MainFrameTest, TypedResultsAreSavedAndReopened)
+{
+    ASSERT_TRUE(app->StartBuiltinPractice(903).ok);
+    frame->NotesPane()->Reload();
+    CNotasView* notes = frame->NotesPane();
+    notes->ShowResults();
+    QTextEdit* box = notes->Box();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, QStringLiteral("Volumen gastado: 16,6 ml"));
+    savePath = QString::fromStdString((root / "resultados.krs1").string());
+    ASSERT_TRUE(frame->SavePractice());
+    frame->Action(cmd::kClearBench)->trigger();
+
+    frame.reset();
+    app = std::make_unique<CKorvoApp>();
+    frame = std::make_unique<CMainFrame>(*app);
+    ASSERT_TRUE(frame->OpenFile(*savePath));
+    frame->NotesPane()->ShowResults();
+    EXPECT_TRUE(frame->NotesPane()->Box()->toPlainText().contains(QStringLiteral("Volumen gastado: 16,6 ml")));
+    // After a load the pane shows the theory.
+    frame->NotesPane()->ShowTheory();
+    EXPECT_TRUE(frame->NotesPane()->Box()->isReadOnly());
 }
 
 } // namespace
