@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   python3
+  nlohmann-json3-dev
   libx11-dev
   xvfb xauth
   fonts-liberation

@@ -430,12 +430,10 @@ TEST_F(BenchFileTest, TheDumpShowsEveryPieceWithItsContents)
 {
     const PracticeTables t = Builtin(903);
     const BenchList bench = test::AssortedBench(t);
-    JsonWriter json;
-    json.BeginObject();
+    Json json = Json::object();
     DumpBenchMembers(json, t, bench);
-    json.EndObject();
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json.Text()), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(JsonText(json)), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     const QJsonArray pieces = doc.object()["equipment"].toArray();
     ASSERT_EQ(size_t(pieces.size()), bench.size());

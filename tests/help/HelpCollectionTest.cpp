@@ -114,6 +114,7 @@ const ExpectedPage kPages[] = {
     {"Simulaciones", "Reversibilidad de las reacciones", "practica-reversibilidad.html", "Reversibilidad de las reacciones"},
     {"Simulaciones", "Titulación ácido-base", "practica-titulacion.html", "Titulación ácido-base"},
     {"Simulaciones", "Calor específico", "practica-calor-especifico.html", "Calor específico"},
+    {"Simulaciones", "Crear prácticas", "crear-practicas.html", "korvo-practice"},
 };
 
 // All entries below `parent`, depth first: (title, url).

@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "JsonWriter.h"
 #include "PracticeDump.h"
 #include "practice/Cp1252.h"
 
@@ -43,11 +42,9 @@ TEST(PracticeDump, EveryTextByteGivesValidJsonThatReadsBack)
     x.catalyst = 3;
     t.reactions = {x};
 
-    JsonWriter json;
-    json.BeginObject();
+    Json json = Json::object();
     DumpPracticeMembers(json, t);
-    json.EndObject();
-    const QJsonObject o = Parse(json.Text());
+    const QJsonObject o = Parse(JsonText(json));
 
     EXPECT_EQ(Str(o["title"]), t.title);
     EXPECT_EQ(Str(o["notesTheory"]), t.notesTheory);
@@ -67,11 +64,8 @@ TEST(PracticeDump, EveryTextByteGivesValidJsonThatReadsBack)
 TEST(PracticeDump, NumbersKeepTheirValue)
 {
     for (double v : {0.0, -97.324, 55.508435061791985, 1e-14, 1e300, 100.0}) {
-        JsonWriter json;
-        json.BeginObject();
-        json.Key("v");
-        json.Double(v);
-        json.EndObject();
-        EXPECT_EQ(Parse(json.Text())["v"].toDouble(), v);
+        Json json = Json::object();
+        json["v"] = v;
+        EXPECT_EQ(Parse(JsonText(json))["v"].toDouble(), v);
     }
 }

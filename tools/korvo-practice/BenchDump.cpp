@@ -8,73 +8,60 @@ namespace korvo {
 
 namespace {
 
-void Phase(JsonWriter& json, const PracticeTables& t, const CFase& phase)
+Json Phase(const PracticeTables& t, const CFase& phase)
 {
-    json.BeginObject();
-    Field(json, "state", phase.state);
-    Field(json, "volume", phase.volume);
-    Field(json, "mass", phase.mass);
-    json.Key("contents");
-    json.BeginArray();
+    Json o = Json::object();
+    o["state"] = phase.state;
+    o["volume"] = phase.volume;
+    o["mass"] = phase.mass;
+    Json contents = Json::array();
     for (const CContenido& c : phase.contents) {
-        json.BeginObject();
-        Field(json, "component", c.component);
-        json.Key("formula");
-        SubstanceFormula(json, t, c.component);
-        Field(json, "moles", c.moles);
-        Field(json, "mass", c.mass);
-        Field(json, "volume", c.volume);
-        Field(json, "anionMoles", c.anionMoles);
-        Field(json, "cationMoles", c.cationMoles);
-        Field(json, "dissolved", c.dissolved);
-        Field(json, "molten", c.molten);
-        Field(json, "frozen", c.frozen);
-        json.EndObject();
+        Json content = Json::object();
+        content["component"] = c.component;
+        content["formula"] = SubstanceFormula(t, c.component);
+        content["moles"] = c.moles;
+        content["mass"] = c.mass;
+        content["volume"] = c.volume;
+        content["anionMoles"] = c.anionMoles;
+        content["cationMoles"] = c.cationMoles;
+        content["dissolved"] = c.dissolved;
+        content["molten"] = c.molten;
+        content["frozen"] = c.frozen;
+        contents.push_back(std::move(content));
     }
-    json.EndArray();
-    json.Key("indicators");
-    json.BeginArray();
+    o["contents"] = std::move(contents);
+    Json indicators = Json::array();
     for (int32_t entry : phase.indicatorList) {
-        json.BeginObject();
-        Field(json, "position", entry);
-        json.Key("name");
-        if (const CIndicadores* ind = t.Indicator(entry))
-            json.String(ind->name);
-        else
-            json.Null();
-        json.EndObject();
+        const CIndicadores* ind = t.Indicator(entry);
+        indicators.push_back(Json{{"position", entry}, {"name", ind ? Json(ind->name) : Json(nullptr)}});
     }
-    json.EndArray();
-    json.EndObject();
+    o["indicators"] = std::move(indicators);
+    return o;
 }
 
 } // namespace
 
-void DumpBenchMembers(JsonWriter& json, const PracticeTables& t, const BenchList& bench)
+void DumpBenchMembers(Json& json, const PracticeTables& t, const BenchList& bench)
 {
-    json.Key("equipment");
-    json.BeginArray();
+    Json pieces = Json::array();
     for (const auto& piece : bench) {
-        json.BeginObject();
-        Field(json, "typeCode", piece->typeCode);
-        Field(json, "displayName", piece->displayName);
-        Field(json, "left", piece->left);
-        Field(json, "top", piece->top);
+        Json o = Json::object();
+        o["typeCode"] = piece->typeCode;
+        o["displayName"] = piece->displayName;
+        o["left"] = piece->left;
+        o["top"] = piece->top;
         if (const auto* v = dynamic_cast<const CRecipiente*>(piece.get())) {
-            Field(json, "temperature", v->solution.temperature);
-            Field(json, "recordedVolume", v->solution.recordedVolume);
-            json.Key("liquid");
-            Phase(json, t, v->solution.liquid);
-            json.Key("solid");
-            Phase(json, t, v->solution.solid);
-            json.Key("gas");
-            Phase(json, t, v->solution.gas);
+            o["temperature"] = v->solution.temperature;
+            o["recordedVolume"] = v->solution.recordedVolume;
+            o["liquid"] = Phase(t, v->solution.liquid);
+            o["solid"] = Phase(t, v->solution.solid);
+            o["gas"] = Phase(t, v->solution.gas);
         }
         if (const auto* tube = dynamic_cast<const CTuboVidrio*>(piece.get()))
-            Field(json, "exitSide", tube->exitSide);
-        json.EndObject();
+            o["exitSide"] = tube->exitSide;
+        pieces.push_back(std::move(o));
     }
-    json.EndArray();
+    json["equipment"] = std::move(pieces);
 }
 
 } // namespace korvo

@@ -8,40 +8,66 @@ namespace korvo {
 
 namespace {
 
-void Reference(JsonWriter& json, const PracticeTables& t, int32_t position)
+// `storedId` is the identifier the file holds for this reference, when known.
+Json Reference(const PracticeTables& t, int32_t position, std::optional<int32_t> storedId)
 {
-    json.BeginObject();
-    json.Key("position");
-    json.Int(position);
-    json.Key("formula");
-    SubstanceFormula(json, t, position);
-    json.EndObject();
+    Json ref = Json::object();
+    ref["position"] = position;
+    if (storedId)
+        ref["id"] = *storedId;
+    else if (const CComponentes* s = t.Substance(position))
+        ref["id"] = s->id;
+    else
+        ref["id"] = 0;
+    ref["formula"] = SubstanceFormula(t, position);
+    return ref;
 }
 
-void References(JsonWriter& json, const PracticeTables& t, const std::array<int32_t, 3>& positions)
+Json References(const PracticeTables& t, const std::array<int32_t, 3>& positions, const std::array<int32_t, 3>* stored)
 {
-    json.BeginArray();
-    for (int32_t p : positions)
-        Reference(json, t, p);
-    json.EndArray();
+    Json list = Json::array();
+    for (size_t i = 0; i < positions.size(); ++i)
+        list.push_back(Reference(t, positions[i], stored ? std::optional((*stored)[i]) : std::nullopt));
+    return list;
 }
 
-void Ints(JsonWriter& json, const std::array<int32_t, 3>& values)
+Json Ints(const std::array<int32_t, 3>& values)
 {
-    json.BeginArray();
+    Json list = Json::array();
     for (int32_t v : values)
-        json.Int(v);
-    json.EndArray();
+        list.push_back(v);
+    return list;
 }
 
-void ColourValue(JsonWriter& json, korvo::Colour c)
+// Numbers that are not finite have no JSON form; they are shown as null.
+Json Number(double v)
+{
+    return std::isfinite(v) ? Json(v) : Json(nullptr);
+}
+
+Json Content(const PracticeTables& t, const CContenido& c, std::optional<int32_t> storedId)
+{
+    Json line = Json::object();
+    line["component"] = Reference(t, c.component, storedId);
+    line["dissolved"] = c.dissolved;
+    line["moles"] = Number(c.moles);
+    line["mass"] = Number(c.mass);
+    line["volume"] = Number(c.volume);
+    line["anionMoles"] = Number(c.anionMoles);
+    line["cationMoles"] = Number(c.cationMoles);
+    line["name"] = c.name;
+    return line;
+}
+
+} // namespace
+
+std::string ColourText(Colour c)
 {
     char buf[16];
     std::snprintf(buf, sizeof buf, "0x%06X", unsigned(c));
-    json.String(buf);
+    return buf;
 }
 
-// "YYYY-MM-DD hh:mm:ss" for days since 1899-12-30, or empty when out of range.
 std::string DateText(double oleDays)
 {
     if (!std::isfinite(oleDays) || oleDays < -600000 || oleDays > 3000000)
@@ -62,164 +88,129 @@ std::string DateText(double oleDays)
     return buf;
 }
 
-void Content(JsonWriter& json, const PracticeTables& t, const CContenido& c)
-{
-    json.BeginObject();
-    json.Key("component");
-    Reference(json, t, c.component);
-    Field(json, "dissolved", c.dissolved);
-    Field(json, "moles", c.moles);
-    Field(json, "mass", c.mass);
-    Field(json, "volume", c.volume);
-    Field(json, "anionMoles", c.anionMoles);
-    Field(json, "cationMoles", c.cationMoles);
-    Field(json, "name", c.name);
-    json.EndObject();
-}
-
-} // namespace
-
-void SubstanceFormula(JsonWriter& json, const PracticeTables& t, int32_t position)
+Json SubstanceFormula(const PracticeTables& t, int32_t position)
 {
     if (const CComponentes* s = t.Substance(position))
-        json.String(s->formula);
-    else
-        json.Null();
+        return s->formula;
+    return nullptr;
 }
 
-void DumpPracticeMembers(JsonWriter& json, const PracticeTables& t)
+void DumpPracticeMembers(Json& json, const PracticeTables& t, const PracticeTables* stored)
 {
-    Field(json, "title", t.title);
-    Field(json, "description", t.description);
+    json["title"] = t.title;
+    json["description"] = t.description;
 
-    json.Key("reactions");
-    json.BeginArray();
+    Json reactions = Json::array();
     for (size_t i = 0; i < t.reactions.size(); ++i) {
         const CReacciones& x = t.reactions[i];
-        json.BeginObject();
-        Field(json, "position", int32_t(i));
-        Field(json, "id", x.id);
-        Field(json, "name", x.name);
-        Field(json, "description", x.description);
-        json.Key("reactant");
-        References(json, t, x.reactant);
-        json.Key("reactantCoef");
-        Ints(json, x.reactantCoef);
-        json.Key("product");
-        References(json, t, x.product);
-        json.Key("productCoef");
-        Ints(json, x.productCoef);
-        Field(json, "heat", x.heat);
-        Field(json, "reservedFlag", x.reservedFlag);
-        Field(json, "needsTemperature", x.needsTemperature);
-        Field(json, "minTemperature", x.minTemperature);
-        Field(json, "unlimited", x.unlimited);
-        Field(json, "maxExtent", x.maxExtent);
-        Field(json, "equilibrium", x.equilibrium);
-        Field(json, "equilibriumK", x.equilibriumK);
-        json.Key("reactantPhase");
-        Ints(json, x.reactantPhase);
-        json.Key("productPhase");
-        Ints(json, x.productPhase);
-        json.Key("catalyst");
-        Reference(json, t, x.catalyst);
-        Field(json, "catalystExtent", x.catalystExtent);
-        json.EndObject();
+        const CReacciones* raw = stored ? &stored->reactions[i] : nullptr;
+        Json r = Json::object();
+        r["position"] = int32_t(i);
+        r["id"] = x.id;
+        r["name"] = x.name;
+        r["description"] = x.description;
+        r["reactant"] = References(t, x.reactant, raw ? &raw->reactant : nullptr);
+        r["reactantCoef"] = Ints(x.reactantCoef);
+        r["product"] = References(t, x.product, raw ? &raw->product : nullptr);
+        r["productCoef"] = Ints(x.productCoef);
+        r["heat"] = Number(x.heat);
+        r["reservedFlag"] = x.reservedFlag;
+        r["needsTemperature"] = x.needsTemperature;
+        r["minTemperature"] = Number(x.minTemperature);
+        r["unlimited"] = x.unlimited;
+        r["maxExtent"] = Number(x.maxExtent);
+        r["equilibrium"] = x.equilibrium;
+        r["equilibriumK"] = Number(x.equilibriumK);
+        r["reactantPhase"] = Ints(x.reactantPhase);
+        r["productPhase"] = Ints(x.productPhase);
+        r["catalyst"] = Reference(t, x.catalyst, raw ? std::optional(raw->catalyst) : std::nullopt);
+        r["catalystExtent"] = Number(x.catalystExtent);
+        reactions.push_back(std::move(r));
     }
-    json.EndArray();
+    json["reactions"] = std::move(reactions);
 
-    json.Key("reagents");
-    json.BeginArray();
+    Json reagents = Json::array();
     for (size_t i = 0; i < t.reagents.size(); ++i) {
         const CReactivos& r = t.reagents[i];
-        json.BeginObject();
-        Field(json, "position", int32_t(i));
-        Field(json, "name", r.name);
-        Field(json, "liquid", r.liquid);
-        Field(json, "absolute", r.absolute);
-        json.Key("contents");
-        json.BeginArray();
-        for (const CContenido& c : r.contents)
-            Content(json, t, c);
-        json.EndArray();
-        json.EndObject();
+        Json reagent = Json::object();
+        reagent["position"] = int32_t(i);
+        reagent["name"] = r.name;
+        reagent["liquid"] = r.liquid;
+        reagent["absolute"] = r.absolute;
+        Json lines = Json::array();
+        for (size_t k = 0; k < r.contents.size(); ++k)
+            lines.push_back(Content(t, r.contents[k],
+                                    stored ? std::optional(stored->reagents[i].contents[k].component) : std::nullopt));
+        reagent["lines"] = std::move(lines);
+        reagents.push_back(std::move(reagent));
     }
-    json.EndArray();
+    json["reagents"] = std::move(reagents);
 
-    json.Key("substances");
-    json.BeginArray();
+    Json substances = Json::array();
     for (size_t i = 0; i < t.components.size(); ++i) {
         const CComponentes& s = t.components[i];
-        json.BeginObject();
-        Field(json, "position", int32_t(i));
-        Field(json, "id", s.id);
-        Field(json, "name", s.name);
-        Field(json, "formulaRtf", s.formulaRtf);
-        Field(json, "formula", s.formula);
-        Field(json, "molarMass", s.molarMass);
-        Field(json, "density", s.density);
-        Field(json, "specificHeat", s.specificHeat);
-        json.Key("colour");
-        ColourValue(json, s.colour);
-        Field(json, "roomState", s.roomState);
-        Field(json, "dissociationK", s.dissociationK);
-        Field(json, "meltingPoint", s.meltingPoint);
-        Field(json, "boilingPoint", s.boilingPoint);
-        Field(json, "cation", s.cation);
-        Field(json, "cationCount", s.cationCount);
-        Field(json, "anion", s.anion);
-        Field(json, "anionCount", s.anionCount);
-        Field(json, "cationCharge", s.cationCharge);
-        Field(json, "anionCharge", s.anionCharge);
-        Field(json, "solubility1", s.solubility1);
-        Field(json, "solubility2", s.solubility2);
-        Field(json, "solubilityTemp1", s.solubilityTemp1);
-        Field(json, "solubilityTemp2", s.solubilityTemp2);
-        Field(json, "solubilitySlope", s.solubilitySlope);
-        Field(json, "solubilityIntercept", s.solubilityIntercept);
-        Field(json, "texture", s.texture);
-        json.EndObject();
+        Json o = Json::object();
+        o["position"] = int32_t(i);
+        o["id"] = s.id;
+        o["name"] = s.name;
+        o["formulaRtf"] = s.formulaRtf;
+        o["formula"] = s.formula;
+        o["molarMass"] = Number(s.molarMass);
+        o["density"] = Number(s.density);
+        o["specificHeat"] = Number(s.specificHeat);
+        o["colour"] = ColourText(s.colour);
+        o["roomState"] = s.roomState;
+        o["dissociationK"] = Number(s.dissociationK);
+        o["meltingPoint"] = Number(s.meltingPoint);
+        o["boilingPoint"] = Number(s.boilingPoint);
+        o["cation"] = s.cation;
+        o["cationCount"] = s.cationCount;
+        o["anion"] = s.anion;
+        o["anionCount"] = s.anionCount;
+        o["cationCharge"] = s.cationCharge;
+        o["anionCharge"] = s.anionCharge;
+        o["solubility1"] = Number(s.solubility1);
+        o["solubility2"] = Number(s.solubility2);
+        o["solubilityTemp1"] = Number(s.solubilityTemp1);
+        o["solubilityTemp2"] = Number(s.solubilityTemp2);
+        o["solubilitySlope"] = Number(s.solubilitySlope);
+        o["solubilityIntercept"] = Number(s.solubilityIntercept);
+        o["texture"] = s.texture;
+        substances.push_back(std::move(o));
     }
-    json.EndArray();
+    json["substances"] = std::move(substances);
 
-    json.Key("indicators");
-    json.BeginArray();
+    Json indicators = Json::array();
     for (size_t i = 0; i < t.indicators.size(); ++i) {
         const CIndicadores& ind = t.indicators[i];
-        json.BeginObject();
-        Field(json, "position", int32_t(i));
-        Field(json, "id", ind.id);
-        Field(json, "name", ind.name);
-        json.Key("component");
+        Json o = Json::object();
+        o["position"] = int32_t(i);
+        o["id"] = ind.id;
+        o["name"] = ind.name;
         if (ind.component == -1)
-            json.String("pH");
+            o["component"] = "pH";
         else
-            Reference(json, t, ind.component);
-        Field(json, "variable", ind.variable);
-        json.Key("lowColour");
-        ColourValue(json, ind.lowColour);
-        Field(json, "lowValue", ind.lowValue);
-        json.Key("highColour");
-        ColourValue(json, ind.highColour);
-        Field(json, "highValue", ind.highValue);
-        json.EndObject();
+            o["component"] = Reference(t, ind.component,
+                                       stored ? std::optional(stored->indicators[i].component) : std::nullopt);
+        o["variable"] = ind.variable;
+        o["lowColour"] = ColourText(ind.lowColour);
+        o["lowValue"] = Number(ind.lowValue);
+        o["highColour"] = ColourText(ind.highColour);
+        o["highValue"] = Number(ind.highValue);
+        indicators.push_back(std::move(o));
     }
-    json.EndArray();
+    json["indicators"] = std::move(indicators);
 
-    Field(json, "notesTheory", t.notesTheory);
-    Field(json, "notesProcedure", t.notesProcedure);
-    Field(json, "notesResults", t.notesResults);
-    Field(json, "author", t.author);
-    Field(json, "reservedText", t.reservedText);
-    json.Key("createdOn");
-    json.BeginObject();
-    json.Key("status");
-    json.Int(t.createdOn.status);
-    Field(json, "days", t.createdOn.days);
-    Field(json, "text", DateText(t.createdOn.days));
-    json.EndObject();
-    Field(json, "speedAdjustable", t.speedAdjustable);
-    Field(json, "propertiesAllowed", t.propertiesAllowed);
+    json["notesTheory"] = t.notesTheory;
+    json["notesProcedure"] = t.notesProcedure;
+    json["notesResults"] = t.notesResults;
+    json["author"] = t.author;
+    json["reservedText"] = t.reservedText;
+    json["createdOn"] = Json{{"status", t.createdOn.status},
+                             {"days", Number(t.createdOn.days)},
+                             {"text", DateText(t.createdOn.days)}};
+    json["speedAdjustable"] = t.speedAdjustable;
+    json["propertiesAllowed"] = t.propertiesAllowed;
 }
 
 } // namespace korvo

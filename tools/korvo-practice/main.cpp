@@ -1,33 +1,46 @@
-// korvo-practice: looks into practice files and writes the built-in ones.
-//   korvo-practice dump FILE        prints the practice in FILE as JSON; for a saved
-//                                   bench also every piece on the bench
-//   korvo-practice builtin N FILE   writes built-in practice N (900-904) to FILE
+// korvo-practice: looks into practice files, checks and builds practice sources,
+// and writes the built-in practices. See Usage() for the commands.
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "BenchDump.h"
-#include "JsonWriter.h"
+#include "PracticeCheck.h"
 #include "PracticeDump.h"
+#include "PracticeSource.h"
 #include "bench/BenchFile.h"
 #include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
 #include "shell/PracticeResources.h"
 
 using namespace korvo;
+namespace fs = std::filesystem;
 
 namespace {
 
+// A practice source is a small text; anything near this size is not one.
+constexpr uintmax_t kMaxSourceBytes = 16u * 1024 * 1024;
+
+const char* const kUsage =
+    "uso:\n"
+    "  korvo-practice dump ARCHIVO\n"
+    "      muestra la práctica del archivo en JSON (y el equipo de un banco guardado)\n"
+    "  korvo-practice build FUENTE.json SALIDA.krv\n"
+    "      revisa el fuente JSON de una práctica y, si no tiene problemas, escribe la práctica\n"
+    "  korvo-practice check ARCHIVO\n"
+    "      revisa una práctica (.krv) o su fuente JSON y lista todos sus problemas\n"
+    "  korvo-practice builtin N ARCHIVO\n"
+    "      escribe la práctica incorporada N (900-904) en el archivo\n"
+    "  korvo-practice --help | --version\n"
+    "\n"
+    "Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.\n";
+
 int Usage()
 {
-    std::fprintf(stderr,
-                 "uso:\n"
-                 "  korvo-practice dump ARCHIVO\n"
-                 "      muestra la práctica del archivo en JSON (y el equipo de un banco guardado)\n"
-                 "  korvo-practice builtin N ARCHIVO\n"
-                 "      escribe la práctica incorporada N (900-904) en el archivo\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -37,10 +50,19 @@ int Fail(const std::string& message)
     return 1;
 }
 
-int Print(const JsonWriter& json)
+int Print(const Json& json)
 {
-    std::fwrite(json.Text().data(), 1, json.Text().size(), stdout);
+    const std::string text = JsonText(json);
+    std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : Fail("no se pudo escribir la salida.");
+}
+
+// Qt's own diagnostics (platform plugins, runtime folders and the like) are
+// not this tool's output; only its fatal errors are shown.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "korvo-practice: %s\n", message.toLocal8Bit().constData());
 }
 
 // The pieces of a saved bench load their pictures, which needs a GUI application; the
@@ -57,53 +79,132 @@ void EnsureGuiApplication()
     new QGuiApplication(argc, argv);
 }
 
+std::optional<FileBytes> ReadInput(const fs::path& path, uintmax_t maxBytes, int& status)
+{
+    FileBytes file = ReadWholeFile(path, maxBytes);
+    if (file.status == FileBytes::Status::Missing) {
+        status = Fail("no existe el archivo «" + path.string() + "».");
+        return std::nullopt;
+    }
+    if (file.status == FileBytes::Status::Failed) {
+        status = Fail(file.error);
+        return std::nullopt;
+    }
+    return file;
+}
+
 int DumpSavedBench(const std::vector<uint8_t>& bytes)
 {
     EnsureGuiApplication();
     const BenchFileRead read = ParseBenchFile(bytes);
     if (read.status != BenchFileRead::Status::Loaded)
         return Fail(read.error);
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("kind");
-    json.String("savedBench");
-    json.Key("fileSize");
-    json.Int(int64_t(bytes.size()));
+    Json json = Json::object();
+    json["kind"] = "savedBench";
+    json["fileSize"] = bytes.size();
     DumpPracticeMembers(json, *read.tables);
     DumpBenchMembers(json, *read.tables, read.bench);
-    json.EndObject();
     return Print(json);
 }
 
-int Dump(const char* path)
+int Dump(const fs::path& path)
 {
-    const FileBytes file = ReadWholeFile(path, kMaxPracticeFileBytes);
-    if (file.status == FileBytes::Status::Missing)
-        return Fail(std::string("no existe el archivo «") + path + "».");
-    if (file.status == FileBytes::Status::Failed)
-        return Fail(file.error);
+    int status = 0;
+    const auto file = ReadInput(path, kMaxPracticeFileBytes, status);
+    if (!file)
+        return status;
+    if (DetectPracticeFileKind(file->bytes) == PracticeFileKind::SavedBench)
+        return DumpSavedBench(file->bytes);
 
-    if (DetectPracticeFileKind(file.bytes) == PracticeFileKind::SavedBench)
-        return DumpSavedBench(file.bytes);
+    const PracticeParseResult stored = ParseTemplateRaw(file->bytes);
+    if (!stored.tables)
+        return Fail(stored.error);
+    PracticeTables resolved = *stored.tables;
+    ResolveTemplateReferences(resolved);
 
-    const PracticeParseResult read = ReadTemplate(file.bytes);
-    if (!read.tables)
-        return Fail(read.error);
-
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("kind");
-    json.String("template");
-    json.Key("fileSize");
-    json.Int(int64_t(file.bytes.size()));
-    json.Key("ignoredTrailingBytes");
-    json.Int(int64_t(file.bytes.size() - read.bytesRead));
-    DumpPracticeMembers(json, *read.tables);
-    json.EndObject();
+    Json json = Json::object();
+    json["kind"] = "template";
+    json["fileSize"] = file->bytes.size();
+    json["ignoredTrailingBytes"] = file->bytes.size() - stored.bytesRead;
+    DumpPracticeMembers(json, resolved, &*stored.tables);
     return Print(json);
 }
 
-int Builtin(const char* numberText, const char* path)
+int ReportProblems(const std::string& name, const std::vector<SourceProblem>& problems)
+{
+    for (const SourceProblem& p : problems)
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), ProblemText(p).c_str());
+    std::fprintf(stderr, "%s: %zu %s.\n", name.c_str(), problems.size(),
+                 problems.size() == 1 ? "problema" : "problemas");
+    return 1;
+}
+
+SourceOptions OptionsFor(const fs::path& source)
+{
+    SourceOptions options;
+    options.notesFolder = source.has_parent_path() ? source.parent_path() : fs::path(".");
+    return options;
+}
+
+std::string_view AsText(const std::vector<uint8_t>& bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+int Build(const fs::path& source, const fs::path& out)
+{
+    int status = 0;
+    const auto file = ReadInput(source, kMaxSourceBytes, status);
+    if (!file)
+        return status;
+    const PracticeBuild build = BuildPracticeFromSource(AsText(file->bytes), OptionsFor(source));
+    if (!build.problems.empty())
+        return ReportProblems(source.string(), build.problems);
+    if (auto error = WriteFileReplacing(out, build.bytes))
+        return Fail(*error);
+    return 0;
+}
+
+// A JSON source is told by its name, or, for other names, by its first character.
+bool IsSource(const fs::path& path, const std::vector<uint8_t>& bytes)
+{
+    const std::string ext = path.extension().string();
+    if (ext == ".json" || ext == ".JSON")
+        return true;
+    if (ext == ".krv" || ext == ".KRV" || ext == ".krs1" || ext == ".KRS1")
+        return false;
+    for (uint8_t b : bytes) {
+        if (b == ' ' || b == '\t' || b == '\r' || b == '\n')
+            continue;
+        return b == '{';
+    }
+    return false;
+}
+
+int Check(const fs::path& path)
+{
+    int status = 0;
+    const auto file = ReadInput(path, kMaxPracticeFileBytes, status);
+    if (!file)
+        return status;
+    std::vector<SourceProblem> problems;
+    if (IsSource(path, file->bytes)) {
+        problems = BuildPracticeFromSource(AsText(file->bytes), OptionsFor(path)).problems;
+    } else {
+        if (DetectPracticeFileKind(file->bytes) == PracticeFileKind::SavedBench)
+            return Fail("«" + path.string() + "» es un banco guardado; check revisa plantillas de práctica (.krv).");
+        const PracticeParseResult stored = ParseTemplateRaw(file->bytes);
+        if (!stored.tables)
+            return Fail(stored.error);
+        problems = CheckPracticeTemplate(*stored.tables);
+    }
+    if (!problems.empty())
+        return ReportProblems(path.string(), problems);
+    std::printf("%s: sin problemas.\n", path.string().c_str());
+    return 0;
+}
+
+int Builtin(const char* numberText, const fs::path& path)
 {
     char* end = nullptr;
     const long number = std::strtol(numberText, &end, 10);
@@ -121,9 +222,23 @@ int Builtin(const char* numberText, const char* path)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "dump")
-        return Dump(argv[2]);
-    if (argc == 4 && std::string(argv[1]) == "builtin")
-        return Builtin(argv[2], argv[3]);
+    qInstallMessageHandler(QuietQtMessages);
+    const std::string command = argc >= 2 ? argv[1] : "";
+    if (argc == 2 && (command == "--help" || command == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc == 2 && command == "--version") {
+        std::printf("korvo-practice %s\n", KORVO_VERSION);
+        return 0;
+    }
+    if (argc == 3 && command == "dump")
+        return Dump(fs::path(argv[2]));
+    if (argc == 4 && command == "build")
+        return Build(fs::path(argv[2]), fs::path(argv[3]));
+    if (argc == 3 && command == "check")
+        return Check(fs::path(argv[2]));
+    if (argc == 4 && command == "builtin")
+        return Builtin(argv[2], fs::path(argv[3]));
     return Usage();
 }

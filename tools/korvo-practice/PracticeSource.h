@@ -1,0 +1,61 @@
+#pragma once
+// Practice sources: a practice template written as JSON, in the shape that
+// `korvo-practice dump` prints, read into tables, checked and written as a
+// template (.krv).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/PracticeTables.h"
+
+namespace korvo {
+
+// One problem of a practice: where it is, as a JSON path into the source
+// ("reagents[2].lines[0].component"; "" for the document as a whole), and a
+// Spanish message.
+struct SourceProblem {
+    std::string where;
+    std::string message;
+    bool operator==(const SourceProblem&) const = default;
+};
+
+// "where: message", or just the message for the whole document.
+std::string ProblemText(const SourceProblem& problem);
+
+struct SourceOptions {
+    // Folder the notes pages are read from when the source names .rtf files
+    // instead of holding the rich text inline. Without one, such names are
+    // reported as problems and nothing is read from disk.
+    std::optional<std::filesystem::path> notesFolder;
+};
+
+struct SourceRead {
+    // The practice in template form (references are substance identifiers,
+    // 0 for an empty reaction slot and for an indicator that follows pH), as
+    // far as the source could be read. Absent when the text is not a JSON
+    // object at all.
+    std::optional<PracticeTables> practice;
+    // Problems of form: not JSON, missing or unknown members, wrong types,
+    // notes files that cannot be read, a formula that is not the one of the
+    // substance a reference names.
+    std::vector<SourceProblem> problems;
+};
+
+// Reads a practice source. Every problem of form is listed; what could be
+// read is in `practice`. The content is not checked here (see
+// CheckPracticeTemplate).
+SourceRead ReadPracticeSource(std::string_view jsonText, const SourceOptions& options);
+
+struct PracticeBuild {
+    std::vector<uint8_t> bytes;             // the template file; empty when there are problems
+    std::vector<SourceProblem> problems;    // of form and of content, all of them
+};
+
+// Reads, checks and writes: the bytes of the template when the source has no
+// problem at all.
+PracticeBuild BuildPracticeFromSource(std::string_view jsonText, const SourceOptions& options);
+
+} // namespace korvo
