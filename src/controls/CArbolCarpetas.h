@@ -41,7 +41,7 @@ public:
     QString RutaDeElemento(const QTreeWidgetItem* item) const;
     // "" for a placeholder (or null), otherwise RutaDeElemento.
     QString RutaSeleccionable(const QTreeWidgetItem* item) const;
-    // Expands the items along `path` (absolute, "/" or "\" as separators, any length)
+    // Expands the items along `path` (any length; a relative path is taken from the current folder)
     // starting from the drive that holds it and selects the last one. True when every
     // element was found; otherwise false, with the items found so far left expanded and
     // the selection unchanged. A path with no elements selects "Drives".
