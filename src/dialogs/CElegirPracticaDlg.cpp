@@ -1,6 +1,7 @@
 #include "dialogs/CElegirPracticaDlg.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -110,12 +111,13 @@ CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
     list_->header()->resizeSection(0, 200);
     list_->header()->resizeSection(1, 400);
     list_->setMinimumWidth(400);
+    list_->installEventFilter(this);
 
     tree_ = new CArbolCarpetas(this);
     tree_->setObjectName(QStringLiteral("arbol"));
     tree_->setMinimumWidth(200);
 
-    treeLabel_ = new QLabel(QStringLiteral("C&arpetas:"), this);
+    treeLabel_ = new QLabel(QStringLiteral("Ca&rpetas:"), this);
     treeLabel_->setBuddy(tree_);
     listLabel_ = new QLabel(QStringLiteral("&Prácticas:"), this);
     listLabel_->setBuddy(list_);
@@ -151,6 +153,18 @@ CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
 }
 
 CElegirPracticaDlg::~CElegirPracticaDlg() = default;
+
+bool CElegirPracticaDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // Coming to the list from the keyboard selects a row, so that Enter opens something.
+    if (watched == list_ && event->type() == QEvent::FocusIn && list_->selectedItems().isEmpty() &&
+        list_->topLevelItemCount() > 0) {
+        QTreeWidgetItem* row = list_->currentItem() != nullptr ? list_->currentItem() : list_->topLevelItem(0);
+        list_->setCurrentItem(row);
+        row->setSelected(true);
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void CElegirPracticaDlg::showEvent(QShowEvent* event)
 {
