@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -50,6 +52,9 @@ CArbolCarpetas::CArbolCarpetas(QWidget* parent)
     setRootIsDecorated(true);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Long names scroll sideways rather than being cut short.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setAccessibleName(QStringLiteral("Carpetas"));
     connect(this, &QTreeWidget::itemExpanded, this, &CArbolCarpetas::AlExpandir);
     connect(this, &QTreeWidget::itemCollapsed, this, &CArbolCarpetas::AlContraer);
@@ -276,7 +281,8 @@ bool CArbolCarpetas::SeleccionarRuta(const QString& path)
         current = child;
     }
     setCurrentItem(current);
-    scrollToItem(current);
+    scrollToItem(current, QAbstractItemView::PositionAtCenter);
+    horizontalScrollBar()->setValue(0);  // names start at the left edge
     return true;
 }
 

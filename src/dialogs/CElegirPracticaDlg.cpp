@@ -128,7 +128,8 @@ CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(listLabel_);
     listColumn->addWidget(list_, 1);
-    auto* body = new QHBoxLayout;
+    body_ = new QHBoxLayout;
+    auto* body = body_;
     body->addLayout(treeColumn, 2);
     body->addLayout(listColumn, 5);
 
@@ -186,10 +187,11 @@ void CElegirPracticaDlg::Preparar()
     if (builtin_) {
         tree_->hide();
         treeLabel_->hide();
+        body_->setStretch(0, 0);
         for (size_t i = 0; i < kIncorporadas.size(); ++i)
             AgregarEntrada({QString::fromUtf8(kIncorporadas[i].titulo), QString::fromUtf8(kIncorporadas[i].resumen),
                             QString::number(i)});
-        resize(std::max(width(), 660), std::max(height(), 300));
+        resize(std::max(width(), 680), std::max(height(), 300));
         list_->setFocus();
         return;
     }

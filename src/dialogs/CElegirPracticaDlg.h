@@ -19,6 +19,7 @@
 
 #include "practice/PracticeFile.h"
 
+class QHBoxLayout;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -82,6 +83,7 @@ private:
     QTreeWidget* list_;
     CArbolCarpetas* tree_;
     QLabel* treeLabel_;
+    QHBoxLayout* body_;
     QLabel* listLabel_;
     std::vector<EntradaPractica> entries_;
     QString chosenKey_;
