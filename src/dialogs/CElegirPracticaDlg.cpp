@@ -90,6 +90,7 @@ std::optional<PracticeHeader> LeerPracticaListable(const std::filesystem::path& 
 CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Abrir práctica"));
+    icon_ = PracticeIcon();
 
     cancel_ = new CBotonBisel(QStringLiteral("&Cancelar"), this);
     cancel_->setObjectName(QStringLiteral("cancelar"));
@@ -211,10 +212,9 @@ void CElegirPracticaDlg::Preparar()
 
 void CElegirPracticaDlg::AgregarEntrada(const EntradaPractica& entry)
 {
-    static const QIcon icon = PracticeIcon();
     entries_.push_back(entry);
     auto* item = new QTreeWidgetItem(list_, {entry.titulo, entry.resumen});
-    item->setIcon(0, icon);
+    item->setIcon(0, icon_);
     item->setToolTip(1, entry.resumen);
 }
 

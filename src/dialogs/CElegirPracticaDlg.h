@@ -11,6 +11,7 @@
 // it does nothing. "Cancelar" and Escape close without a choice.
 
 #include <QDialog>
+#include <QIcon>
 #include <QString>
 
 #include <filesystem>
@@ -86,6 +87,7 @@ private:
     QHBoxLayout* body_;
     QLabel* listLabel_;
     std::vector<EntradaPractica> entries_;
+    QIcon icon_;  // image 0 of the practice pictures, on every row
     QString chosenKey_;
     QString chosenFolder_;
     QString shownFolder_;
