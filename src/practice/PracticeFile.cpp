@@ -144,6 +144,19 @@ PracticeFileKind DetectPracticeFileKind(std::span<const uint8_t> bytes)
     return PracticeFileKind::Template;
 }
 
+std::optional<PracticeHeader> ReadPracticeHeader(std::span<const uint8_t> bytes)
+{
+    ByteReader r(bytes);
+    PracticeHeader header;
+    header.title = r.ReadString();
+    header.description = r.ReadString();
+    const std::string marker = r.ReadString();
+    if (!r.Ok() || marker != kPracticeMarker)
+        return std::nullopt;
+    header.kind = DetectPracticeFileKind(bytes);
+    return header;
+}
+
 PracticeLoad LoadTemplateFile(const std::filesystem::path& path)
 {
     PracticeLoad load;

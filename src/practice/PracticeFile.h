@@ -83,6 +83,18 @@ PracticeLoad LoadTemplateFile(const std::filesystem::path& path);
 enum class PracticeFileKind { Template, SavedBench };
 PracticeFileKind DetectPracticeFileKind(std::span<const uint8_t> bytes);
 
+// The opening of a practice file: the two texts every practice file starts with and the
+// kind its markers tell.
+struct PracticeHeader {
+    std::string title;
+    std::string description;
+    PracticeFileKind kind = PracticeFileKind::Template;
+};
+// Reads title, description and the marker "dantor" (and "Vol.1" after it for a saved
+// bench) and stops there. Nothing when the bytes end early or the marker is not there,
+// that is, when the bytes are not the start of a practice file.
+std::optional<PracticeHeader> ReadPracticeHeader(std::span<const uint8_t> bytes);
+
 // Composes the message shown for a reader failure at `offset`.
 std::string CorruptFileMessage(std::string_view reason, size_t offset);
 

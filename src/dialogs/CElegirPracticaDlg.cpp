@@ -1,0 +1,303 @@
+#include "dialogs/CElegirPracticaDlg.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+#include "bench/BenchFile.h"
+#include "controls/CArbolCarpetas.h"
+#include "controls/CBotonImagen.h"
+#include "platform/CBitmap.h"
+#include "platform/MessageBox.h"
+#include "practice/FileIO.h"
+
+namespace korvo {
+
+namespace {
+
+constexpr int kFirstBuiltinResource = 900;
+constexpr int kPracticeIconsBitmap = 174;
+constexpr int kOpenBitmap = 175;
+constexpr int kCancelBitmap = 506;
+constexpr Colour kMagenta = MakeColour(255, 0, 255);
+
+struct Incorporada {
+    const char* titulo;
+    const char* resumen;
+};
+
+// The practices the program carries, in the order of their resource numbers.
+const std::array<Incorporada, 5> kIncorporadas = {{
+    {"Conservación de la materia", "Demostración de las leyes de la conservación de la materia y energía"},
+    {"Destilación simple", "Destilación de una mezcla de líquidos"},
+    {"Reversibilidad de las reacciones", "Una demostración simple de la reversibilidad de las reacciones  químicas"},
+    {"Titulación ácido-base", "Examina las valoraciones de acido y bases fuertes y el uso de indicadores"},
+    {"Calor específico", "Determinación del Calor específico de varios metales"},
+}};
+
+// Image 0 of the practice pictures: the first 16 pixels of bitmap 174, white see-through.
+QIcon PracticeIcon()
+{
+    const std::unique_ptr<CBitmap> strip = CBitmap::FromResource(kPracticeIconsBitmap);
+    if (!strip || strip->Image().isNull())
+        return QIcon();
+    QImage image = strip->Image().copy(0, 0, std::min(16, strip->Image().width()), strip->Image().height())
+                       .convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0x00FFFFFF) == 0x00FFFFFF)
+                line[x] = 0;
+    }
+    return QIcon(QPixmap::fromImage(image));
+}
+
+QString WithoutSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+} // namespace
+
+std::optional<PracticeHeader> LeerPracticaListable(const std::filesystem::path& path)
+{
+    const FileBytes file = ReadWholeFile(path, kMaxPracticeFileBytes);
+    if (file.status != FileBytes::Status::Ok)
+        return std::nullopt;
+    std::optional<PracticeHeader> header = ReadPracticeHeader(file.bytes);
+    if (!header)
+        return std::nullopt;
+    // Only a file that opens is offered: one cut short after its texts is left out too.
+    if (header->kind == PracticeFileKind::Template) {
+        if (!ParseTemplateRaw(file.bytes).tables)
+            return std::nullopt;
+    } else if (ParseBenchFile(file.bytes).status != BenchFileRead::Status::Loaded) {
+        return std::nullopt;
+    }
+    return header;
+}
+
+CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Abrir práctica"));
+    icon_ = PracticeIcon();
+
+    cancel_ = new CBotonBisel(QStringLiteral("&Cancelar"), this);
+    cancel_->setObjectName(QStringLiteral("cancelar"));
+    open_ = new CBotonBisel(QStringLiteral("&Abrir"), this);
+    open_->setObjectName(QStringLiteral("abrir"));
+    open_->setDefault(true);
+
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("lista"));
+    list_->setColumnCount(2);
+    list_->setHeaderLabels({QStringLiteral("Practica"), QStringLiteral("Resumen")});
+    list_->setRootIsDecorated(false);
+    list_->setItemsExpandable(false);
+    list_->setUniformRowHeights(true);
+    list_->setAllColumnsShowFocus(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->header()->setStretchLastSection(true);
+    list_->header()->resizeSection(0, 200);
+    list_->header()->resizeSection(1, 400);
+    list_->setMinimumWidth(400);
+    list_->installEventFilter(this);
+
+    tree_ = new CArbolCarpetas(this);
+    tree_->setObjectName(QStringLiteral("arbol"));
+    tree_->setMinimumWidth(200);
+
+    treeLabel_ = new QLabel(QStringLiteral("Ca&rpetas:"), this);
+    treeLabel_->setBuddy(tree_);
+    listLabel_ = new QLabel(QStringLiteral("&Prácticas:"), this);
+    listLabel_->setBuddy(list_);
+
+    auto* treeColumn = new QVBoxLayout;
+    treeColumn->addWidget(treeLabel_);
+    treeColumn->addWidget(tree_, 1);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(listLabel_);
+    listColumn->addWidget(list_, 1);
+    body_ = new QHBoxLayout;
+    auto* body = body_;
+    body->addLayout(treeColumn, 2);
+    body->addLayout(listColumn, 5);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(open_);
+    buttons->addWidget(cancel_);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(10, 10, 10, 10);
+    main->addLayout(body, 1);
+    main->addLayout(buttons);
+
+    setTabOrder(tree_, list_);
+    setTabOrder(list_, open_);
+    setTabOrder(open_, cancel_);
+
+    connect(open_, &QPushButton::clicked, this, &CElegirPracticaDlg::Abrir);
+    connect(cancel_, &QPushButton::clicked, this, &CElegirPracticaDlg::Cancelar);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) { Abrir(); });
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { AlCambiarCarpeta(); });
+}
+
+CElegirPracticaDlg::~CElegirPracticaDlg() = default;
+
+bool CElegirPracticaDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // Coming to the list from the keyboard selects a row, so that Enter opens something.
+    if (watched == list_ && event->type() == QEvent::FocusIn && list_->selectedItems().isEmpty() &&
+        list_->topLevelItemCount() > 0) {
+        QTreeWidgetItem* row = list_->currentItem() != nullptr ? list_->currentItem() : list_->topLevelItem(0);
+        list_->setCurrentItem(row);
+        row->setSelected(true);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CElegirPracticaDlg::showEvent(QShowEvent* event)
+{
+    if (!prepared_) {
+        prepared_ = true;
+        Preparar();
+    }
+    QDialog::showEvent(event);
+}
+
+void CElegirPracticaDlg::Preparar()
+{
+    open_->SetBitmaps(kOpenBitmap, kMagenta);
+    cancel_->SetBitmaps(kCancelBitmap, kMagenta);
+    setWindowTitle(extension_.compare(QStringLiteral(".krv"), Qt::CaseInsensitive) == 0
+                       ? QStringLiteral("Seleccione la práctica a iniciar")
+                       : QStringLiteral("Seleccione la práctica a abrir"));
+
+    if (builtin_) {
+        tree_->hide();
+        treeLabel_->hide();
+        body_->setStretch(0, 0);
+        for (size_t i = 0; i < kIncorporadas.size(); ++i)
+            AgregarEntrada({QString::fromUtf8(kIncorporadas[i].titulo), QString::fromUtf8(kIncorporadas[i].resumen),
+                            QString::number(i)});
+        resize(std::max(width(), 680), std::max(height(), 300));
+        list_->setFocus();
+        return;
+    }
+
+    tree_->show();
+    treeLabel_->show();
+    resize(std::max(width(), 900), std::max(height(), 440));
+    tree_->Iniciar(true);
+    QStringList candidates{startFolder_, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                           QDir::currentPath()};
+    for (const QString& folder : candidates) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir() && tree_->SeleccionarRuta(folder))
+            break;
+    }
+    tree_->setFocus();
+}
+
+void CElegirPracticaDlg::AgregarEntrada(const EntradaPractica& entry)
+{
+    entries_.push_back(entry);
+    auto* item = new QTreeWidgetItem(list_, {entry.titulo, entry.resumen});
+    item->setIcon(0, icon_);
+    item->setToolTip(1, entry.resumen);
+}
+
+void CElegirPracticaDlg::VaciarLista()
+{
+    list_->clear();
+    entries_.clear();
+}
+
+void CElegirPracticaDlg::AlCambiarCarpeta()
+{
+    if (builtin_ || !prepared_)
+        return;
+    QTreeWidgetItem* item = tree_->currentItem();
+    if (item == nullptr)
+        return;
+    ListarCarpeta(tree_->RutaSeleccionable(item));
+}
+
+void CElegirPracticaDlg::ListarCarpeta(const QString& folder)
+{
+    VaciarLista();
+    shownFolder_ = folder;
+    if (folder.isEmpty() || extension_.isEmpty())
+        return;
+    CWaitCursor wait;
+    const QString extension = extension_.toLower();
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System,
+                                                           QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& file : files) {
+        if (!file.fileName().toLower().endsWith(extension))
+            continue;
+        const std::optional<PracticeHeader> header =
+            LeerPracticaListable(std::filesystem::path(file.absoluteFilePath().toStdU16String()));
+        if (!header)
+            continue;
+        AgregarEntrada({QString::fromStdString(header->title), QString::fromStdString(header->description),
+                        file.absoluteFilePath()});
+    }
+}
+
+void CElegirPracticaDlg::Abrir()
+{
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int index = list_->indexOfTopLevelItem(selected.front());
+    if (index < 0 || static_cast<size_t>(index) >= entries_.size())
+        return;
+    chosenKey_ = entries_[static_cast<size_t>(index)].clave;
+    if (builtin_) {
+        resourceNumber_ = chosenKey_.toInt() + kFirstBuiltinResource;
+        chosenFolder_.clear();
+    } else {
+        chosenFolder_ = WithoutSlash(QFileInfo(chosenKey_).absolutePath());
+    }
+    VaciarLista();
+    accept();
+}
+
+void CElegirPracticaDlg::Cancelar()
+{
+    VaciarLista();
+    reject();
+}
+
+std::optional<int> ChooseBuiltinPractice(QWidget* parent)
+{
+    CElegirPracticaDlg dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.NumeroRecurso();
+}
+
+std::optional<PracticaElegida> ChooseSavedPractice(QWidget* parent, const QString& startFolder)
+{
+    CElegirPracticaDlg dialog(parent);
+    dialog.SetExtension(QStringLiteral(".krs1"));
+    dialog.SetModoIncorporado(false);
+    dialog.SetCarpetaInicial(startFolder);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return PracticaElegida{dialog.ClaveElegida(), dialog.CarpetaElegida()};
+}
+
+} // namespace korvo

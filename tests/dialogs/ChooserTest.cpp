@@ -1,0 +1,305 @@
+// The practice chooser in both modes, driven with the keyboard and the mouse.
+
+#include "DialogsFixture.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "bench/BenchFile.h"
+#include "controls/CArbolCarpetas.h"
+#include "dialogs/CElegirPracticaDlg.h"
+#include "practice/FileIO.h"
+
+namespace korvo::test {
+namespace {
+
+QStringList Column(const QTreeWidget& list, int column)
+{
+    QStringList out;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        out << list.topLevelItem(i)->text(column);
+    return out;
+}
+
+QTreeWidgetItem* Row(QTreeWidget& list, const QString& title)
+{
+    const QList<QTreeWidgetItem*> found = list.findItems(title, Qt::MatchExactly, 0);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+void DoubleClick(QTreeWidget& list, QTreeWidgetItem* item)
+{
+    list.scrollToItem(item);
+    const QPoint at = list.visualItemRect(item).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+}
+
+const QStringList kTitles = {
+    QStringLiteral("Conservación de la materia"), QStringLiteral("Destilación simple"),
+    QStringLiteral("Reversibilidad de las reacciones"), QStringLiteral("Titulación ácido-base"),
+    QStringLiteral("Calor específico"),
+};
+const QStringList kSummaries = {
+    QStringLiteral("Demostración de las leyes de la conservación de la materia y energía"),
+    QStringLiteral("Destilación de una mezcla de líquidos"),
+    QStringLiteral("Una demostración simple de la reversibilidad de las reacciones  químicas"),
+    QStringLiteral("Examina las valoraciones de acido y bases fuertes y el uso de indicadores"),
+    QStringLiteral("Determinación del Calor específico de varios metales"),
+};
+
+class ChooserTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        ASSERT_TRUE(disk.isValid());
+        folder = disk.path();
+    }
+
+    // A saved bench titled `title` with a beaker holding a reagent.
+    std::vector<uint8_t> SavedBench(const char* title)
+    {
+        PracticeTables t = testing::Practice903();
+        t.title = title;
+        t.description = std::string("Resumen de ") + title;
+        BenchList bench;
+        auto beaker = std::make_unique<CVaso250>();
+        EXPECT_TRUE(beaker->AddReagent(t, 0, 60));
+        bench.push_back(std::move(beaker));
+        return SerializeBench(t, bench);
+    }
+
+    void Write(const QString& name, const std::vector<uint8_t>& bytes)
+    {
+        QFile file(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    }
+
+    // The practices of the folder test: what is listed and what is not.
+    void FillFolder()
+    {
+        Write(QStringLiteral("a.krs1"), SavedBench("Banco A"));
+        Write(QStringLiteral("MAYUSCULAS.KRS1"), SavedBench("Banco en mayúsculas"));
+        PracticeTables templ;
+        templ.title = "Plantilla";
+        templ.description = "Una plantilla guardada con la extensión de los bancos";
+        Write(QStringLiteral("plantilla.Krs1"), WriteTemplate(templ));
+        Write(QStringLiteral("copia.krs1.bak"), SavedBench("No: la extensión sigue"));
+        Write(QStringLiteral("otra.krv"), WriteTemplate(templ));
+        const std::string text = "no es una práctica";
+        Write(QStringLiteral("nota.krs1"), std::vector<uint8_t>(text.begin(), text.end()));
+        std::vector<uint8_t> cut = SavedBench("Cortado");
+        cut.resize(cut.size() / 2);
+        Write(QStringLiteral("cortado.krs1"), cut);
+        std::vector<uint8_t> header = SavedBench("Sin resumen");
+        header.resize(12);  // inside the first two texts
+        Write(QStringLiteral("corto.krs1"), header);
+        Write(QStringLiteral("vacio.krs1"), {});
+        ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("carpeta.krs1")));
+        ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("dentro")));
+        QFile::copy(folder + QStringLiteral("/a.krs1"), folder + QStringLiteral("/dentro/b.krs1"));
+    }
+
+    QTemporaryDir disk;
+    QString folder;
+};
+
+TEST_F(ChooserTest, BuiltinModeListsTheFivePracticesAndAnswersTheResourceNumber)
+{
+    CElegirPracticaDlg dlg;
+    dlg.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Seleccione la práctica a iniciar"));
+    QTreeWidget& list = *dlg.Lista();
+    EXPECT_EQ(list.headerItem()->text(0), QStringLiteral("Practica"));
+    EXPECT_EQ(list.headerItem()->text(1), QStringLiteral("Resumen"));
+    EXPECT_EQ(Column(list, 0), kTitles);
+    EXPECT_EQ(Column(list, 1), kSummaries);
+    EXPECT_FALSE(dlg.Arbol()->isVisible());
+    EXPECT_FALSE(list.topLevelItem(0)->icon(0).isNull());
+    dlg.reject();
+
+    // Each row by double click; the last also through the keyboard.
+    for (int i = 0; i < kTitles.size(); ++i) {
+        SCOPED_TRACE(i);
+        OnModal([&](QDialog& d) {
+            auto* l = Find<QTreeWidget>(d, "lista");
+            DoubleClick(*l, Row(*l, kTitles[i]));
+        });
+        EXPECT_EQ(ChooseBuiltinPractice(nullptr), std::optional<int>(900 + i));
+    }
+    OnModal([&](QDialog& d) {
+        auto* l = Find<QTreeWidget>(d, "lista");
+        l->setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(l, Qt::Key_Down);
+        EXPECT_EQ(l->selectedItems().value(0)->text(0), QStringLiteral("Calor específico"));
+        QTest::keyClick(l, Qt::Key_Return);
+    });
+    EXPECT_EQ(ChooseBuiltinPractice(nullptr), std::optional<int>(904));
+}
+
+TEST_F(ChooserTest, AbrirWithoutASelectionStaysOpenAndEscapeCancels)
+{
+    bool stillOpen = false;
+    OnModal([&](QDialog& d) {
+        Find<QTreeWidget>(d, "lista")->clearSelection();
+        Find<QPushButton>(d, "abrir")->click();
+        stillOpen = d.isVisible();
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ChooseBuiltinPractice(nullptr), std::nullopt);
+    EXPECT_TRUE(stillOpen);
+
+    OnModal([&](QDialog& d) {
+        auto* l = Find<QTreeWidget>(d, "lista");
+        l->setCurrentItem(l->topLevelItem(2));
+        Find<QPushButton>(d, "cancelar")->click();
+    });
+    EXPECT_EQ(ChooseBuiltinPractice(nullptr), std::nullopt);
+}
+
+TEST_F(ChooserTest, FolderModeListsReadablePracticesOfTheExtensionInAnyCase)
+{
+    FillFolder();
+    CElegirPracticaDlg dlg;
+    dlg.SetExtension(QStringLiteral(".krs1"));
+    dlg.SetModoIncorporado(false);
+    dlg.SetCarpetaInicial(folder);
+    dlg.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Seleccione la práctica a abrir"));
+    EXPECT_TRUE(dlg.Arbol()->isVisible());
+    EXPECT_EQ(dlg.CarpetaMostrada(), folder + QStringLiteral("/"));
+    EXPECT_EQ(dlg.Arbol()->RutaDeElemento(dlg.Arbol()->currentItem()), folder + QStringLiteral("/"));
+    // By file name: a.krs1, MAYUSCULAS.KRS1, plantilla.Krs1. Not: a longer extension, a
+    // folder, another extension, a text, a cut bench, a file cut in its first texts, an
+    // empty file.
+    EXPECT_EQ(Column(*dlg.Lista(), 0),
+              (QStringList{"Banco A", "Banco en mayúsculas", "Plantilla"}));
+    EXPECT_EQ(dlg.Lista()->topLevelItem(0)->text(1), QStringLiteral("Resumen de Banco A"));
+    ASSERT_EQ(dlg.Entradas().size(), 3u);
+    EXPECT_EQ(dlg.Entradas()[1].clave, folder + QStringLiteral("/MAYUSCULAS.KRS1"));
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(ChooserTest, FolderModeAnswersTheChosenFileAndItsFolder)
+{
+    FillFolder();
+    OnModal([&](QDialog& d) {
+        auto* l = Find<QTreeWidget>(d, "lista");
+        DoubleClick(*l, Row(*l, QStringLiteral("Banco en mayúsculas")));
+    });
+    const std::optional<PracticaElegida> chosen = ChooseSavedPractice(nullptr, folder);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->path, folder + QStringLiteral("/MAYUSCULAS.KRS1"));
+    EXPECT_EQ(chosen->folder, folder);
+
+    OnModal([&](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    EXPECT_EQ(ChooseSavedPractice(nullptr, folder), std::nullopt);
+}
+
+TEST_F(ChooserTest, MovingInTheTreeListsTheOtherFolder)
+{
+    FillFolder();
+    OnModal([&](QDialog& d) {
+        auto* tree = Find<CArbolCarpetas>(d, "arbol");
+        auto* list = Find<QTreeWidget>(d, "lista");
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        ASSERT_TRUE(tree->hasFocus());
+        // Into the folder "dentro": open the current folder, then walk down to it.
+        QTest::keyClick(tree, Qt::Key_Right);
+        while (tree->currentItem()->text(0) != QStringLiteral("dentro"))
+            QTest::keyClick(tree, Qt::Key_Down);
+        EXPECT_EQ(Column(*list, 0), QStringList{"Banco A"});
+        // Tab to the list, whose first row is then selected; Enter opens it.
+        QTest::keyClick(tree, Qt::Key_Tab);
+        ASSERT_TRUE(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Enter);
+    });
+    const std::optional<PracticaElegida> chosen = ChooseSavedPractice(nullptr, folder);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->path, folder + QStringLiteral("/dentro/b.krs1"));
+    EXPECT_EQ(chosen->folder, folder + QStringLiteral("/dentro"));
+}
+
+TEST_F(ChooserTest, KeyboardReachesEveryControl)
+{
+    CElegirPracticaDlg dlg;
+    dlg.SetExtension(QStringLiteral(".krs1"));
+    dlg.SetModoIncorporado(false);
+    dlg.SetCarpetaInicial(folder);
+    ShowActive(dlg);
+    auto* tree = Find<CArbolCarpetas>(dlg, "arbol");
+    auto* list = Find<QTreeWidget>(dlg, "lista");
+    auto* open = Find<QPushButton>(dlg, "abrir");
+    auto* cancel = Find<QPushButton>(dlg, "cancelar");
+    EXPECT_TRUE(tree->hasFocus());
+    const QList<QWidget*> order = {list, open, cancel, tree};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    QTest::keyClick(&dlg, Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(list->hasFocus());
+    QTest::keyClick(&dlg, Qt::Key_A, Qt::AltModifier);  // "&Abrir" with nothing listed
+    QTest::qWait(300);                                   // a mnemonic clicks after a moment
+    EXPECT_TRUE(dlg.isVisible());
+    QTest::keyClick(&dlg, Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(tree->hasFocus());
+    QTest::keyClick(&dlg, Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg.isVisible(); }));
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+}
+
+TEST_F(ChooserTest, StartFolderThatIsGoneFallsBackToAnother)
+{
+    CElegirPracticaDlg dlg;
+    dlg.SetExtension(QStringLiteral(".krs1"));
+    dlg.SetModoIncorporado(false);
+    dlg.SetCarpetaInicial(folder + QStringLiteral("/no-existe"));
+    dlg.show();
+    QApplication::processEvents();
+    ASSERT_NE(dlg.Arbol()->currentItem(), nullptr);
+    EXPECT_TRUE(QFileInfo(dlg.CarpetaMostrada()).isDir()) << dlg.CarpetaMostrada().toStdString();
+}
+
+TEST_F(ChooserTest, PicturesOfBothModes)
+{
+    FillFolder();
+    for (int points : {9, 16}) {
+        QFont f = QApplication::font();
+        f.setPointSize(points);
+        QApplication::setFont(f);
+        {
+            CElegirPracticaDlg dlg;
+            dlg.show();
+            QApplication::processEvents();
+            dlg.Lista()->setCurrentItem(dlg.Lista()->topLevelItem(3));
+            for (auto* w : dlg.findChildren<QPushButton*>())
+                EXPECT_GE(w->width(), w->minimumSizeHint().width());
+            Snapshot(dlg, QStringLiteral("elegir_incorporada_%1pt").arg(points));
+        }
+        {
+            CElegirPracticaDlg dlg;
+            dlg.SetExtension(QStringLiteral(".krs1"));
+            dlg.SetModoIncorporado(false);
+            dlg.SetCarpetaInicial(folder);
+            dlg.show();
+            QApplication::processEvents();
+            dlg.Lista()->setCurrentItem(dlg.Lista()->topLevelItem(0));
+            for (auto* w : dlg.findChildren<QPushButton*>())
+                EXPECT_GE(w->width(), w->minimumSizeHint().width());
+            Snapshot(dlg, QStringLiteral("elegir_carpeta_%1pt").arg(points));
+        }
+    }
+    QApplication::setFont(QFont());
+}
+
+} // namespace
+} // namespace korvo::test
