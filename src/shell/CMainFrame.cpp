@@ -22,6 +22,7 @@
 #include <filesystem>
 
 #include "bench/CChildView.h"
+#include "dialogs/CElegirPracticaDlg.h"
 #include "dialogs/MaterialCommands.h"
 #include "shell/about/CAboutDlg.h"
 #include "shell/help/HelpWindow.h"
@@ -168,6 +169,8 @@ void CMainFrame::RegisterDialogCommands()
     SetCommandHandler(cmd::kReagent, onVessel(&RunReagentDialog));
     SetCommandHandler(cmd::kIndicators, onVessel(&RunIndicatorDialog));
     SetCommandHandler(cmd::kProperties, [this] { ShowProperties(SelectedVessel()); });
+    SetCommandHandler(cmd::kStartPractice, [this] { StartPractice(); });
+    SetCommandHandler(cmd::kOpenPractice, [this] { OpenPractice(); });
     SetCommandHandler(cmd::kAbout, [this] { ShowAboutBox(this, [this] { RunCommand(cmd::kHelpContents); }); });
 
     auto onItem = [this](bool (*run)(QWidget*, CRecipiente&, const PracticeTables&)) {
@@ -553,6 +556,31 @@ bool CMainFrame::LoadPractice(const std::function<PracticeCommandResult()>& load
     return result.replaced;
 }
 
+QString CMainFrame::PracticeFolder() const
+{
+    const QString folder = QSettings().value(kLastFolderKey).toString();
+    if (!folder.isEmpty() && QDir(folder).exists())
+        return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+bool CMainFrame::StartPractice()
+{
+    const std::optional<int> number = ChooseBuiltinPractice(this);
+    if (!number)
+        return false;
+    return LoadPractice([&] { return app_.StartBuiltinPractice(*number); });
+}
+
+bool CMainFrame::OpenPractice()
+{
+    const std::optional<PracticaElegida> chosen = ChooseSavedPractice(this, PracticeFolder());
+    if (!chosen)
+        return false;
+    QSettings().setValue(kLastFolderKey, chosen->folder);
+    return OpenFile(chosen->path);
+}
+
 bool CMainFrame::OpenFile(const QString& path)
 {
     if (!QFileInfo(path).isFile()) {
@@ -575,11 +603,7 @@ bool CMainFrame::SavePractice()
         if (chooseSavePath) {
             path = chooseSavePath();
         } else {
-            QSettings settings;
-            QString folder = settings.value(kLastFolderKey).toString();
-            if (folder.isEmpty() || !QDir(folder).exists())
-                folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            QFileDialog dialog(this, QStringLiteral("Guardar práctica"), folder, kSaveFilter);
+            QFileDialog dialog(this, QStringLiteral("Guardar práctica"), PracticeFolder(), kSaveFilter);
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);
             dialog.setDefaultSuffix(QStringLiteral("krs1"));

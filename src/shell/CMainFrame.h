@@ -53,6 +53,14 @@ public:
     // Opens `path` as "Abrir práctica" would: a saved bench, or a practice template when
     // the file is one. Errors are shown to the user and change nothing. True when opened.
     bool OpenFile(const QString& path);
+    // "Iniciar práctica": the chooser of built-in practices, then the practice is read.
+    // True when a practice was started.
+    bool StartPractice();
+    // "Abrir práctica": the chooser of saved benches in the folder last used, then
+    // OpenFile. True when a bench was opened.
+    bool OpenPractice();
+    // The folder where practices were last opened or saved, else the documents folder.
+    QString PracticeFolder() const;
     // "Guardar práctica". True when the bench was saved; false when the user cancelled or
     // the save failed (the failure has been shown).
     bool SavePractice();

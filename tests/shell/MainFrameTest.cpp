@@ -2,6 +2,7 @@
 // drags, Ctrl-drags, context menus, pours, the speed control, saving and closing.
 #include <QDialog>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QImage>
 #include <QLineEdit>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "equipment/Instruments.h"
 #include "equipment/Menu.h"
 #include "equipment/Vessels.h"
+#include "dialogs/CElegirPracticaDlg.h"
 #include "notes/CNotasView.h"
 #include "shell/Commands.h"
 #include "shell/MainFrameFixture.h"
@@ -696,6 +698,66 @@ TEST_F(MainFrameTest, TypedResultsAreSavedAndReopened)
     // After a load the pane shows the theory.
     frame->NotesPane()->ShowTheory();
     EXPECT_TRUE(frame->NotesPane()->Box()->isReadOnly());
+}
+
+} // namespace
+} // namespace korvo
+
+namespace korvo {
+namespace {
+
+// "Iniciar práctica" for each built-in practice, through the chooser; "Abrir práctica"
+// finds a saved bench in the folder last used.
+TEST_F(MainFrameTest, StartingAndOpeningPracticesThroughTheChooser)
+{
+    for (int row = 0; row < 5; ++row) {
+        OnModal([&](QDialog& dlg) {
+            auto* chooser = qobject_cast<CElegirPracticaDlg*>(&dlg);
+            if (chooser == nullptr || chooser->Lista()->topLevelItemCount() != 5) {
+                ADD_FAILURE() << "not the chooser of the five practices";
+                dlg.reject();
+                return;
+            }
+            chooser->Lista()->setCurrentItem(chooser->Lista()->topLevelItem(row));
+            QTest::keyClick(chooser->Lista(), Qt::Key_Return);
+            if (dlg.isVisible()) {
+                ADD_FAILURE() << "Enter did not open the practice";
+                dlg.reject();
+            }
+        });
+        frame->SpeedSlider()->setValue(5);
+        frame->Action(cmd::kStartPractice)->trigger();
+        EXPECT_EQ(frame->windowTitle(), QStringLiteral("Korvo - %1").arg(QString::fromStdString(app->tables.title)));
+        EXPECT_FALSE(app->tables.reagents.empty() && app->tables.reactions.empty()) << row;
+        EXPECT_EQ(frame->SpeedSlider()->value(), 3);
+        EXPECT_TRUE(view->ClockRunning());
+        view->StopClock();
+    }
+    // Cancelling changes nothing.
+    const std::string title = app->tables.title;
+    OnModal([](QDialog& dlg) { dlg.reject(); });
+    frame->Action(cmd::kStartPractice)->trigger();
+    EXPECT_EQ(app->tables.title, title);
+
+    // Save into a folder, then open it from there.
+    InsertAt(kBeaker250, 300, 400);
+    savePath = QString::fromStdString((root / "guardadas" / "mia.krs1").string());
+    std::filesystem::create_directories(root / "guardadas");
+    ASSERT_TRUE(frame->SavePractice());
+    EXPECT_EQ(frame->PracticeFolder(), QString::fromStdString((root / "guardadas").string()));
+    frame->Action(cmd::kClearBench)->trigger();
+    OnModal([&](QDialog& dlg) {
+        auto* chooser = qobject_cast<CElegirPracticaDlg*>(&dlg);
+        QTRY_VERIFY_WITH_TIMEOUT(chooser->Lista()->topLevelItemCount() == 1, 2000);
+        chooser->Lista()->setCurrentItem(chooser->Lista()->topLevelItem(0));
+        QTest::keyClick(chooser->Lista(), Qt::Key_Return);
+        if (dlg.isVisible()) {
+            ADD_FAILURE() << "Enter did not open the bench";
+            dlg.reject();
+        }
+    });
+    frame->Action(cmd::kOpenPractice)->trigger();
+    EXPECT_EQ(app->bench.Size(), 1u);
 }
 
 } // namespace
