@@ -40,8 +40,9 @@ protected:
         int flagged = 0;
         for (auto& p : app->bench) {
             flagged += p->selected;
-            if (auto* v = dynamic_cast<CRecipiente*>(p.get()))
+            if (auto* v = dynamic_cast<CRecipiente*>(p.get())) {
                 ASSERT_TRUE(v->outflowPartner == nullptr || app->bench.Contains(v->outflowPartner));
+            }
         }
         ASSERT_EQ(flagged, selected != nullptr ? 1 : 0);
     }

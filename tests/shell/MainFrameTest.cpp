@@ -553,8 +553,9 @@ TEST_F(MainFrameTest, ClosePromptNeverLosesTheBench)
         EXPECT_EQ(messages.Messages().front().text, QStringLiteral("¿Desea guardar sus cambios?"));
         EXPECT_EQ(messages.Messages().front().buttons, MsgButtons::YesNoCancel);
         EXPECT_EQ(app->bench.Size(), 1u);
-        if (c.dialogGivesPath)
+        if (c.dialogGivesPath) {
             EXPECT_TRUE(std::filesystem::exists(root / "al-salir.krs1"));
+        }
     }
 }
 
