@@ -90,7 +90,10 @@ TEST_F(AssemblyWindowTest, TubeOnTheLeftFromTheExitSideDialog)
     EXPECT_EQ(flask->outflowPartner, flask->tubeSlot);
     EXPECT_FALSE(app->busy);
     Shot("window-tube-left.png");
-    const QStringList menu = RightClick(Middle(*flask), QStringLiteral("Eliminar tubo de desprendimiento"));
+    // The tube stands in front of the flask's upper part: the flask is reached below it.
+    const QPoint flaskBase = W((flask->bounds.left + flask->bounds.right) / 2, flask->bounds.bottom - 8);
+    EXPECT_EQ(RightClick(Middle(*flask)), QStringList{QStringLiteral("Propiedades")});
+    const QStringList menu = RightClick(flaskBase, QStringLiteral("Eliminar tubo de desprendimiento"));
     EXPECT_FALSE(menu.contains(QStringLiteral("Embudo Buchner")));
     EXPECT_EQ(flask->tubeSlot, nullptr);
     EXPECT_EQ(flask->outflowPartner, nullptr);
