@@ -337,4 +337,31 @@ void CTapaCalorimetro::ForgetPiece(const CEquipo* piece)
         measuredVessel = nullptr;
 }
 
+bool CTapaCalorimetro::Sample(CRecipiente* vessel, const PracticeTables& tables)
+{
+    // The lid reads its own calorimeter, not what its probe point happens to touch.
+    if (measuredVessel == nullptr)
+        return false;
+    return UpdateReading(reading, measuredVessel->solution.temperature, kIdle);
+}
+
+bool CTapaCalorimetro::NoSample()
+{
+    return UpdateReading(reading, kIdle, kIdle);
+}
+
+std::string CTapaCalorimetro::DisplayText() const
+{
+    return Format("%.0f \u00BA" "C", reading);
+}
+
+void CTapaCalorimetro::DrawDisplay(CDC& dc) const
+{
+    // In the bench's text colour.
+    DisplayState keep(dc);
+    dc.SelectFont(CFont(QStringLiteral("Arial"), 12));
+    dc.SetTextAlign({HAlign::Left, VAlign::Top});
+    dc.TextOut(left + 11, top + 1, DisplayText());
+}
+
 } // namespace korvo

@@ -145,9 +145,21 @@ public:
     // The calorimeter the lid sits on. Not owned: it is the carrier and destroys the lid;
     // cleared (ForgetPiece) when that piece leaves the bench list first.
     CRecipiente* measuredVessel = nullptr;
-    double reading = 20.0;  // °C
+    static constexpr double kIdle = 20.0;
+    double reading = kIdle;  // °C
     CTapaCalorimetro();
     void ForgetPiece(const CEquipo* piece) override;
+    // Reads its calorimeter, whatever vessel is given. False without one.
+    bool Sample(CRecipiente* vessel, const PracticeTables& tables) override;
+    bool NoSample() override;
+    // Moving the lid moves its calorimeter with it (and so the lid).
+    void MoveBy(int dx, int dy) override;
+    // Sits on the first calorimeter without a lid that stands 7 pixels below it.
+    void Relink(const BenchList& bench) override;
+    std::string DisplayText() const;
+
+protected:
+    void DrawDisplay(CDC& dc) const override;
 };
 
 } // namespace korvo

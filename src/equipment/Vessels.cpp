@@ -269,11 +269,6 @@ bool CPipetaVolumetrica::CanFillFrom(const CRecipiente& below) const
 
 // ---------------------------------------------------------------- mounted parts
 
-void CAccesorio::BuildMenu(MenuModel& menu) const
-{
-    menu.AppendCommand(kCmdProperties);
-}
-
 CCabezaDestilacion::CCabezaDestilacion()
     : CAccesorio({code::kCabezaDestilacion, "Cabeza de destilación", 149, 10, 15, 188, {}})
 {

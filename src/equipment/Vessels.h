@@ -5,10 +5,20 @@
 // piece on the insertion point and sets its constants; each class has its level rule.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "equipment/CRecipiente.h"
 
 namespace korvo {
+
+class CCabezaDestilacion;
+class CCondensador;
+class CCodoDestilacion;
+class CCondensadorReflujo;
+class CFiltroBuchner;
+class CTuboVidrio;
+class CTapaCalorimetro;
 
 // ---- glassware standing alone
 
@@ -36,18 +46,41 @@ public:
     int LevelY(double volume) const override;
 };
 
-// Carrier of the Buchner funnel or the glass delivery tube.
+// Carrier of the Buchner funnel or the glass delivery tube (one of the two at a time).
+// The slots name the mounted part, or are null; the parts are pieces of the bench list
+// and are removed from it together with the flask.
 class CErlenmeyer250 : public CRecipiente {
 public:
+    CFiltroBuchner* filterSlot = nullptr;
+    CTuboVidrio* tubeSlot = nullptr;
+
     CErlenmeyer250();
     int LevelY(double volume) const override;
+    // The vessel menu, then "Eliminar Embudo", "Eliminar tubo de desprendimiento", or
+    // "Embudo Buchner" and "Tubo de desprendimiento" when nothing is mounted.
+    void BuildMenu(MenuModel& menu) const override;
+    // The flask and its mounted part move together.
+    void MoveBy(int dx, int dy) override;
+    void ForgetPiece(const CEquipo* piece) override;
 };
 
-// Carrier of the distillation and reflux assemblies.
+// Carrier of the distillation set (head, then condenser, then take-off elbow) or of the
+// reflux condenser. The slots name the mounted parts, or are null; the parts are pieces
+// of the bench list and are removed from it together with the flask.
 class CMatrazBalon : public CRecipiente {
 public:
+    CCabezaDestilacion* headSlot = nullptr;
+    CCondensador* condenserSlot = nullptr;
+    CCodoDestilacion* takeOffSlot = nullptr;
+    CCondensadorReflujo* refluxSlot = nullptr;
+
     CMatrazBalon();
     int LevelY(double volume) const override;
+    // The vessel menu, then what may be mounted or removed next.
+    void BuildMenu(MenuModel& menu) const override;
+    // The flask and every mounted part move together.
+    void MoveBy(int dx, int dy) override;
+    void ForgetPiece(const CEquipo* piece) override;
 };
 
 class CProbeta10 : public CRecipiente {
@@ -80,12 +113,25 @@ public:
     int LevelY(double volume) const override;
 };
 
-// Its contents are never painted (row 0, bottom row 0). Carrier of the lid.
+// Its contents are never painted (row 0, bottom row 0). Carrier of the lid, a piece of
+// the bench list removed together with the calorimeter.
 class CCalorimetro : public CRecipiente {
 public:
+    CTapaCalorimetro* lidSlot = nullptr;
+
     CCalorimetro();
     int LevelY(double volume) const override;
+    // The vessel menu, then "Destapar Calorímetro" or "Tapar Calorímetro".
+    void BuildMenu(MenuModel& menu) const override;
+    // The calorimeter and its lid move together.
+    void MoveBy(int dx, int dy) override;
+    void ForgetPiece(const CEquipo* piece) override;
 };
+
+// The parts mounted on `carrier` (a ball flask, a 250 ml Erlenmeyer flask or a
+// calorimeter; none for any other piece), in the order they were mounted. Not owned:
+// they are pieces of the bench list.
+std::vector<CEquipo*> MountedParts(const CEquipo& carrier);
 
 // The gas-reaction flask: closed to the air, keeps its gas, shows a lever that rises
 // while it holds gas.
@@ -154,7 +200,10 @@ protected:
 
 // ---- parts mounted on a carrier
 
-// A vessel mounted on a carrier vessel; its menu is the single entry "Propiedades".
+// A vessel mounted on a carrier vessel. While mounted its menu is the single entry
+// "Propiedades" (it leaves the bench with its carrier) and moving it moves the whole
+// assembly. A part whose carrier was not found after loading stands alone: it moves by
+// itself and offers "Eliminar" so that it can be cleared away.
 class CAccesorio : public CRecipiente {
 public:
     // The vessel this part is mounted on. Not owned: the carrier is another piece of the
@@ -162,6 +211,7 @@ public:
     CRecipiente* carrier = nullptr;
 
     void BuildMenu(MenuModel& menu) const override;
+    void MoveBy(int dx, int dy) override;
     // Clears carrier (and outflowPartner) when it is `piece`.
     void ForgetPiece(const CEquipo* piece) override
     {
@@ -174,18 +224,44 @@ protected:
     using CRecipiente::CRecipiente;
 };
 
+// The distillation head: passes the flask's vapour on to the condenser and carries a
+// thermometer that reads the flask's temperature.
 class CCabezaDestilacion : public CAccesorio {
 public:
     CCabezaDestilacion();
     int LevelY(double volume) const override;
+    // Passes its gas to the condenser (to the air without one). True only when the
+    // thermometer's reading (column or text) has to be painted again.
+    bool Tick(const PracticeTables& tables) override;
+    void Draw(CDC* dc, const PracticeTables& tables) override;
+    // Mounts on the first free ball flask standing 200 pixels below it.
+    void Relink(const BenchList& bench) override;
+
+    // The thermometer, relative to the piece: the column's top row for temperature t and
+    // the text shown. No thermometer without a carrier.
+    static int ColumnTop(double t);
+    static std::string ReadingText(double t);
+
+private:
+    std::string shownText_;
+    int shownColumn_ = 0;
 };
 
+// Condenses the vapour it receives into its liquid and passes that liquid on.
 class CCondensador : public CAccesorio {
 public:
     CCondensador();
     int LevelY(double volume) const override;
+    // Condenses (at most 0.001 mol of each substance that is liquid at room temperature),
+    // then passes 0.1 of its liquid to the take-off (to the air without one). True when
+    // its contents changed.
+    bool Tick(const PracticeTables& tables) override;
+    // Mounts on the first ball flask with a head and no condenser that stands where this
+    // condenser fits on its head.
+    void Relink(const BenchList& bench) override;
 };
 
+// The take-off elbow: drips the distillate into the vessel below it.
 class CCodoDestilacion : public CAccesorio {
 public:
     int32_t dropShown = 0;
@@ -193,12 +269,24 @@ public:
 
     CCodoDestilacion();
     int LevelY(double volume) const override;
+    // While liquid runs through, the drop blinks and half of the liquid falls into the
+    // vessel below (the outflow partner; to the air when there is none).
+    bool Tick(const PracticeTables& tables) override;
+    void Draw(CDC* dc, const PracticeTables& tables) override;
+    // Mounts on the first ball flask with a condenser and no take-off that stands where
+    // this elbow fits on its condenser.
+    void Relink(const BenchList& bench) override;
 };
 
-// Keeps the base level rule: its width for every volume.
+// Keeps the base level rule: its width for every volume. Lets the liquid run into the
+// flask and keeps the solid (the precipitate).
 class CFiltroBuchner : public CAccesorio {
 public:
     CFiltroBuchner();
+    // 0.6 of its liquid runs into the flask (all of it once little is left).
+    bool Tick(const PracticeTables& tables) override;
+    // Mounts on the first free 250 ml Erlenmeyer flask it stands on.
+    void Relink(const BenchList& bench) override;
 };
 
 // The glass delivery tube; its exit side chooses its picture and probe point.
@@ -211,6 +299,11 @@ public:
 
     explicit CTuboVidrio(int32_t side = kExitRight);
     int LevelY(double volume) const override;
+    // The vessel step (its gas goes where its end dips, or to the air), then the reactions
+    // of that vessel run once more so that the gas bubbled in reacts at once.
+    bool Tick(const PracticeTables& tables) override;
+    // Mounts on the first free 250 ml Erlenmeyer flask it stands on (for its exit side).
+    void Relink(const BenchList& bench) override;
     // The vessel record, then the exit side as an i32.
     void Store(ByteWriter& w) const override;
     // Takes the picture and probe point of the stored side, at the stored corner.
@@ -220,10 +313,17 @@ private:
     void ApplySide(int32_t side);
 };
 
+// Condenses the flask's vapour and lets the condensate run back into the flask; what it
+// does not condense stays in its own gas phase.
 class CCondensadorReflujo : public CAccesorio {
 public:
     CCondensadorReflujo();
     int LevelY(double volume) const override;
+    // Condenses at most 0.01 mol of each substance liquid at room temperature, then
+    // returns 0.1 of its liquid to the flask. True when its contents changed.
+    bool Tick(const PracticeTables& tables) override;
+    // Mounts on the first free ball flask standing 158 pixels below it.
+    void Relink(const BenchList& bench) override;
 };
 
 } // namespace korvo

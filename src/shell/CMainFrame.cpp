@@ -21,6 +21,7 @@
 
 #include <filesystem>
 
+#include "bench/Assemblies.h"
 #include "bench/CChildView.h"
 #include "dialogs/CElegirPracticaDlg.h"
 #include "dialogs/MaterialCommands.h"
@@ -136,6 +137,8 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
     UpdateCommands();
     resize(1024, 720);
     bench_->setFocus();
+    // Distillation, reflux, filtration, the gas delivery tube and the calorimeter lid.
+    InstallAssemblyCommands(*bench_, app_.bench, app_.tables, app_.busy);
     // Burettes, pipettes, the titration and its graph.
     InstallTitration(*this);
 }

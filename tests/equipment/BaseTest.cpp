@@ -211,7 +211,9 @@ TEST_F(EquipmentTest, MenusListTheirEntriesInOrder)
     };
     const std::vector<int> fillable = {1118, 1123, 0, 1122, 0, 1120, 1121, 1119, 0};
     const std::vector<int> vessel = {1118, 1123, 0, 1122, 0};
-    const std::vector<int> attachment = {1118};
+    // A mounted part offers only "Propiedades"; one standing alone (as made here, before
+    // it is mounted) can be deleted.
+    const std::vector<int> attachment = {1118, 1123, 0};
     const Case cases[] = {
         {1, fillable}, {7, fillable}, {11, fillable}, {13, fillable},
         {20, {1118, 1123, 0, 1122, 0, 1117}}, {21, {1118, 1123, 0, 1122, 0, 1117}},
@@ -224,6 +226,10 @@ TEST_F(EquipmentTest, MenusListTheirEntriesInOrder)
         auto piece = CreateEquipment(c.code);
         EXPECT_EQ(MenuOf(*piece), c.ids) << "code " << c.code;
     }
+    CMatrazBalon flask;
+    CCabezaDestilacion head;
+    head.carrier = &flask;
+    EXPECT_EQ(MenuOf(head), std::vector<int>{1118});
 }
 
 TEST_F(EquipmentTest, MenuEntriesCarryTheirTexts)
