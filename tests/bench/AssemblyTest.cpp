@@ -204,10 +204,12 @@ TEST_F(AssemblyTest, CarrierMenusFollowWhatIsMounted)
     for (const auto& item : app->bench) {
         MenuModel menu;
         item->BuildMenu(menu);
-        if (dynamic_cast<CAccesorio*>(item.get()))
+        if (dynamic_cast<CAccesorio*>(item.get())) {
             EXPECT_EQ(CommandsOf(menu), (V{kCmdProperties})) << item->displayName;
-        if (dynamic_cast<CTapaCalorimetro*>(item.get()))
+        }
+        if (dynamic_cast<CTapaCalorimetro*>(item.get())) {
             EXPECT_EQ(CommandsOf(menu), (V{kCmdDelete}));
+        }
     }
     // The commands reach the pieces' menus as shown on the bench.
     EXPECT_TRUE(view->ContextMenuOf(ball).Contains(kCmdAttachHead));
