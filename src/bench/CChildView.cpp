@@ -17,6 +17,7 @@
 #include "equipment/HeatSources.h"
 #include "equipment/InsertionPoint.h"
 #include "equipment/Instruments.h"
+#include "equipment/Vessels.h"
 #include "model/PracticeTables.h"
 #include "platform/CDC.h"
 #include "platform/ColourConv.h"
@@ -543,6 +544,8 @@ void CChildView::RemovePiece(CEquipo* piece)
 {
     if (piece == nullptr || !bench_.Contains(piece))
         return;
+    // A carrier's mounted parts go with it.
+    const std::vector<CEquipo*> parts = MountedParts(*piece);
     emit aboutToRemove(piece);
     if (piece == pourCandidate_)
         pourCandidate_ = nullptr;
@@ -552,6 +555,9 @@ void CChildView::RemovePiece(CEquipo* piece)
         selected_ = nullptr;
     }
     bench_.Remove(piece);
+    for (CEquipo* part : parts)
+        if (bench_.Contains(part))
+            RemovePiece(part);
     update();
     emit benchChanged();
     if (wasSelected)

@@ -83,8 +83,9 @@ public:
     // Carries out context command `id` on `item` (a piece of the list). False when the
     // command is not available for it.
     bool RunCommand(int id, CEquipo& item);
-    // Deletes `piece` from the bench: everyone is told (aboutToRemove), the selection is
-    // dropped if it was the piece, and the list destroys it.
+    // Deletes `piece` from the bench, and a carrier's mounted parts with it: everyone is
+    // told (aboutToRemove) before each goes, the selection is dropped if it was one of
+    // them, and the list destroys them.
     void RemovePiece(CEquipo* piece);
     // Deletes every piece ("Limpiar mesa de trabajo").
     void ClearBench();
