@@ -154,7 +154,13 @@ CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { AlCambiarCarpeta(); });
 }
 
-CElegirPracticaDlg::~CElegirPracticaDlg() = default;
+CElegirPracticaDlg::~CElegirPracticaDlg()
+{
+    // The tree empties itself as it is destroyed, after this dialog's own part is gone:
+    // its signals must not reach us any more.
+    disconnect(tree_, nullptr, this, nullptr);
+    disconnect(list_, nullptr, this, nullptr);
+}
 
 bool CElegirPracticaDlg::eventFilter(QObject* watched, QEvent* event)
 {
