@@ -394,7 +394,7 @@ CDialogoRuta::CDialogoRuta(QWidget* parent, const QString& ruta, const QString& 
     const int i = std::max(padre.lastIndexOf('/'), padre.lastIndexOf('\\'));
     padre = i <= 0 ? (i == 0 ? QStringLiteral("/") : QString()) : padre.left(i);
     if (!padre.isEmpty()) arbol_->SeleccionarRuta(padre);
-    connect(arbol_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    connect(arbol_, &QTreeWidget::currentItemChanged, edit_, [this](QTreeWidgetItem* item) {
         QString p = arbol_->RutaSeleccionable(item);
         if (!p.isEmpty()) p += ultimo_;
         ruta_ = p;
