@@ -51,6 +51,16 @@ QString Expandir(const QString& carpeta)
     return carpeta;
 }
 
+// Runs a helper program and waits for it, discarding what it prints.
+void Callado(const QString& programa, const QStringList& args)
+{
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(programa, args);
+    p.waitForFinished(10000);
+}
+
 QString UltimoDe(const QString& carpeta)
 {
     QString c = carpeta;
@@ -475,7 +485,8 @@ bool CPaginaInstalacion::Instalar(CGrupoProgramas* grupo)
     AvisosInstalacion avisos;
     avisos.total = [this](int n) { barra_->SetMaximo(n); };
     avisos.paso = [this] { barra_->Paso(); };
-    const auto r = InstalarContenedor(contenedor_.toStdString(), carpeta_.toStdString(), avisos);
+    const auto r = InstalarContenedor(contenedor_.toStdString(), carpeta_.toStdString(), avisos,
+                                      producto_.toStdString() + SufijoEjecutable());
     if (!r.ok) {
         estado_ = QStringLiteral("La instalación no se ha completado.");
         repaint();
@@ -492,9 +503,9 @@ bool CPaginaInstalacion::Instalar(CGrupoProgramas* grupo)
             // Refresh the user's file-type and menu caches where the tools exist.
             const QString datos = QString::fromStdString(escritorio->Datos());
             const QString mime = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
-            if (!mime.isEmpty()) QProcess::execute(mime, {datos + QStringLiteral("/mime")});
+            if (!mime.isEmpty()) Callado(mime, {datos + QStringLiteral("/mime")});
             const QString menus = QStandardPaths::findExecutable(QStringLiteral("update-desktop-database"));
-            if (!menus.isEmpty()) QProcess::execute(menus, {datos + QStringLiteral("/applications")});
+            if (!menus.isEmpty()) Callado(menus, {datos + QStringLiteral("/applications")});
         }
     }
     estado_ = QStringLiteral("Instalación terminada. Presione 'Finalizar' para salir");

@@ -92,7 +92,7 @@ bool CrearCarpetaDestino(const std::string& carpeta)
 }
 
 ResultadoInstalacion InstalarContenedor(const std::string& contenedor, const std::string& carpeta,
-                                        const AvisosInstalacion& avisos)
+                                        const AvisosInstalacion& avisos, const std::string& ejecutable)
 {
     ResultadoInstalacion r;
     if (carpeta.empty()) {
@@ -180,6 +180,10 @@ ResultadoInstalacion InstalarContenedor(const std::string& contenedor, const std
         if (!out) {
             r.error = "No se puede escribir el archivo " + path + ".";
             return r;
+        }
+        if (!ejecutable.empty() && reg.nombre == ejecutable) {
+            fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec, ec);
         }
         r.instalados.push_back(path);
         if (avisos.paso) avisos.paso();

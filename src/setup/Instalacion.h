@@ -35,8 +35,10 @@ struct AvisosInstalacion {
 // Copies every file of the container into `carpeta` (created level by level first), in
 // 64 KB blocks through one buffer. All names are checked before anything is written.
 // A container that ends early, or a count or length it cannot hold, is damage.
+// The file named `ejecutable` (the installed program) is made executable.
 ResultadoInstalacion InstalarContenedor(const std::string& contenedor, const std::string& carpeta,
-                                        const AvisosInstalacion& avisos = {});
+                                        const AvisosInstalacion& avisos = {},
+                                        const std::string& ejecutable = {});
 
 // The program group: a menu folder named after the product with one item that starts the
 // installed program. Where it lives depends on the desktop.

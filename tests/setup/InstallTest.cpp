@@ -43,13 +43,17 @@ TEST_F(Install, CopiesEveryFileIntoANestedFolderAndStepsOncePerFile)
     fs::create_directories(dest);  // ... and an existing folder is used as it is
     EscribirArchivo(dest + "/Korvo", "viejo");
     int total = -1, steps = 0;
-    const auto r = InstalarContenedor(Container(files), dest, {[&](int n) { total = n; }, [&] { ++steps; }});
+    const auto r =
+        InstalarContenedor(Container(files), dest, {[&](int n) { total = n; }, [&] { ++steps; }}, "Korvo");
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(total, 3);
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(fs::file_size(dest + "/vacio"), 0u);
     EXPECT_EQ(Read(dest + "/bloque"), files[1].datos);
     EXPECT_EQ(Read(dest + "/Korvo"), big);
+    // The program can be started; the other files are plain data.
+    EXPECT_NE(fs::status(dest + "/Korvo").permissions() & fs::perms::owner_exec, fs::perms::none);
+    EXPECT_EQ(fs::status(dest + "/bloque").permissions() & fs::perms::owner_exec, fs::perms::none);
 }
 
 TEST_F(Install, CreatesMissingLevels)
