@@ -14,6 +14,7 @@ packages=(
   nlohmann-json3-dev
   libx11-dev
   xvfb xauth
+  desktop-file-utils
   fonts-liberation
 )
 

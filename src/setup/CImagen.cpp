@@ -1,0 +1,254 @@
+#include "setup/CImagen.h"
+
+#include "platform/MessageBox.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <vector>
+
+namespace korvo::setup {
+
+namespace {
+
+// Largest picture the reader accepts (pixels): far beyond any header picture, small
+// enough that its buffer can always be allocated.
+constexpr uint64_t kMaxPixeles = uint64_t(1) << 26;
+
+class Lector {
+public:
+    explicit Lector(const std::string& b) : b_(b) {}
+    bool U16(uint32_t& v) { return N(2, v); }
+    bool U32(uint32_t& v) { return N(4, v); }
+    bool Byte(uint8_t& v)
+    {
+        if (pos_ >= b_.size()) return false;
+        v = uint8_t(b_[pos_++]);
+        return true;
+    }
+    std::size_t Pos() const { return pos_; }
+    void Ir(std::size_t p) { pos_ = p; }
+    std::size_t Resto() const { return pos_ < b_.size() ? b_.size() - pos_ : 0; }
+
+private:
+    bool N(int n, uint32_t& v)
+    {
+        if (Resto() < std::size_t(n)) return false;
+        v = 0;
+        for (int i = 0; i < n; ++i) v |= uint32_t(uint8_t(b_[pos_ + i])) << (8 * i);
+        pos_ += std::size_t(n);
+        return true;
+    }
+    const std::string& b_;
+    std::size_t pos_ = 0;
+};
+
+// The value of a channel taken out of a pixel by a bit mask, scaled to 0..255.
+uint8_t Canal(uint32_t pixel, uint32_t mask)
+{
+    if (!mask) return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    const uint32_t bits = mask >> shift;
+    const uint32_t v = (pixel & mask) >> shift;
+    return uint8_t(uint64_t(v) * 255 / bits);
+}
+
+} // namespace
+
+std::string LeerBmp(const std::string& bytes, QImage& out)
+{
+    Lector in(bytes);
+    uint8_t b0, b1;
+    if (!in.Byte(b0) || !in.Byte(b1)) return "Read Error!";
+    if (b0 != 'B' || b1 != 'M') return "Not a valid BMP File";
+    uint32_t fileSize, r1, r2, offset, headerSize, width, height, planes, bits, compression, imageSize,
+        xres, yres, used, important;
+    if (!in.U32(fileSize) || !in.U16(r1) || !in.U16(r2) || !in.U32(offset) || !in.U32(headerSize) ||
+        !in.U32(width) || !in.U32(height) || !in.U16(planes) || !in.U16(bits) || !in.U32(compression) ||
+        !in.U32(imageSize) || !in.U32(xres) || !in.U32(yres) || !in.U32(used) || !in.U32(important))
+        return "Read Error!";
+    const bool mascaras = compression == 3 && (bits == 16 || bits == 32);
+    if (compression != 0 && !mascaras) return "This is a compressed file.";
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return "Not a valid BMP File";
+    const int32_t w = int32_t(width);
+    const int32_t hSigned = int32_t(height);
+    const bool arribaAbajo = hSigned < 0;
+    const int64_t h = arribaAbajo ? -int64_t(hSigned) : int64_t(hSigned);
+    if (w <= 0 || h <= 0) return "Not a valid BMP File";
+
+    // Bit masks of 16- and 32-bit pixels: 5-5-5 and 8-8-8 unless the file gives its own
+    // (right after the 40-byte header).
+    uint32_t mr = bits == 16 ? 0x7C00 : 0xFF0000, mg = bits == 16 ? 0x03E0 : 0x00FF00,
+             mb = bits == 16 ? 0x001F : 0x0000FF;
+    if (mascaras && (!in.U32(mr) || !in.U32(mg) || !in.U32(mb))) return "Read Error!";
+
+    std::vector<QRgb> paleta;
+    if (bits <= 8) {
+        const uint64_t n = used ? used : (uint64_t(1) << bits);
+        if (n > 256) return "Out of memory";
+        if (in.Resto() < n * 4) return "Read Error!";
+        paleta.resize(std::size_t(n));
+        for (auto& c : paleta) {
+            uint8_t bb = 0, gg = 0, rr = 0, xx = 0;
+            in.Byte(bb), in.Byte(gg), in.Byte(rr), in.Byte(xx);
+            c = qRgb(rr, gg, bb);
+        }
+    }
+    if (in.Pos() > offset) return "Corrupt palette";
+    if (uint64_t(w) * uint64_t(h) > kMaxPixeles) return "Memory alloc Failed";
+    in.Ir(offset);
+    const uint64_t bytesFila = (uint64_t(w) * bits + 31) / 32 * 4;
+    if (bytesFila * uint64_t(h) > in.Resto()) return "Read Error";
+
+    QImage img(w, int(h), QImage::Format_RGB32);
+    if (img.isNull()) return "Memory alloc Failed";
+    const unsigned char* datos = reinterpret_cast<const unsigned char*>(bytes.data()) + offset;
+    for (int64_t fila = 0; fila < h; ++fila) {
+        const unsigned char* src = datos + fila * bytesFila;
+        const int y = int(arribaAbajo ? fila : h - 1 - fila);
+        QRgb* dst = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            switch (bits) {
+            case 24: dst[x] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]); break;
+            case 32: {
+                const uint32_t p = uint32_t(src[4 * x]) | uint32_t(src[4 * x + 1]) << 8 |
+                                   uint32_t(src[4 * x + 2]) << 16 | uint32_t(src[4 * x + 3]) << 24;
+                dst[x] = qRgb(Canal(p, mr), Canal(p, mg), Canal(p, mb));
+                break;
+            }
+            case 16: {
+                const uint32_t p = uint32_t(src[2 * x]) | uint32_t(src[2 * x + 1]) << 8;
+                dst[x] = qRgb(Canal(p, mr), Canal(p, mg), Canal(p, mb));
+                break;
+            }
+            default: {
+                const int porByte = 8 / int(bits);
+                const uint8_t byte = src[x / porByte];
+                const int shift = 8 - int(bits) * (x % porByte + 1);
+                const unsigned indice = (byte >> shift) & ((1u << bits) - 1);
+                dst[x] = indice < paleta.size() ? paleta[indice] : qRgb(0, 0, 0);
+            }
+            }
+        }
+    }
+    out = img;
+    return {};
+}
+
+namespace {
+
+struct Peso {
+    int fuente;
+    float peso;
+};
+
+// For each of the d target pixels, the source pixels it overlaps with their weights.
+std::vector<std::vector<Peso>> Pesos(int s, int d)
+{
+    std::vector<std::vector<Peso>> res(static_cast<std::size_t>(d));
+    const double escala = double(s) / d;  // source pixels per target pixel
+    for (int j = 0; j < d; ++j) {
+        const double a = j * escala, b = (j + 1) * escala;
+        for (int i = int(a); i < s && i < b; ++i) {
+            const double solape = std::min<double>(b, i + 1) - std::max<double>(a, i);
+            const float p = float(solape / escala);
+            if (p >= 0.0001f) res[std::size_t(j)].push_back({i, p});
+        }
+    }
+    return res;
+}
+
+} // namespace
+
+QImage Remuestrear(const QImage& source, int w, int h)
+{
+    if (w <= 0 || h <= 0 || source.isNull()) return {};
+    const QImage src = source.convertToFormat(QImage::Format_RGB32);
+    if (w == src.width() && h == src.height()) return src;
+    const bool mayorX = w > src.width(), mayorY = h > src.height();
+    const bool menorX = w < src.width(), menorY = h < src.height();
+    if ((mayorX && menorY) || (menorX && mayorY)) return {};
+    const auto px = Pesos(src.width(), w);
+    const auto py = Pesos(src.height(), h);
+    QImage dst(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            float r = 0, g = 0, b = 0;
+            for (const Peso& wy : py[std::size_t(y)]) {
+                const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(wy.fuente));
+                for (const Peso& wx : px[std::size_t(x)]) {
+                    const float p = wx.peso * wy.peso;
+                    if (p < 0.0001f) continue;
+                    const QRgb c = row[wx.fuente];
+                    r += p * qRed(c);
+                    g += p * qGreen(c);
+                    b += p * qBlue(c);
+                }
+            }
+            auto canal = [](float v) { return std::min(255, std::max(0, int(v + 0.001f))); };
+            out[x] = qRgb(canal(r), canal(g), canal(b));
+        }
+    }
+    return dst;
+}
+
+bool CImagen::Cargar(const QString& path)
+{
+    if (!QFileInfo::exists(path)) return false;
+    CWaitCursor espera;
+    imagen_ = QImage();
+    if (!path.right(3).toLower().endsWith(QLatin1String("bmp"))) return false;
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    if (!in) {
+        MessageBox(QStringLiteral("Can't open file for reading :\n") + path, QStringLiteral("Setup"),
+                   MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    QImage img;
+    const std::string error = LeerBmp(bytes, img);
+    if (!error.empty()) {
+        MessageBox(QString::fromStdString(error), QStringLiteral("Setup"), MsgButtons::Ok, MsgIcon::Warning);
+        return false;
+    }
+    imagen_ = img;
+    return true;
+}
+
+void CImagen::Dibujar(QPainter& p, int left, int top, int right, int bottom, int opciones)
+{
+    if (imagen_.isNull()) return;
+    if (opciones & Ajustar) {
+        const int W = right - left, H = bottom - top;
+        if (W <= 0 || H <= 0) return;
+        const float rw = float(imagen_.width()) / float(W);
+        const float rh = float(imagen_.height()) / float(H);
+        int nw, nh;
+        if (rw > rh) {
+            nw = W;
+            nh = int(float(imagen_.height()) / rw);
+        } else {
+            nw = int(float(imagen_.width()) / rh);
+            nh = H;
+        }
+        imagen_ = Remuestrear(imagen_, std::max(1, nw), std::max(1, nh));
+        if (imagen_.isNull()) return;
+    }
+    int x = left, y = top;
+    if (opciones & Centrar) {
+        const int cx = left + (right - imagen_.width() - left) / 2;
+        const int cy = top + (bottom - imagen_.height() - top) / 2;
+        x = cx < left ? left : cx;
+        y = cy < top ? top : cy;
+    }
+    ultima_ = QPoint(x, y);
+    p.drawImage(x, y, imagen_);
+}
+
+} // namespace korvo::setup

@@ -1,0 +1,342 @@
+#include "setup/Carga.h"
+
+#include <minizip/unzip.h>
+#include <minizip/zip.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace korvo::setup {
+
+namespace {
+
+// Windows-1252 0x80..0x9F; 0 where the code page defines nothing.
+constexpr char32_t kCp1252Alto[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void PonerUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+uint32_t LeerU32(const unsigned char* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+void PonerU32(std::string& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF);
+}
+
+const char* kDanado = "El paquete de instalación está dañado.";
+
+} // namespace
+
+std::string Cp1252AUtf8(const std::string& bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char b : bytes) {
+        char32_t c = b;
+        if (b >= 0x80 && b < 0xA0) c = kCp1252Alto[b - 0x80] ? kCp1252Alto[b - 0x80] : 0xFFFD;
+        PonerUtf8(out, c);
+    }
+    return out;
+}
+
+std::string Utf8ACp1252(const std::string& utf8)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char b = utf8[i];
+        char32_t c;
+        int n;
+        if (b < 0x80) { c = b; n = 1; }
+        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; n = 2; }
+        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; n = 3; }
+        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; n = 4; }
+        else { out += '?'; ++i; continue; }
+        if (i + n > utf8.size()) { out += '?'; break; }
+        for (int k = 1; k < n; ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+        i += n;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) { out += char(c); continue; }
+        char enc = '?';
+        for (int k = 0; k < 32; ++k)
+            if (kCp1252Alto[k] == c && c != 0) enc = char(0x80 + k);
+        out += enc;
+    }
+    return out;
+}
+
+bool LeerArchivo(const std::string& path, std::string& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool EscribirArchivo(const std::string& path, const std::string& data)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(data.data(), std::streamsize(data.size()));
+    return bool(out.flush());
+}
+
+std::string CarpetaTemporalPrivada(const std::string& base)
+{
+    std::error_code ec;
+    fs::path dir = base.empty() ? fs::temp_directory_path(ec) : fs::path(base);
+    if (ec) dir = "/tmp";
+    std::string plantilla = (dir / "korvo-setup-XXXXXX").string();
+    std::vector<char> buf(plantilla.begin(), plantilla.end());
+    buf.push_back('\0');
+    if (!::mkdtemp(buf.data())) return {};  // mkdtemp makes it 0700
+    return std::string(buf.data());
+}
+
+std::string NombreTemporal(const std::string& folder, const std::string& prefix, const std::string& ext)
+{
+    const int digitos = std::max<int>(1, 8 - int(prefix.size()));
+    for (int n = 1; n <= 999; ++n) {
+        std::string num = std::to_string(n);
+        if (int(num.size()) < digitos) num.insert(0, std::size_t(digitos - num.size()), '0');
+        const std::string path = (fs::path(folder) / (prefix + num + ext)).string();
+        const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
+std::string ExtraerPrimeraEntrada(const std::string& zip, const std::string& destino)
+{
+    unzFile uf = unzOpen64(zip.c_str());
+    if (!uf) return "El archivo de instalación no contiene un archivo ZIP válido.";
+    struct Cerrar { unzFile f; ~Cerrar() { unzClose(f); } } cerrar{uf};
+
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(uf, &global) != UNZ_OK) return "El archivo ZIP de instalación está dañado.";
+    if (global.number_entry == 0) return "El archivo ZIP de instalación está vacío.";
+    if (unzGoToFirstFile(uf) != UNZ_OK) return "El archivo ZIP de instalación está dañado.";
+    unz_file_info64 info{};
+    char nombre[256];
+    if (unzGetCurrentFileInfo64(uf, &info, nombre, sizeof nombre, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return "El archivo ZIP de instalación está dañado.";
+    if (info.disk_num_start != 0) return "El archivo ZIP de instalación ocupa varios discos.";
+    if (info.compression_method != 0 && info.compression_method != Z_DEFLATED)
+        return "El archivo ZIP de instalación usa un método de compresión desconocido.";
+    if (unzOpenCurrentFile(uf) != UNZ_OK) return "No se puede abrir el contenido del archivo ZIP.";
+
+    std::ofstream out(destino, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        unzCloseCurrentFile(uf);
+        return "No se puede escribir el archivo temporal.";
+    }
+    std::vector<char> bloque(kBloqueZip);
+    for (;;) {
+        const int n = unzReadCurrentFile(uf, bloque.data(), unsigned(bloque.size()));
+        if (n < 0) {
+            unzCloseCurrentFile(uf);
+            return "El archivo ZIP de instalación está dañado.";
+        }
+        out.write(bloque.data(), n);
+        if (!out) {
+            unzCloseCurrentFile(uf);
+            return "No se puede escribir el archivo temporal.";
+        }
+        if (std::size_t(n) < kBloqueZip) break;
+    }
+    const int crc = unzCloseCurrentFile(uf);
+    if (crc == UNZ_CRCERROR) return "La suma de control del archivo ZIP de instalación no coincide.";
+    if (crc != UNZ_OK) return "El archivo ZIP de instalación está dañado.";
+    out.close();
+    if (!out) return "No se puede escribir el archivo temporal.";
+    return {};
+}
+
+std::string LeerTrailer(const std::string& contenedor, Trailer& out)
+{
+    std::ifstream in(contenedor, std::ios::binary);
+    if (!in) return "No se puede leer el archivo temporal.";
+    in.seekg(0, std::ios::end);
+    const std::streamoff tam = in.tellg();
+    if (tam < 0) return "No se puede leer el archivo temporal.";
+    // The end of the field now being read, walking backwards; the container's header
+    // (magic and count) lies before every field.
+    std::streamoff fin = tam;
+    std::string* campos[5] = {&out.producto, &out.descripcion, &out.carpeta, &out.imagen, &out.licencia};
+    for (std::string* campo : campos) {
+        if (fin < 4 + 14) return kDanado;
+        unsigned char len4[4];
+        in.seekg(fin - 4);
+        if (!in.read(reinterpret_cast<char*>(len4), 4)) return kDanado;
+        const uint32_t len = LeerU32(len4);
+        if (std::streamoff(len) > fin - 4 - 14) return kDanado;
+        const std::streamoff inicio = fin - 4 - std::streamoff(len);
+        campo->assign(len, '\0');
+        in.seekg(inicio);
+        if (len && !in.read(campo->data(), std::streamsize(len))) return kDanado;
+        fin = inicio;
+    }
+    return {};
+}
+
+ResultadoCarga ExtraerCarga(const std::string& programa, const std::string& carpetaTemporal,
+                            const AvisoProgreso& aviso)
+{
+    ResultadoCarga r;
+    auto fallo = [&](const std::string& texto) {
+        r.error = texto;
+        std::error_code ec;
+        if (!r.rutaContenedor.empty()) fs::remove(r.rutaContenedor, ec);
+        if (!r.rutaImagen.empty()) fs::remove(r.rutaImagen, ec);
+        r.rutaContenedor.clear();
+        r.rutaImagen.clear();
+        return r;
+    };
+    if (aviso) aviso("Descomprimiendo....");
+
+    // A private copy of the program file, so that the program may be replaced meanwhile.
+    const std::string t1 = NombreTemporal(carpetaTemporal, "QEL", ".exi");
+    if (t1.empty()) return fallo("No se puede crear un archivo temporal.");
+    std::string zipBytes;
+    {
+        std::error_code ec;
+        fs::copy_file(programa, t1, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            fs::remove(t1, ec);
+            return fallo("No se puede leer el programa de instalación.");
+        }
+        std::ifstream in(t1, std::ios::binary);
+        in.seekg(0, std::ios::end);
+        const std::streamoff tam = in.tellg();
+        unsigned char len4[4];
+        bool bien = in && tam >= 4;
+        if (bien) {
+            in.seekg(tam - 4);
+            bien = bool(in.read(reinterpret_cast<char*>(len4), 4));
+        }
+        const uint32_t n = bien ? LeerU32(len4) : 0;
+        bien = bien && std::streamoff(n) <= tam - 4 && n > 0;
+        if (bien) {
+            zipBytes.resize(n);
+            in.seekg(tam - 4 - std::streamoff(n));
+            bien = bool(in.read(zipBytes.data(), n));
+        }
+        in.close();
+        fs::remove(t1, ec);
+        if (!bien) return fallo("El programa de instalación no lleva ningún paquete o está dañado.");
+    }
+
+    const std::string t2 = NombreTemporal(carpetaTemporal, "QEL", ".dat");
+    if (t2.empty()) return fallo("No se puede crear un archivo temporal.");
+    const bool escrito = EscribirArchivo(t2, zipBytes);
+    zipBytes.clear();
+    zipBytes.shrink_to_fit();
+    r.rutaContenedor = NombreTemporal(carpetaTemporal, "QEL", ".dat");
+    std::string error;
+    if (!escrito) error = "No se puede escribir el archivo temporal.";
+    else if (r.rutaContenedor.empty()) error = "No se puede crear un archivo temporal.";
+    else error = ExtraerPrimeraEntrada(t2, r.rutaContenedor);
+    std::error_code ec;
+    fs::remove(t2, ec);
+    if (!error.empty()) return fallo(error);
+
+    if (aviso) aviso("Procesando....");
+    Trailer t;
+    error = LeerTrailer(r.rutaContenedor, t);
+    if (!error.empty()) return fallo(error);
+    r.rutaImagen = NombreTemporal(carpetaTemporal, "QEL", ".bmp");
+    if (r.rutaImagen.empty()) return fallo("No se puede crear un archivo temporal.");
+    if (!EscribirArchivo(r.rutaImagen, t.imagen)) return fallo("No se puede escribir el archivo temporal.");
+    r.producto = Cp1252AUtf8(t.producto);
+    r.descripcion = Cp1252AUtf8(t.descripcion);
+    r.carpeta = Cp1252AUtf8(t.carpeta);
+    r.licencia = Cp1252AUtf8(t.licencia);
+    r.ok = true;
+    return r;
+}
+
+std::string ConstruirContenedor(const std::vector<ArchivoCarga>& archivos, const Trailer& trailer)
+{
+    std::string out(kMagia, sizeof kMagia);
+    PonerU32(out, uint32_t(archivos.size()));
+    for (const auto& a : archivos) {
+        PonerU32(out, uint32_t(a.nombre.size()));
+        out += a.nombre;
+        PonerU32(out, uint32_t(a.datos.size()));
+        out += a.datos;
+    }
+    for (const std::string* campo :
+         {&trailer.licencia, &trailer.imagen, &trailer.carpeta, &trailer.descripcion, &trailer.producto}) {
+        out += *campo;
+        PonerU32(out, uint32_t(campo->size()));
+    }
+    return out;
+}
+
+std::string ConstruirZip(const std::string& datos, const std::string& nombre, int metodo)
+{
+    char plantilla[] = "/tmp/korvo-pack-XXXXXX";
+    const int fd = ::mkstemp(plantilla);
+    if (fd < 0) return {};
+    ::close(fd);
+    std::string resultado;
+    zipFile zf = zipOpen64(plantilla, APPEND_STATUS_CREATE);
+    if (zf) {
+        zip_fileinfo zi{};
+        bool bien = zipOpenNewFileInZip64(zf, nombre.c_str(), &zi, nullptr, 0, nullptr, 0, nullptr,
+                                          metodo, metodo ? Z_BEST_COMPRESSION : 0,
+                                          datos.size() >= 0xFFFFFFFFu) == ZIP_OK;
+        bien = bien && zipWriteInFileInZip(zf, datos.data(), unsigned(datos.size())) == ZIP_OK;
+        bien = zipCloseFileInZip(zf) == ZIP_OK && bien;
+        bien = zipClose(zf, nullptr) == ZIP_OK && bien;
+        if (bien) LeerArchivo(plantilla, resultado);
+    }
+    ::unlink(plantilla);
+    return resultado;
+}
+
+std::string AnadirCarga(const std::string& programa, const std::string& zip)
+{
+    std::string out = programa;
+    out += zip;
+    PonerU32(out, uint32_t(zip.size()));
+    return out;
+}
+
+} // namespace korvo::setup

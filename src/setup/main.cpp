@@ -1,0 +1,30 @@
+// setup: installs the program it carries behind its own file.
+#include "setup/Asistente.h"
+#include "setup/Carga.h"
+#include "setup/Instalacion.h"
+
+#include <QApplication>
+#include <QFile>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Setup"));
+    QApplication::setWindowIcon(korvo::setup::IconoInstalador());
+
+    const QString temporal = QString::fromStdString(korvo::setup::CarpetaTemporalPrivada());
+    korvo::setup::CGrupoEscritorio grupo;
+    for (int lado : {16, 32, 48, 64, 128}) {
+        QFile f(lado == 128 ? QStringLiteral(":/setup/icons/128.png")
+                            : QStringLiteral(":/setup/icons/128-%1.png").arg(lado));
+        if (f.open(QIODevice::ReadOnly)) grupo.iconos.emplace_back(lado, f.readAll().toStdString());
+    }
+    int resultado;
+    {
+        korvo::setup::CVentanaInstalador ventana(QApplication::applicationFilePath(), temporal, &grupo);
+        QObject::connect(&ventana, &korvo::setup::CVentanaInstalador::Salir, &app, &QApplication::quit);
+        ventana.show();
+        resultado = app.exec();
+    }  // the window removes the temporary files
+    return resultado;
+}

@@ -1,0 +1,133 @@
+// korvo-pack: builds the installer's payload and appends it to the setup program.
+//
+//   korvo-pack --setup <setup program> --out <finished setup file>
+//              --program <laboratory program> [--file <path>]...
+//              --licence <UTF-8 text> --picture <BMP file>
+//              --folder <default folder> --description <text> --product <name>
+//              [--stored]
+//
+// The laboratory program is stored under the product name plus the platform's
+// executable suffix; other files under their own names. Texts are turned into
+// Windows-1252; the licence gets CR LF line breaks.
+#include "setup/Carga.h"
+#include "setup/Instalacion.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+using namespace korvo::setup;
+namespace fs = std::filesystem;
+
+namespace {
+
+int Uso()
+{
+    std::fprintf(stderr,
+                 "uso: korvo-pack --setup PROGRAMA --out SALIDA --program LABORATORIO [--file ARCHIVO]...\n"
+                 "                --licence TEXTO --picture BMP --folder CARPETA --description TEXTO\n"
+                 "                --product NOMBRE [--stored]\n");
+    return 2;
+}
+
+std::string ConCrLf(const std::string& texto)
+{
+    std::string out;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '\r') continue;
+        if (texto[i] == '\n') out += '\r';
+        out += texto[i];
+    }
+    return out;
+}
+
+bool Cargar(const std::string& path, std::string& out)
+{
+    if (!LeerArchivo(path, out)) {
+        std::fprintf(stderr, "korvo-pack: no se puede leer %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string setup, salida, programa, licencia, imagen, carpeta, descripcion, producto;
+    std::vector<std::string> otros;
+    bool almacenado = false;
+    bool hayCarpeta = false, hayDescripcion = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto valor = [&](std::string& v) {
+            if (i + 1 >= argc) return false;
+            v = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        if (a == "--setup") ok = valor(setup);
+        else if (a == "--out") ok = valor(salida);
+        else if (a == "--program") ok = valor(programa);
+        else if (a == "--file") { std::string f; ok = valor(f); otros.push_back(f); }
+        else if (a == "--licence") ok = valor(licencia);
+        else if (a == "--picture") ok = valor(imagen);
+        else if (a == "--folder") ok = hayCarpeta = valor(carpeta);
+        else if (a == "--description") ok = hayDescripcion = valor(descripcion);
+        else if (a == "--product") ok = valor(producto);
+        else if (a == "--stored") almacenado = true;
+        else ok = false;
+        if (!ok) return Uso();
+    }
+    if (setup.empty() || salida.empty() || programa.empty() || licencia.empty() || imagen.empty() ||
+        !hayCarpeta || !hayDescripcion || producto.empty())
+        return Uso();
+
+    std::vector<ArchivoCarga> archivos;
+    ArchivoCarga lab;
+    lab.nombre = Utf8ACp1252(producto + SufijoEjecutable());
+    if (!Cargar(programa, lab.datos)) return 1;
+    archivos.push_back(std::move(lab));
+    for (const auto& f : otros) {
+        ArchivoCarga a;
+        a.nombre = Utf8ACp1252(fs::path(f).filename().string());
+        if (!Cargar(f, a.datos)) return 1;
+        archivos.push_back(std::move(a));
+    }
+    for (const auto& a : archivos) {
+        if (!NombreSeguro(a.nombre)) {
+            std::fprintf(stderr, "korvo-pack: nombre de archivo no permitido: %s\n", a.nombre.c_str());
+            return 1;
+        }
+    }
+
+    Trailer t;
+    std::string textoLicencia;
+    if (!Cargar(licencia, textoLicencia) || !Cargar(imagen, t.imagen)) return 1;
+    if (t.imagen.size() < 2 || t.imagen.compare(0, 2, "BM") != 0) {
+        std::fprintf(stderr, "korvo-pack: %s no es un archivo BMP\n", imagen.c_str());
+        return 1;
+    }
+    t.licencia = Utf8ACp1252(ConCrLf(textoLicencia));
+    t.carpeta = Utf8ACp1252(carpeta);
+    t.descripcion = Utf8ACp1252(descripcion);
+    t.producto = Utf8ACp1252(producto);
+
+    const std::string zip = ConstruirZip(ConstruirContenedor(archivos, t), "Data", almacenado ? 0 : 8);
+    if (zip.empty()) {
+        std::fprintf(stderr, "korvo-pack: no se pudo crear el archivo ZIP\n");
+        return 1;
+    }
+    std::string ejecutable;
+    if (!Cargar(setup, ejecutable)) return 1;
+    if (!EscribirArchivo(salida, AnadirCarga(ejecutable, zip))) {
+        std::fprintf(stderr, "korvo-pack: no se puede escribir %s\n", salida.c_str());
+        return 1;
+    }
+    ::chmod(salida.c_str(), 0755);
+    return 0;
+}
