@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(practice_template saved_bench rtf practice_source)
+[ ${#targets[@]} -gt 0 ] || targets=(practice_template saved_bench rtf practice_source setup_payload setup_bmp)
 
 command -v clang++ >/dev/null || { echo "clang++ no está instalado (scripts/install-deps.sh lo instala)"; exit 1; }
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVO_BUILD_BENCHMARKS=OFF \
