@@ -3,7 +3,6 @@
 #include <QObject>
 
 #include <memory>
-#include <vector>
 
 #include "bench/BenchList.h"
 #include "bench/CChildView.h"
@@ -75,10 +74,6 @@ private:
     void CoverCalorimeter(CCalorimetro& calorimeter);
     void UncoverCalorimeter(CCalorimetro& calorimeter);
 
-    // A carrier is about to be deleted: its parts go right after it.
-    void CarrierLeaving(const CEquipo* piece);
-    void RemoveOrphans();
-
     template <typename Carrier>
     void On(int id, void (AssemblyCommands::*command)(Carrier&))
     {
@@ -92,8 +87,6 @@ private:
     CBenchList& bench_;
     const PracticeTables& tables_;
     bool& busy_;
-    // The parts of a carrier that is being deleted, deleted once it is gone.
-    std::vector<CEquipo*> orphans_;
 };
 
 void AssemblyCommands::Install()
@@ -110,13 +103,6 @@ void AssemblyCommands::Install()
     On<CErlenmeyer250>(kCmdRemoveTube, &AssemblyCommands::RemoveTube);
     On<CCalorimetro>(kCmdCoverCalorimeter, &AssemblyCommands::CoverCalorimeter);
     On<CCalorimetro>(kCmdUncoverCalorimeter, &AssemblyCommands::UncoverCalorimeter);
-
-    // The view tells everyone before it deletes a piece, and announces the change after
-    // the piece is gone (also after clearing the whole bench, when the parts are gone
-    // too). The parts of a deleted carrier are deleted at that point, each through the
-    // view, and never while the view is walking the list.
-    connect(&view_, &CChildView::aboutToRemove, this, [this](const CEquipo* piece) { CarrierLeaving(piece); });
-    connect(&view_, &CChildView::benchChanged, this, [this] { RemoveOrphans(); });
 }
 
 // ---- ball flask
@@ -272,29 +258,6 @@ void AssemblyCommands::UncoverCalorimeter(CCalorimetro& calorimeter)
     calorimeter.lidSlot = nullptr;
 }
 
-// ---- deleting a carrier
-
-void AssemblyCommands::CarrierLeaving(const CEquipo* piece)
-{
-    if (piece == nullptr)
-        return;
-    for (CEquipo* part : MountedParts(*piece))
-        orphans_.push_back(part);
-}
-
-void AssemblyCommands::RemoveOrphans()
-{
-    if (orphans_.empty())
-        return;
-    // Deleting a part announces another change: take the list first.
-    std::vector<CEquipo*> parts;
-    parts.swap(orphans_);
-    FlagGuard busy(busy_);
-    // Nothing was created since the carrier went: a part still on the list is the part
-    // itself (after clearing the bench none is left).
-    for (CEquipo* part : parts)
-        Unmount(part);
-}
 
 } // namespace
 

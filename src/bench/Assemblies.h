@@ -8,8 +8,8 @@
 // carrier's slot and the part's links are set together. Parts leave the bench through the
 // view (RemovePiece), so that the selection and whoever listens to aboutToRemove let go of
 // them; the bench list then clears every slot and link that named them (ForgetPiece).
-// When a carrier is deleted ("Eliminar", the Delete key), its mounted parts are deleted
-// right after it.
+// When a carrier is deleted ("Eliminar", the Delete key), the view deletes its mounted
+// parts with it (CChildView::RemovePiece).
 
 namespace korvo {
 
@@ -19,9 +19,7 @@ class CEquipo;
 class PracticeTables;
 
 // Registers the context commands 1090-1093, 1098, 1100-1104, 1111 and 1112 with `view`
-// (once per view; a second call does nothing) and has the parts of a deleted carrier
-// deleted with it. `view`, `bench`, `tables` and
-// `busy` belong to the application and its main window and must outlive the view's
+// (once per view; a second call does nothing). `view`, `bench`, `tables` and `busy` belong to the application and its main window and must outlive the view's
 // handlers; nothing is owned here. `busy` is set while parts are being removed.
 void InstallAssemblyCommands(CChildView& view, CBenchList& bench, const PracticeTables& tables, bool& busy);
 

@@ -7,13 +7,11 @@
 
 #include "controls/Paleta.h"
 #include "platform/CDC.h"
+#include "platform/ColourConv.h"
 
 namespace korvo {
 
 namespace {
-
-Colour FromQColor(const QColor& c) { return MakeColour(c.red(), c.green(), c.blue()); }
-
 
 constexpr int kPictureGap = 3;
 
@@ -105,14 +103,14 @@ void CBotonImagen::DibujarFondo(CDC& dc, const CRect& r)
 {
     const QPalette pal = palette();
     // In, focus and out backgrounds are all the button face.
-    dc.FillSolidRect(r, FromQColor(pal.color(QPalette::Active, QPalette::Button)));
+    dc.FillSolidRect(r, PixelToColour(pal.color(QPalette::Active, QPalette::Button).rgb()));
 }
 
 void CBotonImagen::DibujarBorde(CDC& dc, const CRect& r)
 {
     const QPalette pal = palette();
-    const Colour light = FromQColor(pal.color(QPalette::Active, QPalette::Light));
-    const Colour shadow = FromQColor(pal.color(QPalette::Active, QPalette::Dark));
+    const Colour light = PixelToColour(pal.color(QPalette::Active, QPalette::Light).rgb());
+    const Colour shadow = PixelToColour(pal.color(QPalette::Active, QPalette::Dark).rgb());
     if (isDown())
         dc.Draw3dRect(r, shadow, light);
     else

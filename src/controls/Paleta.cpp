@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/ColourConv.h"
+
 namespace korvo {
 
 namespace {
@@ -15,7 +17,6 @@ PaletaBisel& Shared()
     return palette;
 }
 
-Colour FromQColor(const QColor& c) { return MakeColour(c.red(), c.green(), c.blue()); }
 
 } // namespace
 
@@ -51,7 +52,7 @@ PaletaBisel CalcularPaleta(Colour face)
 void IniciarPaleta()
 {
     const QPalette palette = QApplication::palette();
-    IniciarPaleta(FromQColor(palette.color(QPalette::Active, QPalette::Button)));
+    IniciarPaleta(PixelToColour(palette.color(QPalette::Active, QPalette::Button).rgb()));
 }
 
 void IniciarPaleta(Colour buttonFace) { Shared() = CalcularPaleta(buttonFace); }

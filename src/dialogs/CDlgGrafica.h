@@ -26,7 +26,6 @@ class CRecipiente;
 class CDlgGrafica : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kTemplate = 143;
 
     // Where and how "Guardar datos" writes.
     struct SaveChoice {

@@ -19,7 +19,6 @@ class PracticeTables;
 class CDlgTitulacion : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kTemplate = 142;
 
     // `burette` and `receiver` are pieces of the bench, not owned: the owner closes this
     // window before either is destroyed. `tables` belongs to the application object.

@@ -1,11 +1,12 @@
 #include "dialogs/CEditNumerico.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
 #include <cmath>
+
+#include "dialogs/DialogSupport.h"
 
 namespace korvo {
 
@@ -54,13 +55,9 @@ void CEditNumerico::stepBy(int steps)
     if (maximum_ < minimum_ || steps == 0)
         return;
     // Start from the number in the field when there is one.
-    QString t = Text().trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double typed = QLocale::c().toDouble(t, &ok);
     long long value = position_;
-    if (ok && std::isfinite(typed) && std::fabs(typed) < 1e15)
-        value = static_cast<long long>(std::trunc(typed));
+    if (const std::optional<double> typed = ParseNumber(Text()); typed && std::fabs(*typed) < 1e15)
+        value = static_cast<long long>(std::trunc(*typed));
     const long long span = static_cast<long long>(maximum_) - minimum_ + 1;
     if (value > maximum_ || value < minimum_) {
         // From outside the range the arrows enter it at the end they wrap to.

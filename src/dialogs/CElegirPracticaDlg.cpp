@@ -60,13 +60,6 @@ QIcon PracticeIcon()
     return QIcon(QPixmap::fromImage(image));
 }
 
-QString WithoutSlash(QString path)
-{
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return path;
-}
-
 } // namespace
 
 std::optional<PracticeHeader> LeerPracticaListable(const std::filesystem::path& path)
@@ -275,7 +268,7 @@ void CElegirPracticaDlg::Abrir()
         resourceNumber_ = chosenKey_.toInt() + kFirstBuiltinResource;
         chosenFolder_.clear();
     } else {
-        chosenFolder_ = WithoutSlash(QFileInfo(chosenKey_).absolutePath());
+        chosenFolder_ = QFileInfo(chosenKey_).absolutePath();
     }
     VaciarLista();
     accept();

@@ -51,7 +51,6 @@ double CLlaveBureta::DropVolume()
         dropFrame_ = 0;
     } else if (++dropCounter_ > (kMaxOpening - opening_) / 2) {
         dropCounter_ = 0;
-        previousDropFrame_ = dropFrame_;
         dropFrame_ = dropFrame_ == 1 ? 2 : 1;
         volume = kDropVolume;
     } else {

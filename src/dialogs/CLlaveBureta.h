@@ -56,7 +56,6 @@ private:
     bool dragging_ = false;
     int lastY_ = 0;
     int dropFrame_ = 0;
-    int previousDropFrame_ = 0;
     int dropCounter_ = 0;
 };
 

@@ -10,17 +10,15 @@
 
 namespace korvo {
 
-double OccupiedVolume(const CRecipiente& vessel) { return vessel.OccupiedVolume(); }
+bool HasRoom(const CRecipiente& vessel) { return vessel.FreeRoom() > 0; }
 
-bool HasRoom(const CRecipiente& vessel) { return OccupiedVolume(vessel) < vessel.capacity; }
-
-bool OffersWater(const CRecipiente& vessel) { return vessel.capacity - OccupiedVolume(vessel) >= 1.0; }
+bool OffersWater(const CRecipiente& vessel) { return vessel.FreeRoom() >= 1.0; }
 
 bool RunWaterDialog(QWidget* parent, CRecipiente& vessel, const PracticeTables& tables)
 {
     if (!OffersWater(vessel))
         return false;
-    CAguaDlg dialog(OccupiedVolume(vessel), vessel.capacity, parent);
+    CAguaDlg dialog(vessel.OccupiedVolume(), vessel.capacity, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     return vessel.AddWater(tables, kWater, dialog.Result(), AmountUnit::Millilitres);

@@ -14,9 +14,7 @@ namespace korvo {
 class CRecipiente;
 class PracticeTables;
 
-// What the vessel holds as far as room goes: liquid volume + half the solid volume (mL),
-// the volume its room checks count.
-double OccupiedVolume(const CRecipiente& vessel);
+// Room is what the vessel's own room check counts (CRecipiente::FreeRoom).
 // The vessel has room left: enables "Reactivo".
 bool HasRoom(const CRecipiente& vessel);
 // At least 1 mL of room is left, the least the water dialog offers: enables "Agua".

@@ -128,7 +128,6 @@ void CNotasView::SetPrinterChooser(PrinterChooser chooser) { chooser_ = std::mov
 void CNotasView::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Dantor - Korvo"));
     const bool chosen = chooser_ ? chooser_(printer, this) : ShowPrintDialog(printer, this);
     if (!chosen)
         return;

@@ -7,36 +7,18 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cstring>
+#include <cctype>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "notes/CodePages.h"
 #include "notes/RtfModel.h"
+#include "practice/Cp1252.h"
 
 namespace korvo {
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
 
 char32_t DecodeByte(unsigned char b, int codePage)
 {

@@ -16,8 +16,6 @@ constexpr int kMaxColumns = 64;
 
 double Px(int twips) { return twips / kTwipsPerPixel; }
 
-QColor FromRgb(uint32_t rgb) { return QColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)); }
-
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QTextCharFormat ToQt(const RtfCharFormat& f, const std::string& defaultFont)
@@ -39,9 +37,9 @@ QTextCharFormat ToQt(const RtfCharFormat& f, const std::string& defaultFont)
     case RtfVertical::Super: c.setVerticalAlignment(QTextCharFormat::AlignSuperScript); break;
     }
     if (f.colour != kRtfAutoColour)
-        c.setForeground(FromRgb(f.colour));
+        c.setForeground(QColor::fromRgb(f.colour));
     if (f.background != kRtfAutoColour)
-        c.setBackground(FromRgb(f.background));
+        c.setBackground(QColor::fromRgb(f.background));
     return c;
 }
 
@@ -172,7 +170,7 @@ public:
                 QTextTableCellFormat cf = cell.format().toTableCellFormat();
                 SetBorders(cf, c.borders);
                 if (c.background != kRtfAutoColour)
-                    cf.setBackground(FromRgb(c.background));
+                    cf.setBackground(QColor::fromRgb(c.background));
                 cell.setFormat(cf);
                 col += span;
             }

@@ -11,6 +11,8 @@ namespace korvo {
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters with no Windows-1252 form, and malformed UTF-8, become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
+// Appends code point `cp` to `out` in UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
 // UTF-16LE code units (the wide form a reader may meet) to UTF-8.
 std::string Utf16ToUtf8(std::u16string_view text);
 

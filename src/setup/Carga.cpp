@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "practice/Cp1252.h"
+
 namespace fs = std::filesystem;
 
 namespace korvo::setup {
@@ -27,25 +29,6 @@ constexpr char32_t kCp1252Alto[32] = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-void PonerUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
 
 uint32_t LeerU32(const unsigned char* p)
 {
@@ -68,7 +51,7 @@ std::string Cp1252AUtf8(const std::string& bytes)
     for (unsigned char b : bytes) {
         char32_t c = b;
         if (b >= 0x80 && b < 0xA0) c = kCp1252Alto[b - 0x80] ? kCp1252Alto[b - 0x80] : 0xFFFD;
-        PonerUtf8(out, c);
+        AppendUtf8(out, c);
     }
     return out;
 }

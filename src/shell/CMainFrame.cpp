@@ -25,16 +25,16 @@
 #include "bench/CChildView.h"
 #include "dialogs/CElegirPracticaDlg.h"
 #include "dialogs/MaterialCommands.h"
-#include "shell/about/CAboutDlg.h"
-#include "shell/help/HelpWindow.h"
 #include "equipment/CRecipiente.h"
 #include "equipment/InsertionPoint.h"
+#include "notes/CNotasView.h"
 #include "platform/CBitmap.h"
 #include "platform/KeyLocks.h"
 #include "platform/MessageBox.h"
-#include "notes/CNotasView.h"
 #include "shell/Commands.h"
 #include "shell/Titration.h"
+#include "shell/about/CAboutDlg.h"
+#include "shell/help/HelpWindow.h"
 
 namespace korvo {
 
@@ -386,7 +386,6 @@ QString CMainFrame::StatusText() const { return idleLabel_->text(); }
 
 void CMainFrame::SetPourStatus(const QString& text)
 {
-    pourStatus_ = text;
     idleLabel_->setText(text.isEmpty() ? kIdleText : text);
 }
 
@@ -530,7 +529,6 @@ void CMainFrame::ApplySpeed() { bench_->Clock().SetSpeed(speed_->value()); }
 void CMainFrame::UpdateTitle()
 {
     setWindowTitle(QStringLiteral("Korvo - %1").arg(QString::fromStdString(app_.tables.title)));
-    titleFromPractice_ = true;
 }
 
 bool CMainFrame::LoadPractice(const std::function<PracticeCommandResult()>& load)

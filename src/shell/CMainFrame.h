@@ -5,7 +5,6 @@
 // command to the bench, asks before closing and hosts the windows the commands open.
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -120,8 +119,6 @@ private:
     QLabel* scrollLabel_ = nullptr;
     std::map<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;
-    bool titleFromPractice_ = false;
-    QString pourStatus_;
 };
 
 } // namespace korvo

@@ -14,7 +14,7 @@ protected:
 
 TEST_F(WaterDialogTest, EmptyBeakerOffersTheWholeCapacity)
 {
-    CAguaDlg dlg(OccupiedVolume(beaker), beaker.capacity);
+    CAguaDlg dlg(beaker.OccupiedVolume(), beaker.capacity);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Adicionar Agua"));
     auto* add = Find<CEditNumerico>(dlg, "cantidad");
@@ -118,7 +118,7 @@ TEST_F(WaterDialogTest, RangesFollowWhatTheVesselHolds)
     ASSERT_TRUE(beaker.AddReagent(tables, copper, 20));
     const double held = beaker.solution.liquid.volume + 0.5 * beaker.solution.solid.volume;
     ASSERT_GT(held, 100);
-    EXPECT_DOUBLE_EQ(OccupiedVolume(beaker), held);
+    EXPECT_DOUBLE_EQ(beaker.OccupiedVolume(), held);
 
     OnModal([held](QDialog& dlg) {
         auto* add = Find<CEditNumerico>(dlg, "cantidad");
@@ -131,14 +131,14 @@ TEST_F(WaterDialogTest, RangesFollowWhatTheVesselHolds)
         PressOk(dlg);
     });
     ASSERT_TRUE(RunWaterDialog(nullptr, beaker, tables));
-    EXPECT_NEAR(OccupiedVolume(beaker), 200, 0.5);
+    EXPECT_NEAR(beaker.OccupiedVolume(), 200, 0.5);
 }
 
 TEST_F(WaterDialogTest, MakingUpToNoMoreThanTheCurrentVolumeIsRefused)
 {
     ASSERT_TRUE(beaker.AddWater(tables, kWater, 100, AmountUnit::Millilitres));
     const double before = beaker.solution.liquid.volume;
-    CAguaDlg dlg(OccupiedVolume(beaker), beaker.capacity);
+    CAguaDlg dlg(beaker.OccupiedVolume(), beaker.capacity);
     dlg.show();
     QTest::mouseClick(Find<QRadioButton>(dlg, "aforar"), Qt::LeftButton);
     auto* makeUp = Find<CEditNumerico>(dlg, "volumenAforo");
