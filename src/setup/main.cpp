@@ -14,8 +14,9 @@ int main(int argc, char** argv)
 
     const QString temporal = QString::fromStdString(korvo::setup::CarpetaTemporalPrivada());
     korvo::setup::CGrupoEscritorio grupo;
-    for (int lado : {16, 32, 48, 64, 128}) {
-        QFile f(lado == 128 ? QStringLiteral(":/setup/icons/128.png")
+    // Each size from its own picture ("128.png" is the 256-pixel one).
+    for (int lado : {16, 32, 48, 64, 128, 256}) {
+        QFile f(lado == 256 ? QStringLiteral(":/setup/icons/128.png")
                             : QStringLiteral(":/setup/icons/128-%1.png").arg(lado));
         if (f.open(QIODevice::ReadOnly)) grupo.iconos.emplace_back(lado, f.readAll().toStdString());
     }
