@@ -6,7 +6,8 @@ namespace korvo {
 
 // The characters of bytes 0x80-0xFF in `codePage` (128 entries; 0xFFFD where the code
 // page defines nothing), or null for a code page we do not know. Bytes below 0x80 are
-// ASCII in all of them.
+// ASCII in all of them. Windows-1252's row is the practice codec's (Cp1252HighHalf): its
+// five undefined bytes are the C1 controls of the same value, as everywhere in the program.
 const char16_t* CodePageHighHalf(int codePage);
 
 // The code page that a font's character set implies (\fcharset), or 0 when the set does

@@ -6,26 +6,40 @@
 namespace korvo {
 namespace {
 
-// Code points of bytes 0x80-0x9F; the undefined ones map to themselves.
-constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
+// Code points of bytes 0x80-0xFF; the undefined ones map to themselves, and 0xA0-0xFF
+// are Latin-1.
+constexpr std::array<char16_t, 128> kHigh = [] {
+    constexpr char16_t k80to9F[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    };
+    std::array<char16_t, 128> t{};
+    for (size_t i = 0; i < 32; ++i)
+        t[i] = k80to9F[i];
+    for (size_t i = 32; i < 128; ++i)
+        t[i] = char16_t(0x80 + i);
+    return t;
+}();
 
 int EncodeOne(char32_t cp)
 {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
         return int(cp);
-    for (size_t i = 0; i < kHigh.size(); ++i)
+    // Only bytes 0x80-0x9F stand for something other than their own value.
+    for (size_t i = 0; i < 32; ++i)
         if (kHigh[i] == cp)
             return int(0x80 + i);
     return '?';
 }
 
 } // namespace
+
+const char16_t* Cp1252HighHalf()
+{
+    return kHigh.data();
+}
 
 void AppendUtf8(std::string& out, char32_t cp)
 {
@@ -53,10 +67,8 @@ std::string Cp1252ToUtf8(std::string_view bytes)
     for (unsigned char b : bytes) {
         if (b < 0x80)
             out += char(b);
-        else if (b < 0xA0)
-            AppendUtf8(out, kHigh[b - 0x80]);
         else
-            AppendUtf8(out, b);
+            AppendUtf8(out, kHigh[b - 0x80]);
     }
     return out;
 }

@@ -23,13 +23,6 @@ namespace korvo::setup {
 
 namespace {
 
-// Windows-1252 0x80..0x9F; 0 where the code page defines nothing.
-constexpr char32_t kCp1252Alto[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 uint32_t LeerU32(const unsigned char* p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -43,42 +36,6 @@ void PonerU32(std::string& out, uint32_t v)
 const char* kDanado = "El paquete de instalación está dañado.";
 
 } // namespace
-
-std::string Cp1252AUtf8(const std::string& bytes)
-{
-    std::string out;
-    out.reserve(bytes.size());
-    for (unsigned char b : bytes) {
-        char32_t c = b;
-        if (b >= 0x80 && b < 0xA0) c = kCp1252Alto[b - 0x80] ? kCp1252Alto[b - 0x80] : 0xFFFD;
-        AppendUtf8(out, c);
-    }
-    return out;
-}
-
-std::string Utf8ACp1252(const std::string& utf8)
-{
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char b = utf8[i];
-        char32_t c;
-        int n;
-        if (b < 0x80) { c = b; n = 1; }
-        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; n = 2; }
-        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; n = 3; }
-        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; n = 4; }
-        else { out += '?'; ++i; continue; }
-        if (i + n > utf8.size()) { out += '?'; break; }
-        for (int k = 1; k < n; ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
-        i += n;
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) { out += char(c); continue; }
-        char enc = '?';
-        for (int k = 0; k < 32; ++k)
-            if (kCp1252Alto[k] == c && c != 0) enc = char(0x80 + k);
-        out += enc;
-    }
-    return out;
-}
 
 bool LeerArchivo(const std::string& path, std::string& out)
 {
@@ -266,10 +223,10 @@ ResultadoCarga ExtraerCarga(const std::string& programa, const std::string& carp
     r.rutaImagen = NombreTemporal(carpetaTemporal, "QEL", ".bmp");
     if (r.rutaImagen.empty()) return fallo("No se puede crear un archivo temporal.");
     if (!EscribirArchivo(r.rutaImagen, t.imagen)) return fallo("No se puede escribir el archivo temporal.");
-    r.producto = Cp1252AUtf8(t.producto);
-    r.descripcion = Cp1252AUtf8(t.descripcion);
-    r.carpeta = Cp1252AUtf8(t.carpeta);
-    r.licencia = Cp1252AUtf8(t.licencia);
+    r.producto = Cp1252ToUtf8(t.producto);
+    r.descripcion = Cp1252ToUtf8(t.descripcion);
+    r.carpeta = Cp1252ToUtf8(t.carpeta);
+    r.licencia = Cp1252ToUtf8(t.licencia);
     r.ok = true;
     return r;
 }

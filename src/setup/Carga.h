@@ -9,7 +9,8 @@
 //                   the back: licence, header picture (a BMP file), default folder,
 //                   description, product name.
 //
-// Texts and file names are single-byte Windows-1252 text.
+// Texts and file names are single-byte Windows-1252 text, decoded and encoded with the
+// program's one Windows-1252 codec (practice/Cp1252.h).
 //
 // The extraction works through temporary files named QEL00001.exi, QEL00001.dat, ...
 // created exclusively inside a private folder of this run (CarpetaTemporalPrivada), so no
@@ -25,11 +26,6 @@ namespace korvo::setup {
 inline constexpr char kMagia[10] = {'D', 'A', 'N', 'T', 'O', 'R', ' ', 'C', 'a', 'b'};
 inline constexpr uint32_t kMaxNombre = 65535;
 inline constexpr std::size_t kBloqueZip = 16384;
-
-// Windows-1252 <-> UTF-8. Bytes that the code page leaves undefined decode as U+FFFD;
-// characters it cannot hold encode as '?'.
-std::string Cp1252AUtf8(const std::string& bytes);
-std::string Utf8ACp1252(const std::string& utf8);
 
 // Makes a private folder for this run's temporary files (mode 0700) inside `base`
 // (the system's temporary folder when empty). Empty on failure.

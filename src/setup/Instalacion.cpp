@@ -1,5 +1,6 @@
 #include "setup/Instalacion.h"
 
+#include "practice/Cp1252.h"
 #include "setup/Carga.h"
 
 #include <cstdlib>
@@ -140,10 +141,10 @@ ResultadoInstalacion InstalarContenedor(const std::string& contenedor, const std
         }
         if (!NombreSeguro(nombre)) {
             r.error = "El paquete de instalación contiene un nombre de archivo no permitido: \"" +
-                      Cp1252AUtf8(nombre) + "\".";
+                      Cp1252ToUtf8(nombre) + "\".";
             return r;
         }
-        registros.push_back({Cp1252AUtf8(nombre), in.tellg(), d});
+        registros.push_back({Cp1252ToUtf8(nombre), in.tellg(), d});
         in.seekg(d, std::ios::cur);
     }
 

@@ -11,11 +11,13 @@
 #include <QTextTable>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "equipment/TestApp.h"
 #include "notes/DocDump.h"
 #include "notes/RtfText.h"
+#include "practice/Cp1252.h"
 
 namespace korvo::test {
 namespace {
@@ -116,6 +118,29 @@ INSTANTIATE_TEST_SUITE_P(Snippets, RtfReaderText, ::testing::ValuesIn(kTextCases
                                  n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return n;
                          });
+
+TEST(RtfReader, WindowsBytesDecodeAsThePracticeCodecDecodesThem)
+{
+    // Bytes 0x80-0xFF, whichever way a Windows-1252 byte reaches the reader, give the
+    // characters practice files give: the five undefined bytes are C1 controls, not U+FFFD.
+    std::string raw, escaped;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        raw += char(b);
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\'%02x", b);
+        escaped += hex;
+    }
+    const std::string expected = Cp1252ToUtf8(raw) + "\n";
+    struct Case { const char* how; std::string rtf; } cases[] = {
+        {"escapes, document code page 1252", "{\\rtf1\\ansi\\ansicpg1252 " + escaped + "\\par}"},
+        {"escapes, ANSI font character set", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 " + escaped + "\\par}"},
+        {"escapes, unknown code page", "{\\rtf1\\ansi\\ansicpg99999 " + escaped + "\\par}"},
+        {"bytes as they are in rich text", "{\\rtf1\\ansi " + raw + "\\par}"},
+        {"bytes of plain text", raw},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Texts(ReadRtf(c.rtf)), expected) << c.how;
+}
 
 TEST(RtfReader, CharacterFormats)
 {

@@ -5,8 +5,12 @@
 
 #include <filesystem>
 
+#include "practice/Cp1252.h"
+
 namespace fs = std::filesystem;
 using namespace korvo::setup;
+using korvo::Cp1252ToUtf8;
+using korvo::Utf8ToCp1252;
 
 namespace {
 
@@ -144,11 +148,27 @@ TEST_F(Payload, DamagedPayloadsAreReportedAndLeaveNothingBehind)
     }
 }
 
+TEST_F(Payload, TrailerTextsDecodeEveryByteWithTheProgramsCodec)
+{
+    // The installer reads its texts as practice files are read: every byte, the five the
+    // code page leaves undefined included, comes back from UTF-8 as it was packed.
+    std::string every;
+    for (int b = 0; b < 256; ++b) every += char(b);
+    Trailer t = MakeTrailer();
+    t.producto = t.descripcion = t.carpeta = t.licencia = every;
+    const auto r = ExtraerCarga(Setup(ConstruirZip(ConstruirContenedor({}, t))), tmp);
+    ASSERT_TRUE(r.ok) << r.error;
+    for (const std::string* text : {&r.producto, &r.descripcion, &r.carpeta, &r.licencia}) {
+        EXPECT_EQ(*text, Cp1252ToUtf8(every));
+        EXPECT_EQ(Utf8ToCp1252(*text), every);
+    }
+}
+
 TEST(Cp1252, RoundTripsSpanishText)
 {
-    EXPECT_EQ(Utf8ACp1252("Química ñ €"), "Qu\xEDmica \xF1 \x80");
-    EXPECT_EQ(Cp1252AUtf8("Qu\xEDmica \xF1 \x80"), "Química ñ €");
-    EXPECT_EQ(Utf8ACp1252("日"), "?");
+    EXPECT_EQ(Utf8ToCp1252("Química ñ €"), "Qu\xEDmica \xF1 \x80");
+    EXPECT_EQ(Cp1252ToUtf8("Qu\xEDmica \xF1 \x80"), "Química ñ €");
+    EXPECT_EQ(Utf8ToCp1252("日"), "?");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 // The laboratory program is stored under the product name plus the platform's
 // executable suffix; other files under their own names. Texts are turned into
 // Windows-1252; the licence gets CR LF line breaks.
+#include "practice/Cp1252.h"
 #include "setup/Carga.h"
 #include "setup/Instalacion.h"
 
@@ -21,6 +22,7 @@
 #include <sys/stat.h>
 
 using namespace korvo::setup;
+using korvo::Utf8ToCp1252;
 namespace fs = std::filesystem;
 
 namespace {
@@ -89,12 +91,12 @@ int main(int argc, char** argv)
 
     std::vector<ArchivoCarga> archivos;
     ArchivoCarga lab;
-    lab.nombre = Utf8ACp1252(producto + SufijoEjecutable());
+    lab.nombre = Utf8ToCp1252(producto + SufijoEjecutable());
     if (!Cargar(programa, lab.datos)) return 1;
     archivos.push_back(std::move(lab));
     for (const auto& f : otros) {
         ArchivoCarga a;
-        a.nombre = Utf8ACp1252(fs::path(f).filename().string());
+        a.nombre = Utf8ToCp1252(fs::path(f).filename().string());
         if (!Cargar(f, a.datos)) return 1;
         archivos.push_back(std::move(a));
     }
@@ -112,10 +114,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "korvo-pack: %s no es un archivo BMP\n", imagen.c_str());
         return 1;
     }
-    t.licencia = Utf8ACp1252(ConCrLf(textoLicencia));
-    t.carpeta = Utf8ACp1252(carpeta);
-    t.descripcion = Utf8ACp1252(descripcion);
-    t.producto = Utf8ACp1252(producto);
+    t.licencia = Utf8ToCp1252(ConCrLf(textoLicencia));
+    t.carpeta = Utf8ToCp1252(carpeta);
+    t.descripcion = Utf8ToCp1252(descripcion);
+    t.producto = Utf8ToCp1252(producto);
 
     const std::string zip = ConstruirZip(ConstruirContenedor(archivos, t), "Data", almacenado ? 0 : 8);
     if (zip.empty()) {
