@@ -28,14 +28,14 @@ constexpr int32_t kCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 20, 21, 22,
 void FillBench(CKorvoApp& app)
 {
     SetPuntoInsercion(120, 600);
-    app.bench.AddTail(CreateEquipment(code::kMechero));
+    app.document.AddTail(CreateEquipment(code::kMechero));
     auto* burner = static_cast<CFuenteCalor*>(app.bench.Tail());
     SetPuntoInsercion(100, burner->top);
-    auto* beaker = static_cast<CRecipiente*>(app.bench.AddTail(CreateEquipment(code::kVaso250)));
+    auto* beaker = static_cast<CRecipiente*>(app.document.AddTail(CreateEquipment(code::kVaso250)));
     beaker->solution.liquid.AddSubstance(app.tables, kWater, 150, AmountUnit::Millilitres);
     for (int i = 2; i < 50; ++i) {
         SetPuntoInsercion(250 + (i % 8) * 170, 250 + (i / 8) * 120);
-        CEquipo* piece = app.bench.AddTail(CreateEquipment(kCodes[i % std::size(kCodes)]));
+        CEquipo* piece = app.document.AddTail(CreateEquipment(kCodes[i % std::size(kCodes)]));
         if (auto* v = dynamic_cast<CRecipiente*>(piece))
             v->solution.liquid.AddSubstance(app.tables, kWater, 0.5 * v->capacity, AmountUnit::Millilitres);
     }

@@ -11,13 +11,9 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "bench/BenchList.h"
+#include "bench/BenchDocument.h"
 #include "equipment/CRecipiente.h"
-#include "equipment/CreateEquipment.h"
-#include "equipment/HeatSources.h"
 #include "equipment/InsertionPoint.h"
-#include "equipment/Instruments.h"
-#include "equipment/Vessels.h"
 #include "model/PracticeTables.h"
 #include "platform/CDC.h"
 #include "platform/ColourConv.h"
@@ -30,34 +26,13 @@ namespace {
 // Blue labels on the bench.
 constexpr Colour kLabelColour = 0x00FF0000;
 
-// The context commands the view carries out itself.
-bool IsOwnCommand(int id)
-{
-    switch (id) {
-    case kCmdTare:
-    case kCmdHotPlateOff:
-    case kCmdLevel1:
-    case kCmdLevel2:
-    case kCmdLevel3:
-    case kCmdLevel4:
-    case kCmdLevel5:
-    case kCmdEmptyContents:
-    case kCmdDelete:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QRect ToQRect(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 } // namespace
 
-CChildView::CChildView(CBenchList& bench, const PracticeTables& tables, const bool& busy, QWidget* parent)
+CChildView::CChildView(CBenchDocument& document, QWidget* parent)
     : QWidget(parent)
-    , bench_(bench)
-    , tables_(tables)
-    , busy_(busy)
+    , document_(document)
 {
     // Every pixel is painted by paintEvent: no background erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -69,6 +44,9 @@ CChildView::CChildView(CBenchList& bench, const PracticeTables& tables, const bo
     setAccessibleName(QStringLiteral("Mesa de trabajo"));
     clock_.ResetTickCounter();
     clock_.SetTickListener([this] { emit clockTick(); });
+    connect(&document_, &CBenchDocument::pieceAboutToBeRemoved, this, &CChildView::OnPieceLeaving);
+    connect(&document_, &CBenchDocument::aboutToReset, this, &CChildView::ResetSelection);
+    connect(&document_, &CBenchDocument::changed, this, &CChildView::OnDocumentChanged);
     StartClock();
 }
 
@@ -96,12 +74,44 @@ void CChildView::timerEvent(QTimerEvent* event)
 void CChildView::OnTimer()
 {
     changedPieces_.clear();
-    if (!clock_.OnTimer(bench_, tables_, busy_, &changedPieces_))
+    if (!clock_.OnTimer(document_, &changedPieces_))
         return;
-    // Only what changed is painted again; everything it overlaps is redrawn with it.
+    // Only what changed is painted again; everything it overlaps is redrawn with it. A
+    // step adds and removes no piece.
     for (const CEquipo* piece : changedPieces_)
-        if (bench_.Contains(piece))
-            update(ToQRect(PaintExtent(*piece)).translated(pan_.x, pan_.y));
+        update(ToQRect(PaintExtent(*piece)).translated(pan_.x, pan_.y));
+}
+
+// ---------------------------------------------------------------- the document's notices
+
+void CChildView::OnPieceLeaving(const CEquipo* piece)
+{
+    if (piece == pourCandidate_)
+        pourCandidate_ = nullptr;
+    if (piece == selected_) {
+        EndDrag();
+        selected_ = nullptr;
+        emit selectionChanged();
+    }
+}
+
+void CChildView::OnDocumentChanged(BenchChange kind, const CEquipo* piece)
+{
+    switch (kind) {
+    case BenchChange::Stepped:
+        return;  // OnTimer repaints what the step changed
+    case BenchChange::NotesEdited:
+        break;
+    case BenchChange::Inserted:
+        RepaintBench(PaintExtent(*piece));
+        break;
+    default:
+        // Attached parts move with their carrier, pours and commands reach other pieces:
+        // the whole bench is repainted.
+        update();
+        break;
+    }
+    emit benchChanged();
 }
 
 // ---------------------------------------------------------------- painting
@@ -129,11 +139,11 @@ void CChildView::Render(QImage& image, const QRect& area) const
     dc.SelectFont(CFont(QStringLiteral("Arial"), 14));
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColor(kLabelColour);
-    for (const auto& piece : bench_)
+    for (const auto& piece : document_.Bench())
         if (PaintExtent(*piece).Intersects(benchArea))
-            piece->Draw(&dc, tables_);
+            piece->Draw(&dc, document_.Tables());
     // The vessel the keyboard chose as a pour's target: a second frame around it.
-    if (pourCandidate_ != nullptr && bench_.Contains(pourCandidate_))
+    if (pourCandidate_ != nullptr)
         dc.DrawSelectionFrame(pourCandidate_->bounds.Inflated(4, 4));
 }
 
@@ -174,9 +184,9 @@ void CChildView::SetPanOffset(CPoint pan)
 
 void CChildView::SetSelection(CEquipo* piece)
 {
-    if (piece != nullptr && !bench_.Contains(piece))
+    if (piece != nullptr && !document_.Contains(piece))
         piece = nullptr;
-    for (auto& p : bench_)
+    for (auto& p : document_.Bench())
         p->selected = 0;
     selected_ = piece;
     if (selected_ != nullptr)
@@ -185,7 +195,7 @@ void CChildView::SetSelection(CEquipo* piece)
     emit selectionChanged();
 }
 
-void CChildView::SelectAt(CPoint p) { SetSelection(bench_.TopmostAt(p)); }
+void CChildView::SelectAt(CPoint p) { SetSelection(document_.Bench().TopmostAt(p)); }
 
 void CChildView::ResetSelection()
 {
@@ -249,12 +259,10 @@ void CChildView::UpdatePourCursor()
 CRecipiente* CChildView::PourTargetAt(CPoint p) const
 {
     // Back to front: where vessels overlap, the pour goes to the rearmost one.
-    for (const auto& piece : bench_) {
+    for (const auto& piece : document_.Bench()) {
         if (piece.get() == selected_ || !piece->HitTest(p))
             continue;
-        if (piece->GetCategory() != EquipmentCategory::Vessel)
-            continue;
-        if (auto* vessel = dynamic_cast<CRecipiente*>(piece.get()))
+        if (CRecipiente* vessel = AsVessel(piece.get()))
             return vessel;
     }
     return nullptr;
@@ -271,9 +279,7 @@ bool CChildView::ServePour(CPoint p)
 void CChildView::ServePourInto(CRecipiente* target)
 {
     const bool decant = decantPending_;
-    auto* source = selected_ != nullptr && selected_->GetCategory() == EquipmentCategory::Vessel
-                       ? dynamic_cast<CRecipiente*>(selected_)
-                       : nullptr;
+    CRecipiente* source = AsVessel(selected_);
     if (source == nullptr) {
         // Nothing to pour from: the request ends without pouring.
         (decant ? decantPending_ : transferPending_) = false;
@@ -282,21 +288,18 @@ void CChildView::ServePourInto(CRecipiente* target)
     }
     if (target == nullptr || target == source)
         return;  // still waiting for a vessel
-    source->PourLiquid(tables_, *target, 0);
-    if (!decant)
-        source->PourSolids(tables_, *target);
+    document_.Pour(*source, *target, !decant);
     (decant ? decantPending_ : transferPending_) = false;
     SetSelection(target);
     UpdatePourCursor();
-    emit benchChanged();
 }
 
 void CChildView::NextPourCandidate(bool forward)
 {
     std::vector<CEquipo*> vessels;
-    for (auto it = bench_.Items().rbegin(); it != bench_.Items().rend(); ++it)
-        if ((*it)->GetCategory() == EquipmentCategory::Vessel && it->get() != selected_ &&
-            dynamic_cast<CRecipiente*>(it->get()) != nullptr)
+    const BenchList& pieces = document_.Bench().Items();
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
+        if (it->get() != selected_ && AsVessel(it->get()) != nullptr)
             vessels.push_back(it->get());
     if (vessels.empty()) {
         pourCandidate_ = nullptr;
@@ -376,10 +379,7 @@ void CChildView::MoveSelectedBy(int dx, int dy)
 {
     if (selected_ == nullptr)
         return;
-    // Attached parts move with their carrier: the whole bench is repainted.
-    selected_->MoveBy(dx, dy);
-    update();
-    emit benchChanged();
+    document_.MoveBy(*selected_, dx, dy);
 }
 
 void CChildView::mouseReleaseEvent(QMouseEvent* event)
@@ -396,43 +396,14 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
         EndDrag();
         // An instrument comes to the front of what it was dragged into, the ice bath goes
         // behind what it cools.
-        if (selected_ != nullptr && bench_.PlaceAfterDrag(selected_))
-            update();
+        if (selected_ != nullptr)
+            document_.PlaceAfterDrag(*selected_);
     }
 }
 
 // ---------------------------------------------------------------- context menu
 
-void CChildView::SetCommandHandler(int id, CommandHandler handler)
-{
-    if (handler)
-        handlers_[id] = std::move(handler);
-    else
-        handlers_.erase(id);
-}
-
-bool CChildView::CommandAvailable(int id) const { return IsOwnCommand(id) || handlers_.count(id) != 0; }
-
-MenuModel CChildView::ContextMenuOf(const CEquipo& item) const
-{
-    MenuModel full;
-    item.BuildMenu(full);
-    MenuModel shown;
-    bool separatorDue = false;
-    for (const MenuEntry& entry : full.Entries()) {
-        if (entry.IsSeparator()) {
-            separatorDue = !shown.Empty();
-            continue;
-        }
-        if (!CommandAvailable(entry.id))
-            continue;
-        if (separatorDue)
-            shown.AppendSeparator();
-        separatorDue = false;
-        shown.Append(entry.id, entry.text);
-    }
-    return shown;
-}
+MenuModel CChildView::ContextMenuOf(const CEquipo& item) const { return document_.MenuOf(item); }
 
 void CChildView::ShowContextMenu(CEquipo& item, QPoint globalPos)
 {
@@ -454,13 +425,12 @@ void CChildView::ShowContextMenu(CEquipo& item, QPoint globalPos)
         const QRect avail = screen->availableGeometry();
         at.setX(std::clamp(at.x(), avail.left(), std::max(avail.left(), avail.right() - menu.sizeHint().width())));
     }
+    // The piece may go while the menu is open (the clock runs on; a practice may be loaded).
+    const std::weak_ptr<const void> life = item.Life();
     activeMenu_ = &menu;
     QAction* chosen = menu.exec(at);
     activeMenu_ = nullptr;
-    if (chosen == nullptr)
-        return;
-    // The piece may have gone while the menu was open (a practice was loaded meanwhile).
-    if (!bench_.Contains(&item))
+    if (chosen == nullptr || life.expired())
         return;
     RunCommand(chosen->data().toInt(), item);
 }
@@ -481,109 +451,31 @@ void CChildView::contextMenuEvent(QContextMenuEvent* event)
 
 bool CChildView::RunCommand(int id, CEquipo& item)
 {
-    if (!bench_.Contains(&item))
+    // The document announces what changed (and repaints the bench through us).
+    if (!document_.RunCommand(id, item))
         return false;
-    if (!IsOwnCommand(id)) {
-        auto it = handlers_.find(id);
-        if (it == handlers_.end())
-            return false;
-        // The handler may replace the bench: take a copy of the function first.
-        CommandHandler handler = it->second;
-        handler(item);
-        update();
-        emit benchChanged();
-        emit selectionChanged();
-        return true;
-    }
-    switch (id) {
-    case kCmdTare:
-        if (auto* balance = dynamic_cast<CBalanza*>(&item); balance && balance->HandleCommand(id))
-            break;
-        return false;
-    case kCmdHotPlateOff:
-    case kCmdLevel1:
-    case kCmdLevel2:
-    case kCmdLevel3:
-    case kCmdLevel4:
-    case kCmdLevel5:
-        if (auto* plate = dynamic_cast<CParrilla*>(&item); plate && plate->HandleCommand(id))
-            break;
-        return false;
-    case kCmdEmptyContents:
-        if (auto* vessel = dynamic_cast<CRecipiente*>(&item)) {
-            vessel->EmptyContents();
-            break;
-        }
-        return false;
-    case kCmdDelete:
-        RemovePiece(&item);
-        return true;
-    default:
-        return false;
-    }
-    update();
-    emit benchChanged();
     emit selectionChanged();
     return true;
 }
 
 // ---------------------------------------------------------------- bench changes
 
-CEquipo* CChildView::Insert(int typeCode)
-{
-    std::unique_ptr<CEquipo> piece = CreateEquipment(typeCode);
-    if (piece == nullptr)
-        return nullptr;
-    CEquipo* added = bench_.AddHead(std::move(piece));
-    RepaintBench(PaintExtent(*added));
-    emit benchChanged();
-    return added;
-}
+CEquipo* CChildView::Insert(int typeCode) { return document_.InsertNew(typeCode); }
 
-void CChildView::RemovePiece(CEquipo* piece)
-{
-    if (piece == nullptr || !bench_.Contains(piece))
-        return;
-    // A carrier's mounted parts go with it.
-    const std::vector<CEquipo*> parts = MountedParts(*piece);
-    emit aboutToRemove(piece);
-    if (piece == pourCandidate_)
-        pourCandidate_ = nullptr;
-    const bool wasSelected = piece == selected_;
-    if (wasSelected) {
-        EndDrag();
-        selected_ = nullptr;
-    }
-    bench_.Remove(piece);
-    for (CEquipo* part : parts)
-        if (bench_.Contains(part))
-            RemovePiece(part);
-    update();
-    emit benchChanged();
-    if (wasSelected)
-        emit selectionChanged();
-}
+void CChildView::RemovePiece(CEquipo* piece) { document_.Remove(piece); }
 
-void CChildView::ClearBench()
-{
-    ResetSelection();
-    pourCandidate_ = nullptr;
-    for (const auto& piece : bench_)
-        emit aboutToRemove(piece.get());
-    bench_.Clear();
-    update();
-    emit benchChanged();
-}
+void CChildView::ClearBench() { document_.Clear(); }
 
 // ---------------------------------------------------------------- keyboard
 
 void CChildView::SelectNext(bool forward)
 {
-    if (bench_.Empty())
+    const BenchList& pieces = document_.Bench().Items();
+    if (pieces.empty())
         return;
     // Front to back (tail to head), the order in which a click finds pieces.
     std::vector<CEquipo*> order;
-    for (auto it = bench_.Items().rbegin(); it != bench_.Items().rend(); ++it)
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
         order.push_back(it->get());
     auto at = std::find(order.begin(), order.end(), selected_);
     std::size_t index = 0;
@@ -619,8 +511,8 @@ void CChildView::keyPressEvent(QKeyEvent* event)
             const int dx = event->key() == Qt::Key_Left ? -step : event->key() == Qt::Key_Right ? step : 0;
             const int dy = event->key() == Qt::Key_Up ? -step : event->key() == Qt::Key_Down ? step : 0;
             MoveSelectedBy(dx, dy);
-            if (bench_.PlaceAfterDrag(selected_))
-                update();
+            if (selected_ != nullptr)
+                document_.PlaceAfterDrag(*selected_);
             return;
         }
         if (event->modifiers() & Qt::ControlModifier) {
@@ -644,14 +536,14 @@ void CChildView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // The keyboard's pour: into the vessel chosen with Space.
-        if ((decantPending_ || transferPending_) && pourCandidate_ != nullptr && bench_.Contains(pourCandidate_)) {
-            ServePourInto(dynamic_cast<CRecipiente*>(pourCandidate_));
+        if ((decantPending_ || transferPending_) && pourCandidate_ != nullptr) {
+            ServePourInto(AsVessel(pourCandidate_));
             return;
         }
         break;
     case Qt::Key_Delete:
-        if (selected_ != nullptr && CommandAvailable(kCmdDelete) && ContextMenuOf(*selected_).Contains(kCmdDelete)) {
-            RemovePiece(selected_);
+        if (selected_ != nullptr && ContextMenuOf(*selected_).Contains(kCmdDelete)) {
+            RunCommand(kCmdDelete, *selected_);
             return;
         }
         break;

@@ -1,9 +1,11 @@
 #pragma once
 // CChildView: the laboratory bench, the right-hand pane of the main window. An unbounded
 // white surface on which the bench list is drawn, selected, dragged, panned and operated.
-// It holds no chemistry: the pieces belong to the bench list of the application object,
-// and every rule of the pieces and of the clock is theirs; the view turns mouse and
-// keyboard input into their operations and repaints.
+// It holds no chemistry: the pieces belong to the bench document, and every rule of the
+// pieces and of the clock is theirs; the view turns mouse and keyboard input into the
+// document's operations (a menu choice into the piece's own command) and repaints what
+// the document says changed. It lets go of a piece when the document announces its
+// removal.
 //
 // Coordinates: a window point p is the bench point p − pan offset.
 
@@ -12,8 +14,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
-#include <map>
 #include <vector>
 
 #include "bench/SimulationClock.h"
@@ -24,17 +24,17 @@ class QMenu;
 
 namespace korvo {
 
-class CBenchList;
+class CBenchDocument;
 class CEquipo;
 class CRecipiente;
-class PracticeTables;
+enum class BenchChange;
 
 class CChildView : public QWidget {
     Q_OBJECT
 public:
-    // The bench list, the practice tables and the busy flag belong to the application
-    // object, which outlives the view; the view keeps references to them.
-    CChildView(CBenchList& bench, const PracticeTables& tables, const bool& busy, QWidget* parent = nullptr);
+    // The document belongs to the application object, which outlives the view; the view
+    // keeps a reference to it.
+    explicit CChildView(CBenchDocument& document, QWidget* parent = nullptr);
     ~CChildView() override;
 
     // ---- the clock
@@ -68,24 +68,14 @@ public:
 
     // ---- insertion and commands
     // Creates a piece of `typeCode` at the insertion point, puts it at the head of the list
-    // (drawn behind everything) and repaints. Returns it (owned by the list), or null.
+    // (drawn behind everything) and repaints. Returns it (owned by the document), or null.
     CEquipo* Insert(int typeCode);
-    // Commands outside the view's own (dialogs, assemblies): a context command `id` is
-    // offered in the pieces' menus only once a handler is registered for it. The handler
-    // gets the piece the menu was opened on (a piece of the list, not owned).
-    using CommandHandler = std::function<void(CEquipo& item)>;
-    void SetCommandHandler(int id, CommandHandler handler);
-    // Whether context command `id` can be carried out (the view's own or registered).
-    bool CommandAvailable(int id) const;
-    // The entries of `item`'s context menu as shown: the piece's own menu less the
-    // commands not available, without leading, trailing or doubled separators.
+    // The entries of `item`'s context menu as shown (CBenchDocument::MenuOf).
     MenuModel ContextMenuOf(const CEquipo& item) const;
-    // Carries out context command `id` on `item` (a piece of the list). False when the
-    // command is not available for it.
+    // Carries out context command `id` on `item` (a piece of the bench): the piece's own
+    // command. False when it was not carried out.
     bool RunCommand(int id, CEquipo& item);
-    // Deletes `piece` from the bench, and a carrier's mounted parts with it: everyone is
-    // told (aboutToRemove) before each goes, the selection is dropped if it was one of
-    // them, and the list destroys them.
+    // Deletes `piece` from the bench, and a carrier's mounted parts with it.
     void RemovePiece(CEquipo* piece);
     // Deletes every piece ("Limpiar mesa de trabajo").
     void ClearBench();
@@ -122,8 +112,6 @@ signals:
     void propertiesRequested();
     // A text for the status bar (empty: back to the idle text).
     void statusText(const QString& text);
-    // `piece` is about to be destroyed; whoever holds it must let go now.
-    void aboutToRemove(const CEquipo* piece);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -136,6 +124,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // The document's notices.
+    void OnPieceLeaving(const CEquipo* piece);
+    void OnDocumentChanged(BenchChange kind, const CEquipo* piece);
     // Selects the front-most piece at bench point p (or none) and repaints.
     void SelectAt(CPoint p);
     // Serves a pending pour with a click at bench point p. True when a pour was pending
@@ -154,9 +145,7 @@ private:
     void MoveSelectedBy(int dx, int dy);
     void SelectNext(bool forward);
 
-    CBenchList& bench_;
-    const PracticeTables& tables_;
-    const bool& busy_;
+    CBenchDocument& document_;
 
     CEquipo* selected_ = nullptr;
     bool dragging_ = false;
@@ -167,11 +156,28 @@ private:
     QBasicTimer timer_;
     SimulationClock clock_;
     CPoint pan_;
-    std::map<int, CommandHandler> handlers_;
     std::vector<const CEquipo*> changedPieces_;  // reused by every timer message
     mutable QImage buffer_;                       // the double buffer, the size of the view
     QMenu* activeMenu_ = nullptr;
-    CEquipo* pourCandidate_ = nullptr;  // a piece of the list, chosen with Space
+    CEquipo* pourCandidate_ = nullptr;  // a piece of the bench, chosen with Space
+};
+
+// Stops the bench's clock for its lifetime and then puts it back as it was: running again
+// only when it was running. Every command that stops the clock uses it.
+class ClockPause {
+public:
+    explicit ClockPause(CChildView& view) : view_(view), wasRunning_(view.ClockRunning()) { view_.StopClock(); }
+    ~ClockPause()
+    {
+        if (wasRunning_)
+            view_.StartClock();
+    }
+    ClockPause(const ClockPause&) = delete;
+    ClockPause& operator=(const ClockPause&) = delete;
+
+private:
+    CChildView& view_;
+    bool wasRunning_;
 };
 
 } // namespace korvo

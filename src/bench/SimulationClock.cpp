@@ -1,5 +1,7 @@
 #include "bench/SimulationClock.h"
 
+#include "bench/BenchDocument.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -22,12 +24,6 @@ constexpr double kHeatSourceCondenseRate = 0.0001;
 CRect BottomBand(const CRect& r) { return {r.left, r.bottom - kBand, r.right, r.bottom + kBand}; }
 CRect TopBand(const CRect& r) { return {r.left, r.top - kBand, r.right, r.top + kBand}; }
 
-bool IsVessel(const CEquipo& p) { return p.GetCategory() == EquipmentCategory::Vessel; }
-
-CRecipiente* AsVessel(CEquipo* p)
-{
-    return p != nullptr && IsVessel(*p) ? dynamic_cast<CRecipiente*>(p) : nullptr;
-}
 
 // What a step changed: whether anything did, and which pieces (when asked).
 struct Changes {
@@ -113,7 +109,7 @@ CRecipiente* FindBelow(const CBenchList& bench, const CEquipo& piece)
     const CRect& b = piece.bounds;
     const CRect under(b.left, b.bottom - kBand, b.right, b.bottom + kReachBelow);
     return AsVessel(FirstOther(bench, piece, [&](const CEquipo& p) {
-        return IsVessel(p) && TopBand(p.bounds).Intersects(under);
+        return AsVessel(&p) != nullptr && TopBand(p.bounds).Intersects(under);
     }));
 }
 
@@ -121,7 +117,7 @@ CRecipiente* FindContaining(const CBenchList& bench, const CEquipo& piece)
 {
     const CPoint probe = piece.ProbePoint();
     return AsVessel(FirstOther(bench, piece,
-                               [&](const CEquipo& p) { return IsVessel(p) && p.bounds.PtInRect(probe); }));
+                               [&](const CEquipo& p) { return AsVessel(&p) != nullptr && p.bounds.PtInRect(probe); }));
 }
 
 bool SimulationStep(CBenchList& bench, const PracticeTables& tables, std::vector<const CEquipo*>* changedPieces)
@@ -133,7 +129,7 @@ bool SimulationStep(CBenchList& bench, const PracticeTables& tables, std::vector
         // category is left alone.
         switch (item->GetCategory()) {
         case EquipmentCategory::Vessel:
-            if (auto* vessel = dynamic_cast<CRecipiente*>(item.get()))
+            if (auto* vessel = AsVessel(item.get()))
                 StepVessel(bench, *vessel, tables, changed);
             break;
         case EquipmentCategory::HeatSource:
@@ -152,6 +148,21 @@ bool SimulationStep(CBenchList& bench, const PracticeTables& tables, std::vector
 void SimulationClock::SetTicksPerStep(int ticks)
 {
     ticksPerStep_ = std::clamp(ticks, 1, 5);
+}
+
+bool SimulationClock::OnTimer(CBenchDocument& document, std::vector<const CEquipo*>* changedPieces)
+{
+    if (document.IsBusy())
+        return false;
+    bool changed = false;
+    ++tickCounter_;
+    if (tickCounter_ >= ticksPerStep_) {
+        changed = document.Step(changedPieces);
+        tickCounter_ = 0;
+    }
+    if (listener_)
+        listener_();
+    return changed;
 }
 
 bool SimulationClock::OnTimer(CBenchList& bench, const PracticeTables& tables, bool busy,

@@ -23,6 +23,7 @@
 
 namespace korvo {
 
+class CBenchDocument;
 class CEquipo;
 class CRecipiente;
 class PracticeTables;
@@ -81,6 +82,8 @@ public:
     // SimulationStep gives them.
     bool OnTimer(CBenchList& bench, const PracticeTables& tables, bool busy,
                  std::vector<const CEquipo*>* changedPieces = nullptr);
+    // The same on the bench document: its busy flag, its Step.
+    bool OnTimer(CBenchDocument& document, std::vector<const CEquipo*>* changedPieces = nullptr);
 
 private:
     int ticksPerStep_ = kDefaultTicksPerStep;

@@ -12,36 +12,50 @@ namespace korvo {
 
 bool HasRoom(const CRecipiente& vessel) { return vessel.FreeRoom() > 0; }
 
-bool OffersWater(const CRecipiente& vessel) { return vessel.FreeRoom() >= 1.0; }
+bool OffersWater(const CRecipiente& vessel) { return vessel.OffersWater(); }
+
+std::optional<double> AskWater(QWidget* parent, const CRecipiente& vessel)
+{
+    if (!vessel.OffersWater())
+        return std::nullopt;
+    CAguaDlg dialog(vessel.OccupiedVolume(), vessel.capacity, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Result();
+}
+
+std::optional<ReagentAnswer> AskReagent(QWidget* parent, const PracticeTables& tables)
+{
+    CReactivoDlg dialog(tables, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return ReagentAnswer{dialog.Reagent(), dialog.Amount()};
+}
+
+std::optional<int32_t> AskIndicator(QWidget* parent, const PracticeTables& tables)
+{
+    CIndicadorDlg dialog(tables, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Indicator();
+}
 
 bool RunWaterDialog(QWidget* parent, CRecipiente& vessel, const PracticeTables& tables)
 {
-    if (!OffersWater(vessel))
-        return false;
-    CAguaDlg dialog(vessel.OccupiedVolume(), vessel.capacity, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    return vessel.AddWater(tables, kWater, dialog.Result(), AmountUnit::Millilitres);
+    const std::optional<double> water = AskWater(parent, vessel);
+    return water && vessel.AddWater(tables, kWater, *water, AmountUnit::Millilitres);
 }
 
 bool RunReagentDialog(QWidget* parent, CRecipiente& vessel, const PracticeTables& tables)
 {
-    CReactivoDlg dialog(tables, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    return vessel.AddReagent(tables, dialog.Reagent(), dialog.Amount());
+    const std::optional<ReagentAnswer> answer = AskReagent(parent, tables);
+    return answer && vessel.AddReagent(tables, answer->reagent, answer->amount);
 }
 
 bool RunIndicatorDialog(QWidget* parent, CRecipiente& vessel, const PracticeTables& tables)
 {
-    CIndicadorDlg dialog(tables, parent);
-    if (dialog.exec() != QDialog::Accepted || tables.Indicator(dialog.Indicator()) == nullptr)
-        return false;
-    std::vector<int32_t>& present = vessel.solution.liquid.indicatorList;
-    if (std::find(present.begin(), present.end(), dialog.Indicator()) != present.end())
-        return false;
-    vessel.solution.liquid.AddIndicator(dialog.Indicator());
-    return true;
+    const std::optional<int32_t> indicator = AskIndicator(parent, tables);
+    return indicator && vessel.AddIndicator(tables, *indicator);
 }
 
 std::optional<double> AskVolume(QWidget* parent, double maximum)

@@ -1,10 +1,11 @@
 #pragma once
-// The material commands on one vessel: each runs its dialog modally and applies what the
-// user chose through the vessel's own operations. The main window and the bench call
-// these for "Agua", "Reactivo", "Indicadores", "Propiedades" and their context-menu
-// twins, and repaint the bench when the answer is true. The vessel and the tables are
-// borrowed for the call only.
+// The material dialogs on one vessel. The Ask functions run a dialog modally and return
+// what the user chose; the laboratory window answers the pieces' questions with them, and
+// the vessel applies the answer itself (CRecipiente::HandleCommand). The Run functions do
+// both, for a vessel outside the bench. The vessel and the tables are borrowed for the
+// call only.
 
+#include <cstdint>
 #include <optional>
 
 class QWidget;
@@ -19,6 +20,18 @@ class PracticeTables;
 bool HasRoom(const CRecipiente& vessel);
 // At least 1 mL of room is left, the least the water dialog offers: enables "Agua".
 bool OffersWater(const CRecipiente& vessel);
+
+// "Adicionar Agua" for the vessel: the water to add (mL). Nothing is shown, and nothing
+// returned, when OffersWater is false.
+std::optional<double> AskWater(QWidget* parent, const CRecipiente& vessel);
+// "Adicionar reactivo": the reagent's place in the practice and the amount.
+struct ReagentAnswer {
+    int32_t reagent = 0;
+    double amount = 0;
+};
+std::optional<ReagentAnswer> AskReagent(QWidget* parent, const PracticeTables& tables);
+// "Adicionar indicador": the indicator's place in the practice.
+std::optional<int32_t> AskIndicator(QWidget* parent, const PracticeTables& tables);
 
 // "Adicionar Agua" on the vessel, then AddWater with the result. Nothing is shown when
 // OffersWater is false. True when water was added.

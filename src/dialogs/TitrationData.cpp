@@ -10,22 +10,6 @@
 
 namespace korvo {
 
-bool PourDrop(const PracticeTables& tables, CRecipiente& burette, CRecipiente& receiver, double drop)
-{
-    const double before = burette.solution.liquid.volume;
-    burette.PourLiquid(tables, receiver, drop);
-    double poured = before - burette.solution.liquid.volume;
-    if (!(poured > 0))
-        return false;
-    // Rounding of the volumes must not turn a whole drop into 0.04999…
-    if (std::abs(poured - drop) < 1e-9)
-        poured = drop;
-    receiver.Tick(tables);
-    burette.deliveredVolume += poured;
-    burette.titrationPoints.push_front({burette.deliveredVolume, receiver.solution.liquid.PH(tables)});
-    return true;
-}
-
 std::string TitrationDataText(const std::list<TitrationPoint>& points, DataSeparator separator)
 {
     const char sep = separator == DataSeparator::Comma ? ',' : '\t';

@@ -1,6 +1,6 @@
 #pragma once
-// The titration itself, without windows: one drop from a burette into the vessel below it,
-// and the curve's points written out as text for a spreadsheet.
+// The titration's curve written out as text for a spreadsheet. The drop itself is the
+// burette's (PourDrop, equipment/Vessels.h).
 
 #include <QString>
 
@@ -8,21 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "equipment/CRecipiente.h"
+#include "equipment/Vessels.h"
 
 namespace korvo {
-
-class PracticeTables;
-
-// The volume of one drop (mL).
-inline constexpr double kDropVolume = 0.05;
-
-// One drop of `drop` mL from `burette` into `receiver`: the pour (limited by what the
-// burette holds and by the receiver's free room), the receiver's step so that the drop
-// mixes and reacts at once, then the burette's delivered volume grows by what really
-// left it and a point (delivered volume, pH of the receiver's liquid) goes to the front
-// of its curve. When nothing could be poured nothing is recorded and the answer is false.
-bool PourDrop(const PracticeTables& tables, CRecipiente& burette, CRecipiente& receiver, double drop);
 
 // How the points are written: tab-separated (the default) or comma-separated.
 enum class DataSeparator { Tab, Comma };

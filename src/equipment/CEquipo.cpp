@@ -1,5 +1,6 @@
 #include "equipment/CEquipo.h"
 
+#include "equipment/BenchCommands.h"
 #include "equipment/InsertionPoint.h"
 #include "equipment/Pictures.h"
 #include "platform/CDC.h"
@@ -45,6 +46,15 @@ void CEquipo::BuildMenu(MenuModel& menu) const
         menu.AppendCommand(kCmdProperties);
     menu.AppendCommand(kCmdDelete);
     menu.AppendSeparator();
+}
+
+bool CEquipo::HandleCommand(int id, CommandContext& context)
+{
+    if (id != kCmdDelete)
+        return false;
+    // A carrier's mounted parts go with it; this piece is destroyed here.
+    context.RemovePiece(*this);
+    return true;
 }
 
 void CEquipo::MoveBy(int dx, int dy)

@@ -22,6 +22,7 @@ class ByteReader;
 class ByteWriter;
 class CDC;
 class CEquipo;
+class CommandContext;
 class PracticeTables;
 
 enum class EquipmentCategory : int32_t {
@@ -115,6 +116,14 @@ public:
     // by the bench list on every remaining piece; the base holds none. `piece` is not
     // owned and must not be used: it is only compared with the pointers held.
     virtual void ForgetPiece(const CEquipo* piece) {}
+    // Carries out context command `id`, one that BuildMenu lists, on this piece: what each
+    // entry of a piece's menu does is written in its own class. What lies beyond the piece
+    // (the other pieces, mounting and removing, questions to the user) comes from
+    // `context`. True when the command is one of the piece's, whether or not the user went
+    // ahead with it (a dialog may be cancelled); false for any other. The base: "Eliminar"
+    // (the piece is destroyed: nothing may touch it afterwards) and "Propiedades" of a
+    // vessel.
+    virtual bool HandleCommand(int id, CommandContext& context);
 
     // ---- non-virtual operations
     void MoveTo(int x, int y);
@@ -125,6 +134,12 @@ public:
     // (left, top) + probeOffset.
     CPoint ProbePoint() const { return {left + probeOffset.x, top + probeOffset.y}; }
     void UpdateBounds() { bounds = CRect(left, top, left + width, top + height); }
+    // Expires when the piece is destroyed. A command that waited for the user (a modal
+    // question, during which the clock runs on) checks it before touching the piece again.
+    std::weak_ptr<const void> Life() const { return life_; }
+
+private:
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 
 protected:
     // Construction, steps 2 to 4: loads picture number `pictureId`, takes the piece's size

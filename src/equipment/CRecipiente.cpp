@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "equipment/BenchCommands.h"
 #include "equipment/PaintPhase.h"
 #include "equipment/Pictures.h"
 #include "equipment/VesselRecord.h"
@@ -143,6 +144,17 @@ bool CRecipiente::AddReagent(const PracticeTables& tables, int32_t reagent, doub
     return true;
 }
 
+bool CRecipiente::AddIndicator(const PracticeTables& tables, int32_t indicator)
+{
+    if (tables.Indicator(indicator) == nullptr)
+        return false;
+    const std::vector<int32_t>& present = solution.liquid.indicatorList;
+    if (std::find(present.begin(), present.end(), indicator) != present.end())
+        return false;
+    solution.liquid.AddIndicator(indicator);
+    return true;
+}
+
 void CRecipiente::PourLiquid(const PracticeTables& tables, CRecipiente& target, double amount)
 {
     if (&target == this)
@@ -193,6 +205,53 @@ void CRecipiente::ClearTitrationPoints()
 }
 
 // ---------------------------------------------------------------- menu
+
+CRecipiente* AsVessel(CEquipo* piece)
+{
+    return piece != nullptr && piece->GetCategory() == EquipmentCategory::Vessel ? dynamic_cast<CRecipiente*>(piece)
+                                                                                  : nullptr;
+}
+
+const CRecipiente* AsVessel(const CEquipo* piece) { return AsVessel(const_cast<CEquipo*>(piece)); }
+
+bool CRecipiente::HandleCommand(int id, CommandContext& context)
+{
+    const PracticeTables& tables = context.Tables();
+    switch (id) {
+    case kCmdProperties:
+        context.Ui().RequestProperties(*this);
+        return true;
+    case kCmdEmptyContents:
+        EmptyContents();
+        return true;
+    case kCmdAddWater: {
+        if (!OffersWater())
+            return true;
+        // The clock runs on while the dialog is open.
+        const std::weak_ptr<const void> life = Life();
+        const std::optional<double> volume = context.Ui().AskWater(*this);
+        if (volume && !life.expired())
+            AddWater(tables, kWater, *volume, AmountUnit::Millilitres);
+        return true;
+    }
+    case kCmdAddReagent: {
+        const std::weak_ptr<const void> life = Life();
+        const auto choice = context.Ui().AskReagent(*this);
+        if (choice && !life.expired())
+            AddReagent(tables, choice->reagent, choice->amount);
+        return true;
+    }
+    case kCmdAddIndicator: {
+        const std::weak_ptr<const void> life = Life();
+        const std::optional<int32_t> indicator = context.Ui().AskIndicator(*this);
+        if (indicator && !life.expired())
+            AddIndicator(tables, *indicator);
+        return true;
+    }
+    default:
+        return CEquipo::HandleCommand(id, context);
+    }
+}
 
 void CRecipiente::BuildMenu(MenuModel& menu) const
 {

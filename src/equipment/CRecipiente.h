@@ -100,6 +100,9 @@ public:
     void Load(ByteReader& r) override;
     void Draw(CDC* dc, const PracticeTables& tables) override;
     void BuildMenu(MenuModel& menu) const override;
+    // "Propiedades" (asked of the user's window), "Eliminar contenido", "Agregar agua",
+    // "Agregar reactivo", "Agregar indicador"; then the base's.
+    bool HandleCommand(int id, CommandContext& context) override;
     // Clears outflowPartner when it is `piece`.
     void ForgetPiece(const CEquipo* piece) override
     {
@@ -118,6 +121,11 @@ public:
     // Adds `amount` of reagent `reagent` (mL of a liquid one, g of a solid one). When it
     // does not fit the user is told "La cantidad requerida no cabe en el equipo".
     bool AddReagent(const PracticeTables& tables, int32_t reagent, double amount);
+    // Puts indicator `indicator` into the liquid, once: false when it is already there or
+    // the practice has no such indicator.
+    bool AddIndicator(const PracticeTables& tables, int32_t indicator);
+    // Room for water: at least 1 mL free, the least the water dialog offers.
+    bool OffersWater() const { return FreeRoom() >= 1.0; }
     // Pours liquid into `target`: `amount` mL, or as much as fits when amount is 0 or more
     // than fits; never more than this vessel holds.
     void PourLiquid(const PracticeTables& tables, CRecipiente& target, double amount);
@@ -154,6 +162,11 @@ private:
     void RespawnBubble(Bubble& b) const;
     void RespawnParticle(VapourParticle& p) const;
 };
+
+// `piece` when it is a vessel (of the vessel category and class), else null. The vessel is
+// the same piece, not owned.
+CRecipiente* AsVessel(CEquipo* piece);
+const CRecipiente* AsVessel(const CEquipo* piece);
 
 // Bubble and particle motion, one step each.
 void StepBubble(Bubble& b);

@@ -115,6 +115,11 @@ bool CParrilla::HandleCommand(int commandId)
     }
 }
 
+bool CParrilla::HandleCommand(int id, CommandContext& context)
+{
+    return HandleCommand(id) || CFuenteCalor::HandleCommand(id, context);
+}
+
 CBanoHielo::CBanoHielo() : CFuenteCalor(code::kBanoHielo, "Baño de hielo", 183)
 {
     power = -20.0;

@@ -60,6 +60,8 @@ public:
     void SetLevel(int32_t newLevel);
     // Carries out "Apagar" and "Nivel 1" ... "Nivel 5"; false for any other command.
     bool HandleCommand(int commandId);
+    // The levels above, then the base's commands.
+    bool HandleCommand(int id, CommandContext& context) override;
     // The power of a level (0 for a level outside 0..5).
     static double PowerOfLevel(int32_t level);
 };

@@ -252,6 +252,11 @@ bool CBalanza::HandleCommand(int commandId)
     return true;
 }
 
+bool CBalanza::HandleCommand(int id, CommandContext& context)
+{
+    return HandleCommand(id) || CInstrumento::HandleCommand(id, context);
+}
+
 std::string CBalanza::DisplayText() const
 {
     const double shown = reading - tare;

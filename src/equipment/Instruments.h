@@ -109,6 +109,8 @@ public:
     void Tare() { tare = reading; }
     // Carries out "Tarar"; false for any other command.
     bool HandleCommand(int commandId);
+    // "Tarar", then the base's commands.
+    bool HandleCommand(int id, CommandContext& context) override;
     // "%.4f" of reading − tare.
     std::string DisplayText() const;
 

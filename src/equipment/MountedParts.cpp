@@ -4,17 +4,21 @@
 // drawing and how they find their carrier again after a bench file was read.
 //
 // Every part of an assembly is a piece of the bench list. A carrier names its parts in
-// slots and a part names its carrier; both links are set together (by the bench's
-// commands or by Relink) and cleared together when either piece leaves the bench
-// (ForgetPiece).
+// slots and a part names its carrier; both links are set together by the carrier's Link
+// functions, which its menu commands and the parts' Relink both use, and cleared together
+// when either piece leaves the bench (ForgetPiece). A part stands at a fixed offset from
+// its carrier's top-left corner: mounting puts it there, and Relink looks for a carrier
+// there.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "equipment/BenchCommands.h"
 #include "equipment/Instruments.h"
 #include "equipment/Vessels.h"
 #include "model/CReacciones.h"
+#include "model/PracticeTables.h"
 #include "platform/CDC.h"
 
 namespace korvo {
@@ -29,6 +33,9 @@ constexpr CPoint kRefluxOffset{0, -158};
 constexpr CPoint kFunnelOffset{5, -25};
 constexpr CPoint kTubeRightOffset{0, -25};
 constexpr CPoint kTubeLeftOffset{-71, -25};
+constexpr CPoint kLidOffset{0, -7};
+
+const char* const kFilterQuestion = "El filtro tiene un presipitado, \u00BFDesea eliminarlo de cualquier forma?";
 
 // The flows: the fraction passed on per step, and below which amount (mol) all of it goes.
 constexpr double kHeadFraction = 0.5;
@@ -85,6 +92,24 @@ bool Condense(const PracticeTables& tables, CSeno& interior, CRecipiente* receiv
         changed = true;
     }
     return changed;
+}
+
+// A new part of class T, added at the tail of the bench (drawn in front of its carrier)
+// with its top-left corner at `offset` from the carrier's. Owned by the bench.
+template <typename T, typename... Args>
+T& MountPart(CommandContext& context, const CEquipo& carrier, CPoint offset, Args&&... args)
+{
+    auto* part = static_cast<T*>(context.AddPart(std::make_unique<T>(std::forward<Args>(args)...)));
+    part->MoveTo(carrier.left + offset.x, carrier.top + offset.y);
+    return *part;
+}
+
+// Takes a mounted part (null: nothing) off the bench; the bench clears every slot and
+// link that named it.
+void Unmount(CommandContext& context, CEquipo* part)
+{
+    if (part != nullptr)
+        context.RemovePiece(*part);
 }
 
 // Moves a mounted part with its carrier, without asking it to move its carrier again.
@@ -189,6 +214,177 @@ void CCalorimetro::ForgetPiece(const CEquipo* piece)
         lidSlot = nullptr;
 }
 
+void CMatrazBalon::LinkHead(CCabezaDestilacion& head)
+{
+    headSlot = &head;
+    outflowPartner = &head;
+    head.carrier = this;
+}
+
+void CMatrazBalon::LinkCondenser(CCondensador& condenser)
+{
+    condenserSlot = &condenser;
+    headSlot->outflowPartner = &condenser;
+    condenser.carrier = this;
+}
+
+void CMatrazBalon::LinkTakeOff(CCodoDestilacion& elbow)
+{
+    takeOffSlot = &elbow;
+    condenserSlot->outflowPartner = &elbow;
+    elbow.carrier = this;
+}
+
+void CMatrazBalon::LinkReflux(CCondensadorReflujo& reflux)
+{
+    refluxSlot = &reflux;
+    outflowPartner = &reflux;
+    reflux.carrier = this;
+    reflux.outflowPartner = this;
+}
+
+bool CMatrazBalon::HandleCommand(int id, CommandContext& context)
+{
+    switch (id) {
+    case kCmdAttachHead:
+        if (!Bare())
+            return true;
+        LinkHead(MountPart<CCabezaDestilacion>(context, *this, kHeadOffset));
+        return true;
+    case kCmdAttachCondenser:
+        if (!TakesCondenser())
+            return true;
+        LinkCondenser(MountPart<CCondensador>(context, *this, kCondenserOffset));
+        return true;
+    case kCmdAttachTakeOff:
+        if (!TakesTakeOff())
+            return true;
+        LinkTakeOff(MountPart<CCodoDestilacion>(context, *this, kTakeOffOffset));
+        return true;
+    case kCmdAttachReflux:
+        if (!Bare())
+            return true;
+        LinkReflux(MountPart<CCondensadorReflujo>(context, *this, kRefluxOffset));
+        return true;
+    case kCmdRemoveDistillation: {
+        // The clock stands still while the set comes apart.
+        BusyGuard busy(context.BusyFlag());
+        Unmount(context, takeOffSlot);
+        Unmount(context, condenserSlot);
+        Unmount(context, headSlot);
+        outflowPartner = nullptr;
+        return true;
+    }
+    case kCmdRemoveReflux: {
+        BusyGuard busy(context.BusyFlag());
+        Unmount(context, refluxSlot);
+        outflowPartner = nullptr;
+        return true;
+    }
+    default:
+        return CRecipiente::HandleCommand(id, context);
+    }
+}
+
+void CErlenmeyer250::LinkFunnel(CFiltroBuchner& funnel)
+{
+    filterSlot = &funnel;
+    funnel.carrier = this;
+    funnel.outflowPartner = this;
+}
+
+void CErlenmeyer250::LinkTube(CTuboVidrio& tube)
+{
+    tubeSlot = &tube;
+    outflowPartner = &tube;
+    tube.carrier = this;
+}
+
+bool CErlenmeyer250::HandleCommand(int id, CommandContext& context)
+{
+    switch (id) {
+    case kCmdAttachFunnel:
+        if (!Free())
+            return true;
+        LinkFunnel(MountPart<CFiltroBuchner>(context, *this, kFunnelOffset));
+        return true;
+    case kCmdRemoveFunnel: {
+        CFiltroBuchner* funnel = filterSlot;
+        if (funnel == nullptr)
+            return true;
+        if (funnel->solution.solid.TotalMoles() > 0) {
+            const std::weak_ptr<const void> life = Life();
+            bool yes;
+            {
+                // The clock waits while the question is open.
+                BusyGuard busy(context.BusyFlag());
+                yes = context.Ui().AskYesNo(kFilterQuestion);
+            }
+            // The flask may have gone, or lost its funnel, while the question was open.
+            if (!yes || life.expired() || filterSlot != funnel)
+                return true;
+        }
+        BusyGuard busy(context.BusyFlag());
+        Unmount(context, funnel);
+        return true;
+    }
+    case kCmdAttachTube: {
+        if (!Free())
+            return true;
+        const std::weak_ptr<const void> life = Life();
+        int side;
+        {
+            BusyGuard busy(context.BusyFlag());
+            side = context.Ui().AskExitSide();
+        }
+        // The tube is made however the dialog was closed, unless the flask went meanwhile
+        // or got another part.
+        if (life.expired() || !Free())
+            return true;
+        const bool leftSide = side == CTuboVidrio::kExitLeft;
+        LinkTube(MountPart<CTuboVidrio>(context, *this, leftSide ? kTubeLeftOffset : kTubeRightOffset,
+                                        leftSide ? CTuboVidrio::kExitLeft : CTuboVidrio::kExitRight));
+        return true;
+    }
+    case kCmdRemoveTube: {
+        BusyGuard busy(context.BusyFlag());
+        Unmount(context, tubeSlot);
+        outflowPartner = nullptr;
+        return true;
+    }
+    default:
+        return CRecipiente::HandleCommand(id, context);
+    }
+}
+
+void CCalorimetro::LinkLid(CTapaCalorimetro& lid)
+{
+    lidSlot = &lid;
+    lid.measuredVessel = this;
+}
+
+bool CCalorimetro::HandleCommand(int id, CommandContext& context)
+{
+    switch (id) {
+    case kCmdCoverCalorimeter: {
+        if (lidSlot != nullptr)
+            return true;
+        CTapaCalorimetro& lid = MountPart<CTapaCalorimetro>(context, *this, kLidOffset);
+        LinkLid(lid);
+        // It shows the calorimeter's temperature at once.
+        lid.Sample(nullptr, context.Tables());
+        return true;
+    }
+    case kCmdUncoverCalorimeter: {
+        BusyGuard busy(context.BusyFlag());
+        Unmount(context, lidSlot);
+        return true;
+    }
+    default:
+        return CRecipiente::HandleCommand(id, context);
+    }
+}
+
 std::vector<CEquipo*> MountedParts(const CEquipo& carrier)
 {
     std::vector<CEquipo*> parts;
@@ -287,14 +483,9 @@ void CCabezaDestilacion::Relink(const BenchList& bench)
 {
     if (carrier != nullptr)
         return;
-    auto* flask = FindCarrier<CMatrazBalon>(bench, *this, kHeadOffset, [](const CMatrazBalon& f) {
-        return f.headSlot == nullptr && f.refluxSlot == nullptr;
-    });
-    if (flask == nullptr)
-        return;
-    carrier = flask;
-    flask->headSlot = this;
-    flask->outflowPartner = this;
+    auto* flask = FindCarrier<CMatrazBalon>(bench, *this, kHeadOffset, [](const CMatrazBalon& f) { return f.Bare(); });
+    if (flask != nullptr)
+        flask->LinkHead(*this);
 }
 
 // ---- condenser
@@ -308,14 +499,10 @@ void CCondensador::Relink(const BenchList& bench)
 {
     if (carrier != nullptr)
         return;
-    auto* flask = FindCarrier<CMatrazBalon>(bench, *this, kCondenserOffset, [](const CMatrazBalon& f) {
-        return f.headSlot != nullptr && f.condenserSlot == nullptr;
-    });
-    if (flask == nullptr)
-        return;
-    carrier = flask;
-    flask->condenserSlot = this;
-    flask->headSlot->outflowPartner = this;
+    auto* flask = FindCarrier<CMatrazBalon>(bench, *this, kCondenserOffset,
+                                            [](const CMatrazBalon& f) { return f.TakesCondenser(); });
+    if (flask != nullptr)
+        flask->LinkCondenser(*this);
 }
 
 // ---- take-off elbow
@@ -348,14 +535,10 @@ void CCodoDestilacion::Relink(const BenchList& bench)
 {
     if (carrier != nullptr)
         return;
-    auto* flask = FindCarrier<CMatrazBalon>(bench, *this, kTakeOffOffset, [](const CMatrazBalon& f) {
-        return f.condenserSlot != nullptr && f.takeOffSlot == nullptr;
-    });
-    if (flask == nullptr)
-        return;
-    carrier = flask;
-    flask->takeOffSlot = this;
-    flask->condenserSlot->outflowPartner = this;
+    auto* flask = FindCarrier<CMatrazBalon>(bench, *this, kTakeOffOffset,
+                                            [](const CMatrazBalon& f) { return f.TakesTakeOff(); });
+    if (flask != nullptr)
+        flask->LinkTakeOff(*this);
 }
 
 // ---- reflux condenser
@@ -369,15 +552,9 @@ void CCondensadorReflujo::Relink(const BenchList& bench)
 {
     if (carrier != nullptr)
         return;
-    auto* flask = FindCarrier<CMatrazBalon>(bench, *this, kRefluxOffset, [](const CMatrazBalon& f) {
-        return f.headSlot == nullptr && f.refluxSlot == nullptr;
-    });
-    if (flask == nullptr)
-        return;
-    carrier = flask;
-    outflowPartner = flask;
-    flask->refluxSlot = this;
-    flask->outflowPartner = this;
+    auto* flask = FindCarrier<CMatrazBalon>(bench, *this, kRefluxOffset, [](const CMatrazBalon& f) { return f.Bare(); });
+    if (flask != nullptr)
+        flask->LinkReflux(*this);
 }
 
 // ---- Buchner funnel
@@ -395,14 +572,9 @@ void CFiltroBuchner::Relink(const BenchList& bench)
 {
     if (carrier != nullptr)
         return;
-    auto* flask = FindCarrier<CErlenmeyer250>(bench, *this, kFunnelOffset, [](const CErlenmeyer250& f) {
-        return f.filterSlot == nullptr && f.tubeSlot == nullptr;
-    });
-    if (flask == nullptr)
-        return;
-    carrier = flask;
-    outflowPartner = flask;
-    flask->filterSlot = this;
+    auto* flask = FindCarrier<CErlenmeyer250>(bench, *this, kFunnelOffset, [](const CErlenmeyer250& f) { return f.Free(); });
+    if (flask != nullptr)
+        flask->LinkFunnel(*this);
 }
 
 // ---- glass delivery tube
@@ -420,14 +592,9 @@ void CTuboVidrio::Relink(const BenchList& bench)
     if (carrier != nullptr)
         return;
     const CPoint offset = exitSide == kExitLeft ? kTubeLeftOffset : kTubeRightOffset;
-    auto* flask = FindCarrier<CErlenmeyer250>(bench, *this, offset, [](const CErlenmeyer250& f) {
-        return f.filterSlot == nullptr && f.tubeSlot == nullptr;
-    });
-    if (flask == nullptr)
-        return;
-    carrier = flask;
-    flask->tubeSlot = this;
-    flask->outflowPartner = this;
+    auto* flask = FindCarrier<CErlenmeyer250>(bench, *this, offset, [](const CErlenmeyer250& f) { return f.Free(); });
+    if (flask != nullptr)
+        flask->LinkTube(*this);
 }
 
 // ---- calorimeter lid (an instrument; its reading and display are with the instruments)
@@ -444,12 +611,10 @@ void CTapaCalorimetro::Relink(const BenchList& bench)
 {
     if (measuredVessel != nullptr)
         return;
-    auto* calorimeter = FindCarrier<CCalorimetro>(bench, *this, CPoint(0, -7),
-                                                  [](const CCalorimetro& c) { return c.lidSlot == nullptr; });
-    if (calorimeter == nullptr)
-        return;
-    measuredVessel = calorimeter;
-    calorimeter->lidSlot = this;
+    auto* calorimeter =
+        FindCarrier<CCalorimetro>(bench, *this, kLidOffset, [](const CCalorimetro& c) { return c.lidSlot == nullptr; });
+    if (calorimeter != nullptr)
+        calorimeter->LinkLid(*this);
 }
 
 } // namespace korvo

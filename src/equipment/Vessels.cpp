@@ -1,6 +1,10 @@
 #include "equipment/Vessels.h"
 
+#include <cmath>
+
+#include "equipment/BenchCommands.h"
 #include "equipment/Pictures.h"
+#include "model/PracticeTables.h"
 #include "platform/CDC.h"
 #include "practice/ByteReader.h"
 #include "practice/ByteWriter.h"
@@ -198,6 +202,47 @@ void CBureta::BuildMenu(MenuModel& menu) const
     menu.AppendCommand(kCmdTitrate);
 }
 
+bool CBureta::HandleCommand(int id, CommandContext& context)
+{
+    if (id != kCmdTitrate)
+        return CRecipiente::HandleCommand(id, context);
+    context.Ui().OpenTitration(*this, FindReceiver(context.Pieces(), *this));
+    return true;
+}
+
+CRecipiente* CBureta::FindReceiver(const BenchList& bench, const CEquipo& burette)
+{
+    const CRect& b = burette.bounds;
+    const CRect bottomBand(b.left, b.bottom - 5, b.right, b.bottom + 5);
+    for (const auto& piece : bench) {
+        if (piece.get() == &burette)
+            continue;
+        CRecipiente* vessel = AsVessel(piece.get());
+        if (vessel == nullptr)
+            continue;
+        const CRect& r = vessel->bounds;
+        if (CRect(r.left, r.top - 5, r.right, r.top + 5).Intersects(bottomBand))
+            return vessel;
+    }
+    return nullptr;
+}
+
+bool PourDrop(const PracticeTables& tables, CRecipiente& burette, CRecipiente& receiver, double drop)
+{
+    const double before = burette.solution.liquid.volume;
+    burette.PourLiquid(tables, receiver, drop);
+    double poured = before - burette.solution.liquid.volume;
+    if (!(poured > 0))
+        return false;
+    // Rounding of the volumes must not turn a whole drop into 0.04999…
+    if (std::abs(poured - drop) < 1e-9)
+        poured = drop;
+    receiver.Tick(tables);
+    burette.deliveredVolume += poured;
+    burette.titrationPoints.push_front({burette.deliveredVolume, receiver.solution.liquid.PH(tables)});
+    return true;
+}
+
 CBureta10::CBureta10() : CBureta({code::kBureta10, "Bureta de 10 ml", 158, 10, 15, 220, {8, 7, 20, 16}}) {}
 
 int CBureta10::LevelY(double v) const
@@ -225,6 +270,26 @@ void CPipeta::BuildMenu(MenuModel& menu) const
         menu.AppendCommand(kCmdFillFrom);
 }
 
+bool CPipeta::HandleCommand(int id, CommandContext& context)
+{
+    if (id != kCmdEmptyInto && id != kCmdFillFrom)
+        return CRecipiente::HandleCommand(id, context);
+    if (outflowPartner == nullptr)
+        return true;
+    const bool filling = id == kCmdFillFrom;
+    // The graduated pipette asks, and the clock runs on meanwhile: the pipette may have
+    // gone or moved away from the vessel below by the answer.
+    const std::weak_ptr<const void> life = Life();
+    const std::optional<double> volume = VolumeToMove(filling, context.Ui());
+    if (!volume || life.expired() || outflowPartner == nullptr)
+        return true;
+    if (filling)
+        outflowPartner->PourLiquid(context.Tables(), *this, *volume);
+    else
+        PourLiquid(context.Tables(), *outflowPartner, *volume);
+    return true;
+}
+
 CPipetaGraduada::CPipetaGraduada()
     : CPipeta({code::kPipetaGraduada, "Pipeta graduada 10 ml", 161, 10, 5, 174, {}})
 {
@@ -243,6 +308,11 @@ int CPipetaGraduada::LevelY(double v) const
 bool CPipetaGraduada::CanFillFrom(const CRecipiente& below) const
 {
     return below.solution.liquid.volume != 0;
+}
+
+std::optional<double> CPipetaGraduada::VolumeToMove(bool filling, BenchUi& ui) const
+{
+    return ui.AskVolume(filling ? capacity : solution.liquid.volume);
 }
 
 CPipetaVolumetrica::CPipetaVolumetrica()

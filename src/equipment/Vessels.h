@@ -5,6 +5,7 @@
 // piece on the insertion point and sets its constants; each class has its level rule.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace korvo {
 
+class BenchUi;
 class CCabezaDestilacion;
 class CCondensador;
 class CCodoDestilacion;
@@ -59,9 +61,18 @@ public:
     // The vessel menu, then "Eliminar Embudo", "Eliminar tubo de desprendimiento", or
     // "Embudo Buchner" and "Tubo de desprendimiento" when nothing is mounted.
     void BuildMenu(MenuModel& menu) const override;
+    // Mounts or removes the funnel or the tube (the user chooses the tube's exit side and
+    // confirms throwing away a precipitate); then the vessel's commands.
+    bool HandleCommand(int id, CommandContext& context) override;
     // The flask and its mounted part move together.
     void MoveBy(int dx, int dy) override;
     void ForgetPiece(const CEquipo* piece) override;
+
+    // Nothing is mounted: a funnel or a tube may be.
+    bool Free() const { return filterSlot == nullptr && tubeSlot == nullptr; }
+    // Sets the slot and the part's links together (mounting, and Relink after reading).
+    void LinkFunnel(CFiltroBuchner& funnel);
+    void LinkTube(CTuboVidrio& tube);
 };
 
 // Carrier of the distillation set (head, then condenser, then take-off elbow) or of the
@@ -78,9 +89,24 @@ public:
     int LevelY(double volume) const override;
     // The vessel menu, then what may be mounted or removed next.
     void BuildMenu(MenuModel& menu) const override;
+    // Mounts the next part of the distillation set or the reflux condenser, or removes
+    // them; then the vessel's commands.
+    bool HandleCommand(int id, CommandContext& context) override;
     // The flask and every mounted part move together.
     void MoveBy(int dx, int dy) override;
     void ForgetPiece(const CEquipo* piece) override;
+
+    // What may be mounted now: the head or the reflux condenser on a bare flask, the
+    // condenser on the head, the take-off on the condenser.
+    bool Bare() const { return headSlot == nullptr && refluxSlot == nullptr; }
+    bool TakesCondenser() const { return headSlot != nullptr && condenserSlot == nullptr; }
+    bool TakesTakeOff() const { return condenserSlot != nullptr && takeOffSlot == nullptr; }
+    // Set the slot and the links of the flow together (mounting, and Relink after
+    // reading). Each requires what the matching test above says.
+    void LinkHead(CCabezaDestilacion& head);
+    void LinkCondenser(CCondensador& condenser);
+    void LinkTakeOff(CCodoDestilacion& elbow);
+    void LinkReflux(CCondensadorReflujo& reflux);
 };
 
 class CProbeta10 : public CRecipiente {
@@ -123,6 +149,10 @@ public:
     int LevelY(double volume) const override;
     // The vessel menu, then "Destapar Calorímetro" or "Tapar Calorímetro".
     void BuildMenu(MenuModel& menu) const override;
+    // Puts the lid on or takes it off; then the vessel's commands.
+    bool HandleCommand(int id, CommandContext& context) override;
+    // Sets the slot and the lid's link together (covering, and Relink after reading).
+    void LinkLid(CTapaCalorimetro& lid);
     // The calorimeter and its lid move together.
     void MoveBy(int dx, int dy) override;
     void ForgetPiece(const CEquipo* piece) override;
@@ -146,10 +176,28 @@ public:
 
 // ---- burettes and pipettes
 
+// The volume of one titration drop (mL).
+inline constexpr double kDropVolume = 0.05;
+
+// One titration drop of `drop` mL from `burette` into `receiver`: the pour (limited by what
+// the burette holds and by the receiver's free room), the receiver's step so that the drop
+// mixes and reacts at once, then the burette's delivered volume grows by what really left
+// it and a point (delivered volume, pH of the receiver's liquid) goes to the front of its
+// curve. When nothing could be poured nothing is recorded and the answer is false.
+bool PourDrop(const PracticeTables& tables, CRecipiente& burette, CRecipiente& receiver, double drop);
+
 // Burettes: the source of a titration; the surface rises from row 220 as they empty.
 class CBureta : public CRecipiente {
 public:
+    // The vessel menu, then "Titular".
     void BuildMenu(MenuModel& menu) const override;
+    // "Titular": the user's window opens the titration over the vessel below (FindReceiver).
+    bool HandleCommand(int id, CommandContext& context) override;
+
+    // The first vessel of `bench`, head to tail, other than `burette`, whose top band
+    // (5 pixels above and below its top edge) meets the burette's bottom band. Null when
+    // there is none. Pieces that are not vessels are passed over.
+    static CRecipiente* FindReceiver(const BenchList& bench, const CEquipo& burette);
 
 protected:
     using CRecipiente::CRecipiente;
@@ -173,11 +221,17 @@ public:
     // "Propiedades", "Eliminar"; then, below a vessel, "Vaciar en" while holding liquid,
     // otherwise "Llenar desde" when the vessel below holds enough.
     void BuildMenu(MenuModel& menu) const override;
+    // "Vaciar en" pours into the vessel below, "Llenar desde" fills from it: the volume
+    // that VolumeToMove gives.
+    bool HandleCommand(int id, CommandContext& context) override;
 
 protected:
     using CRecipiente::CRecipiente;
     // Whether the vessel below holds enough liquid to fill from.
     virtual bool CanFillFrom(const CRecipiente& below) const = 0;
+    // The volume to move (mL) when emptying (`filling` false) or filling; nothing when the
+    // user cancelled.
+    virtual std::optional<double> VolumeToMove(bool filling, BenchUi& ui) const = 0;
 };
 
 class CPipetaGraduada : public CPipeta {
@@ -187,15 +241,22 @@ public:
 
 protected:
     bool CanFillFrom(const CRecipiente& below) const override;
+    // The user says how much: up to what it holds when emptying, up to its capacity when
+    // filling.
+    std::optional<double> VolumeToMove(bool filling, BenchUi& ui) const override;
 };
 
 class CPipetaVolumetrica : public CPipeta {
 public:
+    static constexpr double kVolume = 10.0;  // mL, its one mark
+
     CPipetaVolumetrica();
     int LevelY(double volume) const override;
 
 protected:
     bool CanFillFrom(const CRecipiente& below) const override;
+    // Always exactly 10 mL.
+    std::optional<double> VolumeToMove(bool filling, BenchUi& ui) const override { return kVolume; }
 };
 
 // ---- parts mounted on a carrier

@@ -39,7 +39,13 @@ CBotonBisel* MakeButton(QWidget* parent, const char* name, int bitmap, const QSt
 
 } // namespace
 
-CNotasView::CNotasView(PracticeTables& tables, QWidget* parent) : QWidget(parent), tables_(tables)
+CNotasView::CNotasView(PracticeTables& tables, QWidget* parent)
+    : CNotasView(tables, [&tables](std::string rtf) { tables.notesResults = std::move(rtf); }, parent)
+{
+}
+
+CNotasView::CNotasView(const PracticeTables& tables, ResultsSink storeResults, QWidget* parent)
+    : QWidget(parent), tables_(tables), storeResults_(std::move(storeResults))
 {
     setObjectName(QStringLiteral("CNotasView"));
     theoryButton_ = MakeButton(this, "theoryButton", 170, QStringLiteral("Marco teórico"));
@@ -113,7 +119,8 @@ void CNotasView::CommitResults()
 {
     if (section_ != Section::Results || !resultsEdited_)
         return;
-    tables_.notesResults = WriteRtf(*box_->document());
+    if (storeResults_)
+        storeResults_(WriteRtf(*box_->document()));
     resultsEdited_ = false;
 }
 

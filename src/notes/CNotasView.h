@@ -10,6 +10,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <string>
+
 #include "notes/NotesPrinter.h"
 
 class QTextEdit;
@@ -24,7 +27,12 @@ class CNotasView : public QWidget {
 public:
     enum class Section { None, Theory, Procedure, Results };
 
-    // `tables` are the application's; they outlive the pane, which keeps a reference.
+    // Where typed results go (RTF): the laboratory hands them to its bench document.
+    using ResultsSink = std::function<void(std::string rtf)>;
+    // `tables` are the application's; they outlive the pane, which keeps a reference and
+    // only reads them: CommitResults hands the results to `storeResults`.
+    CNotasView(const PracticeTables& tables, ResultsSink storeResults, QWidget* parent = nullptr);
+    // A pane that writes the results into `tables` itself.
     explicit CNotasView(PracticeTables& tables, QWidget* parent = nullptr);
     ~CNotasView() override;
 
@@ -60,7 +68,8 @@ private:
     void Show(Section section);
     void Layout();
 
-    PracticeTables& tables_;
+    const PracticeTables& tables_;
+    ResultsSink storeResults_;
     Section section_ = Section::None;
     CBotonBisel* theoryButton_ = nullptr;
     CBotonBisel* procedureButton_ = nullptr;

@@ -9,19 +9,6 @@ namespace korvo {
 
 namespace {
 
-// Sets the busy flag for the lifetime of a read.
-class BusyScope {
-public:
-    explicit BusyScope(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-    ~BusyScope() { flag_ = previous_; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    bool& flag_;
-    bool previous_;
-};
-
 PracticeCommandResult Failure(std::string message)
 {
     PracticeCommandResult r;
@@ -33,7 +20,10 @@ PracticeCommandResult Failure(std::string message)
 } // namespace
 
 CKorvoApp::CKorvoApp()
-    : tables(PracticeTables::Startup(OleDateNow()))
+    : document(PracticeTables::Startup(OleDateNow()))
+    , tables(document.Tables())
+    , bench(document.Bench())
+    , busy(document.BusyFlag())
     , tempRoot(SystemTempFolder())
     , practiceResource(LoadPracticeResource)
 {
@@ -46,7 +36,7 @@ PracticeCommandResult CKorvoApp::ReadTemplate(const std::filesystem::path& path)
 
 PracticeCommandResult CKorvoApp::ReadTemplateFile(const std::filesystem::path& path, bool mustExist)
 {
-    BusyScope busyScope(busy);
+    BusyGuard busyScope(busy);
     PracticeLoad load = LoadTemplateFile(path);
     switch (load.status) {
     case PracticeLoad::Status::Missing:
@@ -63,7 +53,7 @@ PracticeCommandResult CKorvoApp::ReadTemplateFile(const std::filesystem::path& p
 
 PracticeCommandResult CKorvoApp::OpenBench(const std::filesystem::path& path)
 {
-    BusyScope busyScope(busy);
+    BusyGuard busyScope(busy);
     BenchFileRead read = LoadBenchFile(path);
     switch (read.status) {
     case BenchFileRead::Status::Missing:
@@ -79,14 +69,7 @@ PracticeCommandResult CKorvoApp::OpenBench(const std::filesystem::path& path)
 
 PracticeCommandResult CKorvoApp::ReplacePractice(PracticeTables newTables, BenchList newBench)
 {
-    if (beforePracticeReplaced)
-        beforePracticeReplaced();
-    bench.Clear();
-    // The pieces keep the links Relink gave them: they point at the pieces themselves,
-    // which stay where they are when the list that owns them changes.
-    for (std::unique_ptr<CEquipo>& piece : newBench)
-        bench.AddTail(std::move(piece));
-    tables = std::move(newTables);
+    document.ReplacePractice(std::move(newTables), std::move(newBench));
     PracticeCommandResult r;
     r.replaced = true;
     return r;
@@ -94,7 +77,7 @@ PracticeCommandResult CKorvoApp::ReplacePractice(PracticeTables newTables, Bench
 
 PracticeCommandResult CKorvoApp::SaveBench(const std::filesystem::path& path)
 {
-    BusyScope busyScope(busy);
+    BusyGuard busyScope(busy);
     if (std::optional<std::string> error = SaveBenchFile(path, tables, bench))
         return Failure(std::move(*error));
     return {};
@@ -109,7 +92,7 @@ PracticeCommandResult CKorvoApp::StartBuiltinPractice(int number)
         return Failure("La práctica " + std::to_string(number) + " no está disponible.");
     TempFileResult written;
     {
-        BusyScope busyScope(busy);
+        BusyGuard busyScope(busy);
         written = WritePrivateTempFile(tempRoot, "ttt.krv", *bytes);
     }
     if (!written.path)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchList.h"
+#include "bench/BenchDocument.h"
 #include "model/PracticeTables.h"
 
 namespace korvo {
@@ -19,29 +19,26 @@ struct PracticeCommandResult {
     explicit operator bool() const { return ok; }
 };
 
-// The laboratory's application-wide state, without any window: the practice
-// tables, the bench list and the busy flag, and the commands that replace the
-// practice or open and save a saved bench.
-// The main window owns one and reaches the tables and the bench through it.
+// The laboratory's application-wide state, without any window: the bench
+// document (the practice tables, the bench list and the busy flag), and the
+// commands that read a practice file or save the bench. The main window keeps a
+// reference to the application object, which outlives it.
 class CKorvoApp {
 public:
     CKorvoApp();
 
-    // The practice data; replaced as a whole by a successful read only.
-    PracticeTables tables;
-    // Every piece on the bench, owned by the list (head drawn first, tail on
-    // top). Emptied when a template is read, replaced by OpenBench.
-    CBenchList bench;
-    // Set while a practice file is being read or written; the bench's clock
-    // does no simulation work while it is set.
-    bool busy = false;
-
-    // Called after a practice file was read successfully and just before the
-    // tables and the bench are replaced: the bench window drops whatever it
-    // holds of the old pieces (selection, drag) here. The application then
-    // empties or replaces the bench itself, so that no vessel content
-    // outlives the tables it refers to.
-    std::function<void()> beforePracticeReplaced;
+    // The one document: every change to the practice or the bench goes through
+    // it, and it announces them (CBenchDocument).
+    CBenchDocument document;
+    // The document's practice data, read-only; replaced as a whole by a
+    // successful read only.
+    const PracticeTables& tables;
+    // The document's pieces, read-only (head drawn first, tail on top). Emptied
+    // when a template is read, replaced by OpenBench.
+    const CBenchList& bench;
+    // The document's busy flag: set while a practice file is being read or
+    // written; the bench's clock does no simulation work while it is set.
+    bool& busy;
 
     // Folder in which the private folder holding "ttt.krv" is made; the
     // system's temporary folder unless changed.
@@ -76,8 +73,7 @@ public:
 
 private:
     PracticeCommandResult ReadTemplateFile(const std::filesystem::path& path, bool mustExist);
-    // Once a file was read completely: runs beforePracticeReplaced, empties the bench,
-    // moves the pieces of `newBench` onto it (head first) and takes `newTables`.
+    // Once a file was read completely: the document takes the new practice and bench.
     PracticeCommandResult ReplacePractice(PracticeTables newTables, BenchList newBench);
 };
 

@@ -21,7 +21,7 @@
 
 #include <filesystem>
 
-#include "bench/Assemblies.h"
+#include "bench/BenchDocument.h"
 #include "bench/CChildView.h"
 #include "dialogs/CElegirPracticaDlg.h"
 #include "dialogs/MaterialCommands.h"
@@ -32,6 +32,7 @@
 #include "platform/KeyLocks.h"
 #include "platform/MessageBox.h"
 #include "shell/Commands.h"
+#include "shell/ShellUi.h"
 #include "shell/Titration.h"
 #include "shell/about/CAboutDlg.h"
 #include "shell/help/HelpWindow.h"
@@ -96,11 +97,12 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
     // Client area: notes on the left, the bench on the right.
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setChildrenCollapsible(false);
-    notes_ = new CNotasView(app_.tables, splitter_);
+    notes_ = new CNotasView(
+        app_.tables, [this](std::string rtf) { app_.document.SetResultsText(std::move(rtf)); }, splitter_);
     notes_->setObjectName(QStringLiteral("CNotasView"));
     notes_->setMinimumWidth(kPaneMinimum);
     notes_->setAccessibleName(QStringLiteral("Notas de la práctica"));
-    bench_ = new CChildView(app_.bench, app_.tables, app_.busy, splitter_);
+    bench_ = new CChildView(app_.document, splitter_);
     bench_->setMinimumWidth(kPaneMinimum);
     splitter_->addWidget(notes_);
     splitter_->addWidget(bench_);
@@ -119,6 +121,7 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
     connect(bench_, &CChildView::benchChanged, this, &CMainFrame::UpdateCommands);
     connect(bench_, &CChildView::statusText, this, &CMainFrame::SetPourStatus);
     connect(bench_, &CChildView::clockTick, this, &CMainFrame::UpdateCommands);
+    // "Propiedades" from a context menu arrives as a posted request.
     connect(
         bench_, &CChildView::propertiesRequested, this,
         [this] {
@@ -126,10 +129,9 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
                 ShowProperties(SelectedVessel());
         },
         Qt::QueuedConnection);
-    // Before a read practice replaces the pieces, the bench lets go of them.
-    app_.beforePracticeReplaced = [this] { bench_->ResetSelection(); };
-
-    RegisterDialogCommands();
+    // The pieces' commands ask their questions through this window.
+    ui_ = std::make_unique<CShellUi>(*this);
+    app_.document.SetUi(ui_.get());
     showHelp = [this] { return ShowHelpContents(this); };
 
     qApp->installEventFilter(this);
@@ -137,65 +139,25 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
     UpdateCommands();
     resize(1024, 720);
     bench_->setFocus();
-    // Distillation, reflux, filtration, the gas delivery tube and the calorimeter lid.
-    InstallAssemblyCommands(*bench_, app_.bench, app_.tables, app_.busy);
-    // Burettes, pipettes, the titration and its graph.
+    // The titration and its graph.
     InstallTitration(*this);
 }
 
 CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
-    app_.beforePracticeReplaced = nullptr;
+    app_.document.SetUi(nullptr);
 }
 
 // ---------------------------------------------------------------- commands
 
-CRecipiente* CMainFrame::SelectedVessel() const
-{
-    CEquipo* selection = bench_->SelectedItem();
-    return selection != nullptr && selection->GetCategory() == EquipmentCategory::Vessel
-               ? dynamic_cast<CRecipiente*>(selection)
-               : nullptr;
-}
+CRecipiente* CMainFrame::SelectedVessel() const { return AsVessel(bench_->SelectedItem()); }
 
-void CMainFrame::RegisterDialogCommands()
+void CMainFrame::RunOnSelectedVessel(int contextCommand)
 {
     // The material dialogs: the clock keeps running while they are open.
-    auto onVessel = [this](bool (*run)(QWidget*, CRecipiente&, const PracticeTables&)) {
-        return [this, run] {
-            if (CRecipiente* vessel = SelectedVessel())
-                run(this, *vessel, app_.tables);
-        };
-    };
-    SetCommandHandler(cmd::kWater, onVessel(&RunWaterDialog));
-    SetCommandHandler(cmd::kReagent, onVessel(&RunReagentDialog));
-    SetCommandHandler(cmd::kIndicators, onVessel(&RunIndicatorDialog));
-    SetCommandHandler(cmd::kProperties, [this] { ShowProperties(SelectedVessel()); });
-    SetCommandHandler(cmd::kStartPractice, [this] { StartPractice(); });
-    SetCommandHandler(cmd::kOpenPractice, [this] { OpenPractice(); });
-    SetCommandHandler(cmd::kAbout, [this] { ShowAboutBox(this, [this] { RunCommand(cmd::kHelpContents); }); });
-
-    auto onItem = [this](bool (*run)(QWidget*, CRecipiente&, const PracticeTables&)) {
-        return [this, run](CEquipo& item) {
-            if (auto* vessel = dynamic_cast<CRecipiente*>(&item))
-                run(this, *vessel, app_.tables);
-        };
-    };
-    bench_->SetCommandHandler(kCmdAddWater, onItem(&RunWaterDialog));
-    bench_->SetCommandHandler(kCmdAddReagent, onItem(&RunReagentDialog));
-    bench_->SetCommandHandler(kCmdAddIndicator, onItem(&RunIndicatorDialog));
-    UpdatePropertiesCommand();
-}
-
-void CMainFrame::UpdatePropertiesCommand()
-{
-    // The context menu offers "Propiedades" only where the practice allows it; the request
-    // reaches the window as a posted message.
-    if (app_.tables.propertiesAllowed != 0)
-        bench_->SetCommandHandler(kCmdProperties, [this](CEquipo&) { emit bench_->propertiesRequested(); });
-    else
-        bench_->SetCommandHandler(kCmdProperties, nullptr);
+    if (CRecipiente* vessel = SelectedVessel())
+        bench_->RunCommand(contextCommand, *vessel);
 }
 
 void CMainFrame::ShowProperties(CRecipiente* vessel)
@@ -203,11 +165,8 @@ void CMainFrame::ShowProperties(CRecipiente* vessel)
     if (vessel == nullptr)
         return;
     // The model stands still while its properties are read.
-    const bool running = bench_->ClockRunning();
-    bench_->StopClock();
+    const ClockPause pause(*bench_);
     RunPropertiesDialog(this, *vessel, app_.tables);
-    if (running)
-        bench_->StartClock();
     bench_->Repaint();
 }
 
@@ -219,7 +178,7 @@ QAction* CMainFrame::Action(int id) const
 
 void CMainFrame::BuildActions()
 {
-    auto make = [this](int id, const QString& text) {
+    auto make = [this](int id, const QString& text, auto slot) {
         auto* action = new QAction(text, this);
         action->setData(id);
         if (const char* prompt = cmd::Prompt(id)) {
@@ -228,36 +187,38 @@ void CMainFrame::BuildActions()
             action->setStatusTip(br < 0 ? p : p.left(br));
             action->setToolTip(br < 0 ? QString(text).remove('&') : p.mid(br + 1));
         }
-        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        connect(action, &QAction::triggered, this, slot);
         actions_[id] = action;
         return action;
     };
-    make(cmd::kStartPractice, QStringLiteral("&Iniciar práctica"));
-    make(cmd::kOpenPractice, QStringLiteral("&Abrir práctica"));
-    make(cmd::kSavePractice, QStringLiteral("&Guardar práctica"));
-    make(cmd::kClearBench, QStringLiteral("&Limpiar mesa de trabajo"));
-    make(cmd::kExit, QStringLiteral("&Salir"));
-    QAction* toolbar = make(cmd::kViewToolbar, QStringLiteral("Barra de &herramientas"));
+    make(cmd::kStartPractice, QStringLiteral("&Iniciar práctica"), [this] { StartPractice(); });
+    make(cmd::kOpenPractice, QStringLiteral("&Abrir práctica"), [this] { OpenPractice(); });
+    make(cmd::kSavePractice, QStringLiteral("&Guardar práctica"), [this] { SavePractice(); });
+    make(cmd::kClearBench, QStringLiteral("&Limpiar mesa de trabajo"), [this] { ClearBench(); });
+    make(cmd::kExit, QStringLiteral("&Salir"), [this] { close(); });
+    QAction* toolbar = make(cmd::kViewToolbar, QStringLiteral("Barra de &herramientas"), [this] { ToggleToolBars(); });
     toolbar->setCheckable(true);
     toolbar->setChecked(true);
-    QAction* status = make(cmd::kViewStatusBar, QStringLiteral("Barra de &estado"));
+    QAction* status = make(cmd::kViewStatusBar, QStringLiteral("Barra de &estado"), [this] { ToggleStatusBar(); });
     status->setCheckable(true);
     status->setChecked(true);
-    make(cmd::kProperties, QStringLiteral("&Propiedades"));
-    for (const cmd::InsertCommand& c : cmd::InsertCommands())
-        make(c.id, QString::fromUtf8(c.text));
-    make(cmd::kWater, QStringLiteral("&Agua"));
-    make(cmd::kReagent, QStringLiteral("&Reactivo"));
-    make(cmd::kIndicators, QStringLiteral("&Indicadores"));
-    make(cmd::kDecant, QStringLiteral("&Decantar"));
-    make(cmd::kTransfer, QStringLiteral("&Transferir"));
-    make(cmd::kAbout, QStringLiteral("&Acerca de Korvo..."));
-    QAction* help = make(cmd::kHelpContents, QStringLiteral("&Contenido"));
+    make(cmd::kProperties, QStringLiteral("&Propiedades"), [this] { ShowProperties(SelectedVessel()); });
+    for (const cmd::InsertCommand& c : cmd::InsertCommands()) {
+        const int typeCode = c.typeCode;
+        make(c.id, QString::fromUtf8(c.text), [this, typeCode] { bench_->Insert(typeCode); });
+    }
+    make(cmd::kWater, QStringLiteral("&Agua"), [this] { RunOnSelectedVessel(kCmdAddWater); });
+    make(cmd::kReagent, QStringLiteral("&Reactivo"), [this] { RunOnSelectedVessel(kCmdAddReagent); });
+    make(cmd::kIndicators, QStringLiteral("&Indicadores"), [this] { RunOnSelectedVessel(kCmdAddIndicator); });
+    make(cmd::kDecant, QStringLiteral("&Decantar"), [this] { bench_->BeginDecant(); });
+    make(cmd::kTransfer, QStringLiteral("&Transferir"), [this] { bench_->BeginTransfer(); });
+    make(cmd::kAbout, QStringLiteral("&Acerca de Korvo..."), [this] { ShowAboutBox(this, [this] { ShowHelp(); }); });
+    QAction* help = make(cmd::kHelpContents, QStringLiteral("&Contenido"), [this] { ShowHelp(); });
     help->setShortcut(QKeySequence(Qt::Key_F1));
     help->setShortcutContext(Qt::ApplicationShortcut);
-    QAction* next = make(cmd::kNextPane, QStringLiteral("Siguiente sección"));
+    QAction* next = make(cmd::kNextPane, QStringLiteral("Siguiente sección"), [this] { FocusOtherPane(); });
     next->setShortcut(QKeySequence(Qt::Key_F6));
-    QAction* previous = make(cmd::kPreviousPane, QStringLiteral("Sección anterior"));
+    QAction* previous = make(cmd::kPreviousPane, QStringLiteral("Sección anterior"), [this] { FocusOtherPane(); });
     previous->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
     addAction(next);
     addAction(previous);
@@ -414,89 +375,36 @@ void CMainFrame::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-void CMainFrame::SetCommandHandler(int id, std::function<void()> handler)
-{
-    if (handler)
-        handlers_[id] = std::move(handler);
-    else
-        handlers_.erase(id);
-    UpdateCommands();
-}
-
 void CMainFrame::UpdateCommands()
 {
     CRecipiente* vessel = SelectedVessel();
-    auto handled = [this](int id) { return handlers_.count(id) != 0; };
     auto set = [this](int id, bool enabled) {
         if (QAction* a = Action(id); a != nullptr && a->isEnabled() != enabled)
             a->setEnabled(enabled);
     };
     // Room is what the vessel's own room check counts; water wants at least 1 ml of it.
-    set(cmd::kWater, handled(cmd::kWater) && vessel != nullptr && OffersWater(*vessel));
-    set(cmd::kReagent, handled(cmd::kReagent) && vessel != nullptr && HasRoom(*vessel));
-    set(cmd::kProperties, handled(cmd::kProperties) && vessel != nullptr);
-    set(cmd::kIndicators, handled(cmd::kIndicators) && vessel != nullptr);
+    set(cmd::kWater, vessel != nullptr && vessel->OffersWater());
+    set(cmd::kReagent, vessel != nullptr && HasRoom(*vessel));
+    set(cmd::kProperties, vessel != nullptr);
+    set(cmd::kIndicators, vessel != nullptr);
     set(cmd::kDecant, vessel != nullptr && vessel->solution.liquid.volume != 0);
     set(cmd::kTransfer, vessel != nullptr && vessel->solution.MolesInLiquidAndSolid() != 0);
-    // Commands whose windows are not part of the program yet stay disabled.
-    set(cmd::kStartPractice, handled(cmd::kStartPractice));
-    set(cmd::kOpenPractice, handled(cmd::kOpenPractice));
-    set(cmd::kAbout, handled(cmd::kAbout));
     set(cmd::kHelpContents, static_cast<bool>(showHelp));
 }
 
-void CMainFrame::RunCommand(int id)
+void CMainFrame::ToggleToolBars()
 {
-    if (QAction* a = Action(id); a != nullptr && !a->isEnabled())
-        return;
-    if (const cmd::InsertCommand* insert = cmd::FindInsertCommand(id)) {
-        bench_->Insert(insert->typeCode);
-        return;
-    }
-    if (auto it = handlers_.find(id); it != handlers_.end()) {
-        auto handler = it->second;
-        handler();
-        bench_->Repaint();
-        UpdateCommands();
-        return;
-    }
-    switch (id) {
-    case cmd::kSavePractice:
-        SavePractice();
-        break;
-    case cmd::kClearBench:
-        ClearBench();
-        break;
-    case cmd::kExit:
-        close();
-        break;
-    case cmd::kViewToolbar: {
-        const bool show = Action(id)->isChecked();
-        toolbar_->setVisible(show);
-        speedBar_->setVisible(show);
-        break;
-    }
-    case cmd::kViewStatusBar:
-        statusBar()->setVisible(Action(id)->isChecked());
-        break;
-    case cmd::kDecant:
-        bench_->BeginDecant();
-        break;
-    case cmd::kTransfer:
-        bench_->BeginTransfer();
-        break;
-    case cmd::kHelpContents:
-        if (showHelp && !showHelp())
-            MessageBox(QString::fromUtf8(kHelpMissingMessage), QString(), MsgButtons::Ok,
-                       MsgIcon::Warning);
-        break;
-    case cmd::kNextPane:
-    case cmd::kPreviousPane:
-        FocusOtherPane();
-        break;
-    default:
-        break;
-    }
+    const bool show = Action(cmd::kViewToolbar)->isChecked();
+    toolbar_->setVisible(show);
+    speedBar_->setVisible(show);
+}
+
+void CMainFrame::ToggleStatusBar() { statusBar()->setVisible(Action(cmd::kViewStatusBar)->isChecked()); }
+
+void CMainFrame::ShowHelp()
+{
+    if (showHelp && !showHelp())
+        MessageBox(QString::fromUtf8(kHelpMissingMessage), QString(), MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void CMainFrame::FocusOtherPane()
@@ -533,7 +441,7 @@ void CMainFrame::UpdateTitle()
 
 bool CMainFrame::LoadPractice(const std::function<PracticeCommandResult()>& load)
 {
-    bench_->StopClock();
+    const ClockPause pause(*bench_);
     PracticeCommandResult result;
     {
         CWaitCursor wait;
@@ -541,19 +449,16 @@ bool CMainFrame::LoadPractice(const std::function<PracticeCommandResult()>& load
     }
     if (!result.ok) {
         MessageBox(QString::fromStdString(result.message), QString(), MsgButtons::Ok, MsgIcon::Error);
-        bench_->StartClock();
         return false;
     }
     if (result.replaced) {
         notes_->Reload();
         ResetSpeed();
-        UpdatePropertiesCommand();
         bench_->ResetSelection();
         bench_->Repaint();
         UpdateTitle();
     }
     UpdateCommands();
-    bench_->StartClock();
     return result.replaced;
 }
 
@@ -597,7 +502,7 @@ bool CMainFrame::OpenFile(const QString& path)
 
 bool CMainFrame::SavePractice()
 {
-    bench_->StopClock();
+    const ClockPause pause(*bench_);
     bool saved = false;
     {
         std::optional<QString> path;
@@ -626,15 +531,13 @@ bool CMainFrame::SavePractice()
             }
         }
     }
-    bench_->StartClock();
     return saved;
 }
 
 void CMainFrame::ClearBench()
 {
-    bench_->StopClock();
+    const ClockPause pause(*bench_);
     bench_->ClearBench();
-    bench_->StartClock();
     UpdateCommands();
 }
 

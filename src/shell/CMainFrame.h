@@ -1,13 +1,16 @@
 #pragma once
 // CMainFrame: the laboratory's main window. Menu, toolbar, speed control and status bar
-// around a two-pane splitter: the practice notes on the left, the bench on the right. It
-// carries out the practice commands (start, open, save, clear), offers every other
-// command to the bench, asks before closing and hosts the windows the commands open.
+// around a two-pane splitter: the practice notes on the left, the bench on the right. Each
+// action is connected to its own slot: the practice commands (start, open, save, clear)
+// go to the application object, the material commands to the selected piece's own
+// command through the bench document. It answers the pieces' questions (CShellUi), asks
+// before closing and hosts the windows the commands open.
 
 #include <QMainWindow>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "shell/CKorvoApp.h"
@@ -24,6 +27,7 @@ class CChildView;
 class CNotasView;
 class CEquipo;
 class CRecipiente;
+class CShellUi;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -74,9 +78,8 @@ public:
     // Opens the help at its contents; false when the help is not installed (the user is
     // then told). The help window of the program unless replaced (tests).
     std::function<bool()> showHelp;
-    // Context commands carried out outside the bench (dialogs, assemblies) register here;
-    // see CChildView::SetCommandHandler. Main-window commands with a handler are enabled.
-    void SetCommandHandler(int id, std::function<void()> handler);
+    // The properties dialog on `vessel` (null: nothing), with the clock stopped.
+    void ShowProperties(CRecipiente* vessel);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,7 +92,11 @@ private:
     void BuildMenus();
     void BuildToolBars();
     void BuildStatusBar();
-    void RunCommand(int id);
+    // The material commands of the menu on the selected vessel: its own context command.
+    void RunOnSelectedVessel(int contextCommand);
+    void ShowHelp();
+    void ToggleToolBars();
+    void ToggleStatusBar();
     // Steps common to starting and opening a practice: clock stopped, wait cursor, the
     // load, then on success speed reset, selection cleared, title. False on failure.
     bool LoadPractice(const std::function<PracticeCommandResult()>& load);
@@ -101,10 +108,6 @@ private:
     void FocusOtherPane();
     // The selection when it is a vessel, else null (a piece of the bench list).
     CRecipiente* SelectedVessel() const;
-    void RegisterDialogCommands();
-    void UpdatePropertiesCommand();
-    // The properties dialog on `vessel` (null: nothing), with the clock stopped.
-    void ShowProperties(CRecipiente* vessel);
 
     CKorvoApp& app_;
     CChildView* bench_ = nullptr;
@@ -118,7 +121,8 @@ private:
     QLabel* numLabel_ = nullptr;
     QLabel* scrollLabel_ = nullptr;
     std::map<int, QAction*> actions_;
-    std::map<int, std::function<void()>> handlers_;
+    // The answers to the pieces' questions, handed to the document while the window lives.
+    std::unique_ptr<CShellUi> ui_;
 };
 
 } // namespace korvo

@@ -56,8 +56,6 @@ int main(int argc, char** argv)
 
     if (!line.file.isEmpty())
         QTimer::singleShot(0, &frame, [&frame, file = line.file] { frame.OpenFile(file); });
-    const int status = QApplication::exec();
-    // The bench goes before the practice it refers to.
-    korvoApp.bench.Clear();
-    return status;
+    // The document lets its pieces go before the practice they refer to.
+    return QApplication::exec();
 }

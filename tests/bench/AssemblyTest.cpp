@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/Assemblies.h"
+#include "dialogs/DialogUi.h"
 #include "bench/CChildView.h"
 #include "bench/SimulationClock.h"
 #include "equipment/HeatSources.h"
@@ -69,13 +69,17 @@ protected:
         app = std::make_unique<CKorvoApp>();
         app->tempRoot = root;
         ASSERT_TRUE(app->StartBuiltinPractice(901).ok);
-        view = std::make_unique<CChildView>(app->bench, app->tables, app->busy);
+        view = std::make_unique<CChildView>(app->document);
         view->resize(1000, 700);
         view->StopClock();
-        InstallAssemblyCommands(*view, app->bench, app->tables, app->busy);
+        // The pieces' questions are answered with the program's dialogs.
+        ui = std::make_unique<CDialogUi>(view.get(), app->tables);
+        app->document.SetUi(ui.get());
     }
     void TearDown() override
     {
+        app->document.SetUi(nullptr);
+        ui.reset();
         view.reset();
         app.reset();
         std::filesystem::remove_all(root);
@@ -135,7 +139,7 @@ protected:
     void Steps(int n)
     {
         for (int i = 0; i < n; ++i)
-            SimulationStep(app->bench, app->tables);
+            app->document.Step();
     }
     std::filesystem::path SaveAndReopen()
     {
@@ -165,6 +169,7 @@ protected:
     std::filesystem::path root;
     std::unique_ptr<CKorvoApp> app;
     std::unique_ptr<CChildView> view;
+    std::unique_ptr<CDialogUi> ui;
 };
 
 // ---------------------------------------------------------------- menus
@@ -303,7 +308,7 @@ TEST_F(AssemblyTest, TubeStandsAndProbesOnTheChosenSide)
         SCOPED_TRACE(c.side);
         auto& flask = Insert<CErlenmeyer250>(code::kErlenmeyer250, 400, 500);
         // The exit-side dialog is not shown here: the tube is built as the command builds it.
-        auto& tube = *static_cast<CTuboVidrio*>(app->bench.AddTail(std::make_unique<CTuboVidrio>(c.side)));
+        auto& tube = *static_cast<CTuboVidrio*>(app->document.AddTail(std::make_unique<CTuboVidrio>(c.side)));
         tube.MoveTo(flask.left + c.dx, flask.top - 25);
         EXPECT_EQ(tube.probeOffset, c.probe);
         EXPECT_EQ(tube.width, 154);
@@ -392,7 +397,7 @@ TEST_F(AssemblyTest, DeletingACarrierDeletesItsPartsAndLeavesNoLink)
         {"tube",
          [&]() -> CEquipo& {
              auto& f = Insert<CErlenmeyer250>(code::kErlenmeyer250, 300, 500);
-             auto* t = static_cast<CTuboVidrio*>(app->bench.AddTail(std::make_unique<CTuboVidrio>()));
+             auto* t = static_cast<CTuboVidrio*>(app->document.AddTail(std::make_unique<CTuboVidrio>()));
              t->MoveTo(f.left, f.top - 25);
              t->carrier = &f;
              f.tubeSlot = t;
@@ -610,7 +615,7 @@ TEST_F(AssemblyTest, FunnelKeepsTheSolidAndLetsTheLiquidRunAtSixTenthsAStep)
 TEST_F(AssemblyTest, TubeLeadsTheGasIntoTheVesselItDipsIntoOrIntoTheAir)
 {
     auto& flask = Insert<CErlenmeyer250>(code::kErlenmeyer250, 300, 500);
-    auto& tube = *static_cast<CTuboVidrio*>(app->bench.AddTail(std::make_unique<CTuboVidrio>()));
+    auto& tube = *static_cast<CTuboVidrio*>(app->document.AddTail(std::make_unique<CTuboVidrio>()));
     tube.MoveTo(flask.left, flask.top - 25);
     tube.carrier = &flask;
     flask.tubeSlot = &tube;
@@ -681,7 +686,7 @@ TEST_F(DistillationScenario, BoiledWaterReachesTheReceivingVessel)
     bool headHadGas = false, condenserHadLiquid = false, dropBlinked = false;
     int steps = 0;
     for (; steps < 5000 && cylinder.solution.liquid.volume < 5; ++steps) {
-        SimulationStep(app->bench, app->tables);
+        app->document.Step();
         headHadGas |= ball.headSlot->solution.gas.TotalMoles() > 0;
         condenserHadLiquid |= ball.condenserSlot->solution.liquid.TotalMoles() > 0;
         dropBlinked |= ball.takeOffSlot->dropShown == 1;
@@ -789,7 +794,7 @@ TEST_F(AssemblyTest, AssembliesOnTheBenchLookFittedTogether)
     auto& filter = Insert<CErlenmeyer250>(code::kErlenmeyer250, 700, 420);
     Run(kCmdAttachFunnel, filter);
     auto& gas = Insert<CErlenmeyer250>(code::kErlenmeyer250, 700, 640);
-    auto* tube = static_cast<CTuboVidrio*>(app->bench.AddTail(std::make_unique<CTuboVidrio>()));
+    auto* tube = static_cast<CTuboVidrio*>(app->document.AddTail(std::make_unique<CTuboVidrio>()));
     tube->MoveTo(gas.left, gas.top - 25);
     tube->carrier = &gas;
     gas.tubeSlot = tube;

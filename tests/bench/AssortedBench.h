@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "bench/BenchDocument.h"
 #include "bench/BenchList.h"
 #include "equipment/CEquipo.h"
 #include "equipment/CRecipiente.h"
@@ -34,6 +35,19 @@ template <class T>
 T* AddTail(CBenchList& bench, std::unique_ptr<T> piece)
 {
     return static_cast<T*>(bench.AddTail(std::move(piece)));
+}
+
+template <class T>
+T* AddTail(CBenchDocument& document, std::unique_ptr<T> piece)
+{
+    return static_cast<T*>(document.AddTail(std::move(piece)));
+}
+
+// Hands every piece of `pieces` to the tail of `document`'s bench, in order.
+inline void Adopt(CBenchDocument& document, BenchList pieces)
+{
+    for (auto& piece : pieces)
+        document.AddTail(std::move(piece));
 }
 
 // Hands every piece of `pieces` to the tail of `bench`, in order.

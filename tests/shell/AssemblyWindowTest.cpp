@@ -4,7 +4,6 @@
 #include <QRadioButton>
 
 #include "MainFrameFixture.h"
-#include "bench/Assemblies.h"
 #include "equipment/Instruments.h"
 #include "equipment/Vessels.h"
 #include "shell/Commands.h"
@@ -22,7 +21,6 @@ protected:
     void SetUp() override
     {
         MainFrameTest::SetUp();
-        InstallAssemblyCommands(*view, app->bench, app->tables, app->busy);
     }
     void Shot(const char* name)
     {

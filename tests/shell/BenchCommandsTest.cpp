@@ -30,10 +30,10 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root);
         app.tempRoot = root;
-        app.beforePracticeReplaced = [this] {
+        QObject::connect(&app.document, &CBenchDocument::aboutToReset, [this] {
             ++replacements;
             busyWhenCalled = app.busy;
-        };
+        });
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -71,17 +71,19 @@ protected:
     void ModestBench()
     {
         ASSERT_TRUE(app.StartBuiltinPractice(902).ok);
+        PracticeTables lean = app.tables;
+        lean.notesTheory.clear();
+        lean.notesProcedure.clear();
+        lean.notesResults.clear();
+        app.document.ReplacePractice(std::move(lean), {});
         replacements = 0;
-        app.tables.notesTheory.clear();
-        app.tables.notesProcedure.clear();
-        app.tables.notesResults.clear();
         SetPuntoInsercion(300, 300);
-        auto* beaker = test::AddTail(app.bench, std::make_unique<CVaso100>());
+        auto* beaker = test::AddTail(app.document, std::make_unique<CVaso100>());
         beaker->solution.liquid.AddSubstance(app.tables, kWater, 30, AmountUnit::Millilitres);
         beaker->solution.liquid.AddIndicator(0);
         beaker->solution.gas.AddSubstance(app.tables, kOxygen, 0.001, AmountUnit::Moles);
-        test::AddTail(app.bench, std::make_unique<CTuboVidrio>(CTuboVidrio::kExitLeft));
-        test::AddTail(app.bench, std::make_unique<CTermometro>());
+        test::AddTail(app.document, std::make_unique<CTuboVidrio>(CTuboVidrio::kExitLeft));
+        test::AddTail(app.document, std::make_unique<CTermometro>());
     }
 
     MessageBoxRecorder messages;
@@ -94,7 +96,7 @@ protected:
 TEST_F(BenchCommandsTest, SaveThenOpenRestoresPracticeAndBench)
 {
     ASSERT_TRUE(app.StartBuiltinPractice(903).ok);
-    test::Adopt(app.bench, test::AssortedBench(app.tables));
+    test::Adopt(app.document, test::AssortedBench(app.tables));
     for (auto& piece : app.bench)  // painted colours are not read back
         if (auto* v = dynamic_cast<CRecipiente*>(piece.get()))
             v->solution.liquid.colourCache = 0;
@@ -201,10 +203,10 @@ TEST_F(BenchCommandsTest, AFileCutAnywhereKeepsTheCurrentPracticeAndBench)
     ModestBench();
     const Bytes bytes = SerializeBench(app.tables, app.bench);
     // Something else on the bench now, so that a partial read would show.
-    app.bench.Clear();
-    test::AddTail(app.bench, std::make_unique<CMechero>());
+    app.document.Clear();
+    test::AddTail(app.document, std::make_unique<CMechero>());
     ASSERT_TRUE(app.StartBuiltinPractice(904).ok);
-    test::AddTail(app.bench, std::make_unique<CBalanza>());
+    test::AddTail(app.document, std::make_unique<CBalanza>());
     replacements = 0;
     const State before = Snapshot();
 

@@ -22,11 +22,11 @@ protected:
         fs::remove_all(root);
         fs::create_directories(root);
         app.tempRoot = root;
-        app.beforePracticeReplaced = [this] {
+        QObject::connect(&app.document, &CBenchDocument::aboutToReset, [this] {
             ++replacements;
             titleWhenCalled = app.tables.title;
             busyWhenCalled = app.busy;
-        };
+        });
     }
     void TearDown() override { fs::remove_all(root); }
 

@@ -108,7 +108,7 @@ TEST_F(MainFrameTest, DraggingMovesThePieceAndReordersInstrumentsAndTheIceBath)
     CEquipo* ice = InsertAt(kIceBath, 600, 700);
     // Head to tail now: ice bath, thermometer, beaker. Inserted pieces go behind.
     ASSERT_EQ(app->bench.Head(), ice);
-    app->bench.MoveToTail(ice);  // ice bath in front, to see it go back
+    app->document.Restack(*ice, true);  // ice bath in front, to see it go back
 
     const CRect before = beaker->bounds;
     Drag(Middle(*beaker), Middle(*beaker) + QPoint(37, -21));
@@ -226,7 +226,7 @@ TEST_F(MainFrameTest, DeletingAPieceClearsReferencesToIt)
     auto* pipette = InsertAs<CPipetaVolumetrica>(32792, 300, 250);
     ASSERT_TRUE(pipette != nullptr);
     pipette->outflowPartner = Vessel(flask);
-    QSignalSpy removing(view, &CChildView::aboutToRemove);
+    QSignalSpy removing(&app->document, &CBenchDocument::pieceAboutToBeRemoved);
     RightClick(Middle(*flask), "Eliminar");
     ASSERT_EQ(removing.size(), 1);
     EXPECT_EQ(pipette->outflowPartner, nullptr);
@@ -502,12 +502,15 @@ TEST_F(MainFrameTest, OpeningResetsTheSpeedAndFollowsTheSpeedFlag)
 {
     // A built-in practice with its speed flag cleared, as a template file.
     ASSERT_TRUE(app->StartBuiltinPractice(902).ok);
-    app->tables.speedAdjustable = 0;
-    app->tables.propertiesAllowed = 0;
+    PracticeTables slow = app->tables;
+    slow.speedAdjustable = 0;
+    slow.propertiesAllowed = 0;
+    app->document.ReplacePractice(slow, {});
     CEquipo* beaker = InsertAt(kBeaker250, 300, 400);
     savePath = QString::fromStdString((root / "lenta.krs1").string());
     ASSERT_TRUE(frame->SavePractice());
-    app->tables.speedAdjustable = 1;
+    slow.speedAdjustable = 1;
+    app->document.ReplacePractice(slow, {});
 
     frame->SpeedSlider()->setValue(5);
     ASSERT_EQ(view->Clock().TicksPerStep(), 1);
@@ -727,6 +730,7 @@ TEST_F(MainFrameTest, StartingAndOpeningPracticesThroughTheChooser)
             }
         });
         frame->SpeedSlider()->setValue(5);
+        view->StartClock();  // running, as in the program: starting a practice keeps it so
         frame->Action(cmd::kStartPractice)->trigger();
         EXPECT_EQ(frame->windowTitle(), QStringLiteral("Korvo - %1").arg(QString::fromStdString(app->tables.title)));
         EXPECT_FALSE(app->tables.reagents.empty() && app->tables.reactions.empty()) << row;
