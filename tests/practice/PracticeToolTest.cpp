@@ -4,31 +4,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "practice/ToolRunner.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using korvo::testing::Slurp;
+using korvo::testing::ToolRun;
 
 namespace {
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class PracticeTool : public ::testing::Test {
 protected:
@@ -42,17 +28,7 @@ protected:
 
     // Runs the tool with `args` (already quoted for the shell) and, without a
     // display or runtime folder, as from a plain terminal or a build.
-    ToolRun Tool(const std::string& args)
-    {
-        const std::string command = "cd '" + dir_.string() + "' && env -u XDG_RUNTIME_DIR -u DISPLAY -u QT_QPA_PLATFORM '" +
-                                    std::string(KORVO_PRACTICE_TOOL) + "' " + args + " >out.txt 2>err.txt";
-        const int raw = std::system(command.c_str());
-        ToolRun run;
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = Slurp(dir_ / "out.txt");
-        run.err = Slurp(dir_ / "err.txt");
-        return run;
-    }
+    ToolRun Tool(const std::string& args) { return korvo::testing::RunTool(dir_, args); }
 
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name, std::ios::binary) << text; }
 

@@ -1,13 +1,17 @@
 // korvo-practice: looks into practice files, checks and builds practice sources,
-// and writes the built-in practices. See Usage() for the commands.
+// writes the built-in practices and runs saved benches. See Usage() for the commands.
 #include <QGuiApplication>
 
+#include <charconv>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "BenchDump.h"
+#include "BenchRun.h"
 #include "PracticeCheck.h"
 #include "PracticeDump.h"
 #include "PracticeSource.h"
@@ -34,6 +38,12 @@ const char* const kUsage =
     "      revisa una práctica (.krv) o su fuente JSON y lista todos sus problemas\n"
     "  korvo-practice builtin N ARCHIVO\n"
     "      escribe la práctica incorporada N (900-904) en el archivo\n"
+    "  korvo-practice run BANCO.krs1 --steps N -o SALIDA.krs1 [--every K]\n"
+    "      avanza el banco guardado N pasos de simulación (de 0 a 10000000), como el reloj\n"
+    "      del laboratorio con las buretas cerradas, y guarda el resultado en SALIDA.krs1;\n"
+    "      con --every, escribe una línea en el paso 0 y cada K pasos (K, 2K...) con el\n"
+    "      volumen del líquido, la temperatura y el pH (-- si no tiene) de cada recipiente:\n"
+    "        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...\n"
     "  korvo-practice --help | --version\n"
     "\n"
     "Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.\n";
@@ -218,6 +228,101 @@ int Builtin(const char* numberText, const fs::path& path)
     return 0;
 }
 
+// A count written in decimal digits only (no sign, no spaces); one beyond 64 bits is
+// taken as the largest.
+std::optional<uint64_t> ParseCount(std::string_view text)
+{
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    uint64_t value = 0;
+    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec == std::errc::result_out_of_range)
+        return std::numeric_limits<uint64_t>::max();
+    return value;
+}
+
+struct RunArguments {
+    fs::path input;
+    fs::path output;
+    std::string stepsText;
+    uint64_t steps = 0;
+    uint64_t every = 0;  // 0: no report
+};
+
+// The arguments after "run", in any order; nothing when they do not make a run.
+std::optional<RunArguments> ParseRunArguments(int count, char** args)
+{
+    RunArguments run;
+    const char* steps = nullptr;
+    const char* output = nullptr;
+    const char* every = nullptr;
+    const char* input = nullptr;
+    for (int i = 0; i < count; ++i) {
+        const std::string_view arg = args[i];
+        const char** value = arg == "--steps" ? &steps : arg == "-o" ? &output : arg == "--every" ? &every : nullptr;
+        if (value != nullptr) {
+            if (*value != nullptr || i + 1 == count)
+                return std::nullopt;  // given twice, or without its value
+            *value = args[++i];
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            return std::nullopt;  // an unknown option
+        } else if (input == nullptr) {
+            input = args[i];
+        } else {
+            return std::nullopt;  // a second bench
+        }
+    }
+    if (input == nullptr || steps == nullptr || output == nullptr || *input == '\0' || *output == '\0')
+        return std::nullopt;
+    const std::optional<uint64_t> n = ParseCount(steps);
+    if (!n)
+        return std::nullopt;
+    run.input = input;
+    run.output = output;
+    run.stepsText = steps;
+    run.steps = *n;
+    if (every != nullptr) {
+        const std::optional<uint64_t> k = ParseCount(every);
+        if (!k || *k == 0)
+            return std::nullopt;
+        run.every = *k;
+    }
+    return run;
+}
+
+void PrintLine(const std::string& line)
+{
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+int Run(const RunArguments& run)
+{
+    if (run.steps > kMaxRunSteps) {
+        std::fprintf(stderr, "korvo-practice: %s pasos son demasiados; una ejecución avanza como mucho %" PRIu64 ".\n",
+                     run.stepsText.c_str(), kMaxRunSteps);
+        return 2;
+    }
+    EnsureGuiApplication();
+    BenchFileRead read = LoadBenchFile(run.input);
+    switch (read.status) {
+    case BenchFileRead::Status::Missing:
+        return Fail("no existe el archivo «" + run.input.string() + "».");
+    case BenchFileRead::Status::Incompatible:
+        return Fail(read.error + " «" + run.input.string() + "» no es un banco guardado (.krs1).");
+    case BenchFileRead::Status::Failed:
+        return Fail(read.error);
+    case BenchFileRead::Status::Loaded:
+        break;
+    }
+    CBenchList bench;
+    MoveIntoBench(read.bench, bench);
+    RunBench(*read.tables, bench, run.steps, run.every, PrintLine);
+    if (auto error = SaveBenchFile(run.output, *read.tables, bench))
+        return Fail(*error);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail("no se pudo escribir la salida.");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -240,5 +345,9 @@ int main(int argc, char** argv)
         return Check(fs::path(argv[2]));
     if (argc == 4 && command == "builtin")
         return Builtin(argv[2], fs::path(argv[3]));
+    if (command == "run") {
+        if (const std::optional<RunArguments> run = ParseRunArguments(argc - 2, argv + 2))
+            return Run(*run);
+    }
     return Usage();
 }

@@ -1,0 +1,82 @@
+#include "BenchRun.h"
+
+#include <charconv>
+#include <memory>
+
+#include "bench/SimulationClock.h"
+#include "equipment/CRecipiente.h"
+
+namespace korvo {
+
+namespace {
+
+// The one simulation step of a run.
+void Step(const PracticeTables& tables, CBenchList& bench)
+{
+    SimulationStep(bench, tables);
+}
+
+// Two decimals and a decimal point: the GUI framework sets the C library's locale from
+// the environment, so printf would write a decimal comma on a Spanish system.
+void AppendFixed(std::string& out, double value)
+{
+    char text[64];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+    out.append(text, r.ptr);
+}
+
+void AppendVessel(std::string& out, const CRecipiente& vessel, const PracticeTables& tables)
+{
+    out += vessel.label.empty() ? vessel.GetDisplayName() : vessel.label;
+    out += ": ";
+    AppendFixed(out, vessel.solution.liquid.volume);
+    out += " ml, ";
+    AppendFixed(out, vessel.solution.temperature);
+    out += " \u00BA" "C, pH ";
+    const double pH = vessel.solution.liquid.PH(tables);
+    if (pH >= 0)
+        AppendFixed(out, pH);
+    else
+        out += "--";
+}
+
+} // namespace
+
+void MoveIntoBench(BenchList& pieces, CBenchList& bench)
+{
+    for (std::unique_ptr<CEquipo>& piece : pieces)
+        bench.AddTail(std::move(piece));
+    pieces.clear();
+}
+
+std::string StepReport(uint64_t step, const CBenchList& bench, const PracticeTables& tables)
+{
+    std::string line = "paso " + std::to_string(step) + ":";
+    bool first = true;
+    for (const auto& piece : bench) {
+        if (piece->GetCategory() != EquipmentCategory::Vessel)
+            continue;
+        const auto* vessel = dynamic_cast<const CRecipiente*>(piece.get());
+        if (vessel == nullptr)
+            continue;
+        line += first ? " " : "; ";
+        first = false;
+        AppendVessel(line, *vessel, tables);
+    }
+    return line;
+}
+
+void RunBench(const PracticeTables& tables, CBenchList& bench, uint64_t steps, uint64_t every,
+              const ReportLine& report)
+{
+    const bool reporting = every > 0 && report;
+    if (reporting)
+        report(StepReport(0, bench, tables));
+    for (uint64_t step = 1; step <= steps; ++step) {
+        Step(tables, bench);
+        if (reporting && step % every == 0)
+            report(StepReport(step, bench, tables));
+    }
+}
+
+} // namespace korvo
