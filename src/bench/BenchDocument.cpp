@@ -130,11 +130,12 @@ bool CBenchDocument::RunCommand(int id, CEquipo& piece)
 {
     if (!Contains(&piece))
         return false;
-    // "Eliminar" destroys the piece: the removal is announced by then.
-    const bool removes = id == kCmdDelete;
+    // "Eliminar" destroys the piece, and a piece may go while its command waits for the
+    // user: its removal has been announced then.
+    const std::weak_ptr<const void> life = piece.Life();
     if (!piece.HandleCommand(id, *this))
         return false;
-    if (!removes && Contains(&piece))
+    if (!life.expired())
         emit changed(BenchChange::Operated, &piece);
     return true;
 }

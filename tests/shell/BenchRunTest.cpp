@@ -32,8 +32,9 @@ using ::testing::StartsWith;
 // 100 mL of water in a 250 mL beaker standing on a hot plate, a thermometer in the
 // beaker and an empty graduated cylinder beside them, in the tables of practice 902.
 struct HotPlateBench {
-    PracticeTables tables = korvo::testing::Builtin(902);
-    CBenchList bench;
+    CBenchDocument document{korvo::testing::Builtin(902)};
+    const PracticeTables& tables = document.Tables();
+    const CBenchList& bench = document.Bench();
     CParrilla* plate = nullptr;
     CVaso250* beaker = nullptr;
     CTermometro* thermometer = nullptr;
@@ -57,7 +58,7 @@ struct HotPlateBench {
     template <typename T>
     T* Add()
     {
-        return static_cast<T*>(bench.AddTail(std::make_unique<T>()));
+        return static_cast<T*>(document.AddTail(std::make_unique<T>()));
     }
 };
 
@@ -125,7 +126,7 @@ TEST_F(BenchRunReport, ReportsStepZeroAndEveryKthStep)
         SCOPED_TRACE(::testing::Message() << c.steps << " every " << c.every);
         HotPlateBench b(20);
         std::vector<uint64_t> reported;
-        RunBench(b.tables, b.bench, c.steps, c.every, [&](const std::string& line) {
+        RunBench(b.document, c.steps, c.every, [&](const std::string& line) {
             ASSERT_THAT(line, StartsWith("paso "));
             reported.push_back(std::stoull(line.substr(5)));
         });

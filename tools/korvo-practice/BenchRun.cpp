@@ -3,18 +3,11 @@
 #include <charconv>
 #include <memory>
 
-#include "bench/SimulationClock.h"
 #include "equipment/CRecipiente.h"
 
 namespace korvo {
 
 namespace {
-
-// The one simulation step of a run.
-void Step(const PracticeTables& tables, CBenchList& bench)
-{
-    SimulationStep(bench, tables);
-}
 
 // Two decimals and a decimal point: the GUI framework sets the C library's locale from
 // the environment, so printf would write a decimal comma on a Spanish system.
@@ -42,21 +35,12 @@ void AppendVessel(std::string& out, const CRecipiente& vessel, const PracticeTab
 
 } // namespace
 
-void MoveIntoBench(BenchList& pieces, CBenchList& bench)
-{
-    for (std::unique_ptr<CEquipo>& piece : pieces)
-        bench.AddTail(std::move(piece));
-    pieces.clear();
-}
-
 std::string StepReport(uint64_t step, const CBenchList& bench, const PracticeTables& tables)
 {
     std::string line = "paso " + std::to_string(step) + ":";
     bool first = true;
     for (const auto& piece : bench) {
-        if (piece->GetCategory() != EquipmentCategory::Vessel)
-            continue;
-        const auto* vessel = dynamic_cast<const CRecipiente*>(piece.get());
+        const CRecipiente* vessel = AsVessel(piece.get());
         if (vessel == nullptr)
             continue;
         line += first ? " " : "; ";
@@ -66,16 +50,15 @@ std::string StepReport(uint64_t step, const CBenchList& bench, const PracticeTab
     return line;
 }
 
-void RunBench(const PracticeTables& tables, CBenchList& bench, uint64_t steps, uint64_t every,
-              const ReportLine& report)
+void RunBench(CBenchDocument& document, uint64_t steps, uint64_t every, const ReportLine& report)
 {
     const bool reporting = every > 0 && report;
     if (reporting)
-        report(StepReport(0, bench, tables));
+        report(StepReport(0, document.Bench(), document.Tables()));
     for (uint64_t step = 1; step <= steps; ++step) {
-        Step(tables, bench);
+        document.Step();
         if (reporting && step % every == 0)
-            report(StepReport(step, bench, tables));
+            report(StepReport(step, document.Bench(), document.Tables()));
     }
 }
 

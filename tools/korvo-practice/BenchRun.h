@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "bench/BenchList.h"
+#include "bench/BenchDocument.h"
 #include "model/PracticeTables.h"
 
 namespace korvo {
@@ -14,10 +14,6 @@ namespace korvo {
 // The most steps one run takes (about 11.5 days of the laboratory's clock at its fastest);
 // anything beyond is taken for a typing mistake rather than a run to wait for.
 inline constexpr uint64_t kMaxRunSteps = 10'000'000;
-
-// Moves the pieces of a bench file, head first, to the tail of `bench`. The pieces keep
-// the links their Relink gave them: the links point at the pieces, not at the list.
-void MoveIntoBench(BenchList& pieces, CBenchList& bench);
 
 // The report line of step `step` (no line break): "paso N:" and then, for every vessel
 // from the head of the bench to its tail, separated by ";",
@@ -29,9 +25,9 @@ std::string StepReport(uint64_t step, const CBenchList& bench, const PracticeTab
 
 using ReportLine = std::function<void(const std::string& line)>;
 
-// Runs `steps` simulation steps over `bench`. When `every` is above 0, `report` gets
-// StepReport at step 0 (before the first step) and after every `every`-th step.
-void RunBench(const PracticeTables& tables, CBenchList& bench, uint64_t steps, uint64_t every,
-              const ReportLine& report);
+// Runs `steps` simulation steps of `document` (its Step, as the window's clock runs
+// them). When `every` is above 0, `report` gets StepReport at step 0 (before the first
+// step) and after every `every`-th step.
+void RunBench(CBenchDocument& document, uint64_t steps, uint64_t every, const ReportLine& report);
 
 } // namespace korvo

@@ -315,10 +315,10 @@ int Run(const RunArguments& run)
     case BenchFileRead::Status::Loaded:
         break;
     }
-    CBenchList bench;
-    MoveIntoBench(read.bench, bench);
-    RunBench(*read.tables, bench, run.steps, run.every, PrintLine);
-    if (auto error = SaveBenchFile(run.output, *read.tables, bench))
+    CBenchDocument document(PracticeTables{});
+    document.ReplacePractice(std::move(*read.tables), std::move(read.bench));
+    RunBench(document, run.steps, run.every, PrintLine);
+    if (auto error = SaveBenchFile(run.output, document.Tables(), document.Bench()))
         return Fail(*error);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail("no se pudo escribir la salida.");
 }

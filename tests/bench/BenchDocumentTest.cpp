@@ -1,0 +1,250 @@
+// The bench document without a window: its one change channel, every piece's own
+// commands, and the questions those commands put to the user (answered here by a script).
+
+#include <QSignalSpy>
+
+#include <functional>
+#include <set>
+
+#include "BenchFixture.h"
+#include "bench/BenchDocument.h"
+#include "equipment/BenchCommands.h"
+
+namespace korvo::test {
+namespace {
+
+// Answers the pieces' questions from a script; `during` runs while a question is open,
+// as the user (or the running clock) might act meanwhile.
+class ScriptedUi : public NoBenchUi {
+public:
+    std::optional<double> water;
+    std::optional<double> volume;
+    int side = 0;
+    bool yes = false;
+    std::function<void()> during;
+    int asked = 0;
+
+    std::optional<double> AskWater(const CRecipiente&) override { return Ask(water); }
+    std::optional<double> AskVolume(double) override { return Ask(volume); }
+    int AskExitSide() override { return Ask(side); }
+    bool AskYesNo(const std::string&) override { return Ask(yes); }
+
+private:
+    template <typename T>
+    T Ask(T answer)
+    {
+        ++asked;
+        if (during)
+            during();
+        return answer;
+    }
+};
+
+class BenchDocumentTest : public BenchTest {
+protected:
+    void SetUp() override
+    {
+        BenchTest::SetUp();
+        document = std::make_unique<CBenchDocument>(tables);
+        document->SetUi(&ui);
+    }
+    void TearDown() override
+    {
+        document.reset();
+        BenchTest::TearDown();
+    }
+
+    // A new piece of class T with its top-left corner at (x, y), at the tail.
+    template <typename T, typename... Args>
+    T& Add(int x, int y, Args&&... args)
+    {
+        auto& piece = static_cast<T&>(*document->AddTail(std::make_unique<T>(std::forward<Args>(args)...)));
+        document->MoveBy(piece, x - piece.left, y - piece.top);
+        return piece;
+    }
+    bool Run(int id, CEquipo& piece) { return document->RunCommand(id, piece); }
+    int Pieces() const { return int(document->Bench().Size()); }
+
+    ScriptedUi ui;
+    std::unique_ptr<CBenchDocument> document;
+};
+
+// Removing a carrier announces it and each mounted part once, while each is still on the
+// bench, and the pieces that stay keep no link to any of them.
+TEST_F(BenchDocumentTest, RemovingACarrierAnnouncesItAndItsPartsBeforeEachGoes)
+{
+    auto& flask = Add<CMatrazBalon>(300, 400);
+    ASSERT_TRUE(Run(kCmdAttachHead, flask));
+    ASSERT_TRUE(Run(kCmdAttachCondenser, flask));
+    ASSERT_TRUE(Run(kCmdAttachTakeOff, flask));
+    auto& rod = Add<CAgitador>(310, 380);
+    rod.stirredVessel = flask.headSlot;
+    ASSERT_EQ(Pieces(), 5);
+
+    std::vector<const CEquipo*> announced;
+    bool allPresentWhenAnnounced = true;
+    QObject::connect(document.get(), &CBenchDocument::pieceAboutToBeRemoved, [&](const CEquipo* piece) {
+        announced.push_back(piece);
+        allPresentWhenAnnounced &= document->Contains(piece);
+    });
+    const std::set<const CEquipo*> leaving{&flask, flask.headSlot, flask.condenserSlot, flask.takeOffSlot};
+    ASSERT_TRUE(Run(kCmdDelete, flask));
+
+    EXPECT_EQ(std::set<const CEquipo*>(announced.begin(), announced.end()), leaving);
+    EXPECT_EQ(announced.size(), 4u);
+    EXPECT_EQ(announced.front(), static_cast<const CEquipo*>(&flask));
+    EXPECT_TRUE(allPresentWhenAnnounced);
+    EXPECT_EQ(Pieces(), 1);
+    EXPECT_EQ(rod.stirredVessel, nullptr);
+}
+
+TEST_F(BenchDocumentTest, ClearingAndReplacingResetFirstThenChange)
+{
+    Add<CVaso250>(300, 300);
+    std::vector<std::string> events;
+    QObject::connect(document.get(), &CBenchDocument::aboutToReset, [&] {
+        events.push_back("reset:" + std::to_string(Pieces()) + ":" + document->Tables().title);
+    });
+    QObject::connect(document.get(), &CBenchDocument::changed, [&](BenchChange kind, const CEquipo*) {
+        if (kind == BenchChange::Cleared || kind == BenchChange::Replaced)
+            events.push_back(std::string(kind == BenchChange::Cleared ? "cleared:" : "replaced:") +
+                             std::to_string(Pieces()) + ":" + document->Tables().title);
+    });
+    document->Clear();
+    PracticeTables next = tables;
+    next.title = "Otra";
+    BenchList pieces;
+    pieces.push_back(std::make_unique<CVaso100>());
+    pieces.push_back(std::make_unique<CMechero>());
+    document->ReplacePractice(std::move(next), std::move(pieces));
+    const std::string old = tables.title;
+    EXPECT_EQ(events, (std::vector<std::string>{"reset:1:" + old, "cleared:0:" + old, "reset:0:" + old,
+                                                "replaced:2:Otra"}));
+}
+
+// Every entry of every piece's menu is carried out by the piece itself: none is offered
+// that nothing would do.
+TEST_F(BenchDocumentTest, EveryMenuEntryOfEveryPieceIsCarriedOutByThePiece)
+{
+    const int codes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20, 21, 22, 23, 30,
+                         31, 32, 33, 34, 35, 36, 40, 41, 42, 43, 44, 45, 46, 47};
+    for (int code : codes) {
+        for (int entry = 0;; ++entry) {
+            document->Clear();
+            // A beaker with water below the insertion point, for the pipettes' entries.
+            auto& below = Add<CVaso600>(250, 420);
+            Fill(below, 300);
+            SetPuntoInsercion(300, 400);
+            CEquipo* piece = document->InsertNew(code);
+            ASSERT_NE(piece, nullptr) << code;
+            document->Step();  // pipettes find the vessel below
+            const std::vector<int> ids = document->MenuOf(*piece).Ids();
+            std::vector<int> commands;
+            for (int id : ids)
+                if (id != 0)
+                    commands.push_back(id);
+            if (entry >= int(commands.size()))
+                break;
+            EXPECT_TRUE(Run(commands[size_t(entry)], *piece)) << "code " << code << ", command " << commands[size_t(entry)];
+        }
+    }
+}
+
+TEST_F(BenchDocumentTest, PropertiesAreOfferedOnlyWhereThePracticeAllowsThem)
+{
+    auto& flask = Add<CErlenmeyer250>(300, 400);
+    Run(kCmdAttachFunnel, flask);
+    EXPECT_TRUE(document->MenuOf(flask).Contains(kCmdProperties));
+    EXPECT_EQ(document->MenuOf(*flask.filterSlot).Ids(), std::vector<int>{kCmdProperties});
+
+    PracticeTables closed = tables;
+    closed.propertiesAllowed = 0;
+    document->ReplacePractice(std::move(closed), {});
+    auto& beaker = Add<CVaso250>(300, 300);
+    const std::vector<int> ids = document->MenuOf(beaker).Ids();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kCmdProperties), 0);
+    ASSERT_FALSE(ids.empty());
+    EXPECT_NE(ids.front(), 0);  // no leading separator left behind
+    EXPECT_NE(ids.back(), 0);
+    auto& lone = Add<CFiltroBuchner>(600, 300);  // a part standing alone still offers "Eliminar"
+    EXPECT_TRUE(document->MenuOf(lone).Contains(kCmdDelete));
+}
+
+// The questions: the answer is applied by the piece; a cancelled one changes nothing.
+TEST_F(BenchDocumentTest, CommandsApplyTheUsersAnswers)
+{
+    auto& beaker = Add<CVaso250>(300, 300);
+    ASSERT_TRUE(Run(kCmdAddWater, beaker));  // cancelled
+    EXPECT_EQ(beaker.solution.liquid.volume, 0);
+    ui.water = 80;
+    ASSERT_TRUE(Run(kCmdAddWater, beaker));
+    EXPECT_NEAR(beaker.solution.liquid.volume, 80, 1e-9);
+
+    auto& flask = Add<CErlenmeyer250>(500, 400);
+    ui.side = CTuboVidrio::kExitLeft;
+    ASSERT_TRUE(Run(kCmdAttachTube, flask));
+    ASSERT_NE(flask.tubeSlot, nullptr);
+    EXPECT_EQ(flask.tubeSlot->exitSide, CTuboVidrio::kExitLeft);
+    EXPECT_EQ(CPoint(flask.tubeSlot->left - flask.left, flask.tubeSlot->top - flask.top), CPoint(-71, -25));
+    EXPECT_EQ(flask.outflowPartner, flask.tubeSlot);
+    EXPECT_EQ(flask.tubeSlot->carrier, &flask);
+
+    // The graduated pipette pours what the user asks into the vessel below it.
+    auto& receiver = Add<CVaso600>(700, 420);
+    auto& pipette = Add<CPipetaGraduada>(740, 200);
+    document->MoveBy(pipette, 0, receiver.top - pipette.bounds.bottom);
+    Fill(pipette, 10);
+    document->Step();
+    ASSERT_EQ(pipette.outflowPartner, &receiver);
+    ui.volume = 4;
+    ASSERT_TRUE(Run(kCmdEmptyInto, pipette));
+    EXPECT_NEAR(pipette.solution.liquid.volume, 6, 1e-9);
+    EXPECT_NEAR(receiver.solution.liquid.volume, 4, 1e-9);
+}
+
+// A piece that goes while its question is open (the clock runs on behind a dialog) is
+// not touched afterwards.
+TEST_F(BenchDocumentTest, APieceThatGoesWhileItsQuestionIsOpenIsLeftAlone)
+{
+    struct Case {
+        const char* what;
+        int command;
+    };
+    const Case cases[] = {{"tube", kCmdAttachTube}, {"funnel with precipitate", kCmdRemoveFunnel},
+                          {"water", kCmdAddWater}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        document->Clear();
+        auto& flask = Add<CErlenmeyer250>(300, 400);
+        if (c.command == kCmdRemoveFunnel) {
+            Run(kCmdAttachFunnel, flask);
+            flask.filterSlot->solution.solid.AddSubstance(tables, kTestSalt, 0.01, AmountUnit::Moles);
+        }
+        ui.water = 50;
+        ui.yes = true;
+        ui.asked = 0;
+        ui.during = [&] { document->Remove(&flask); };
+        EXPECT_TRUE(Run(c.command, flask));
+        ui.during = nullptr;
+        EXPECT_EQ(ui.asked, 1);
+        EXPECT_EQ(Pieces(), 0);
+    }
+}
+
+// While a question is open during the removal of a part the clock holds still.
+TEST_F(BenchDocumentTest, TheClockHoldsWhileAFunnelQuestionIsOpen)
+{
+    auto& flask = Add<CErlenmeyer250>(300, 400);
+    Run(kCmdAttachFunnel, flask);
+    flask.filterSlot->solution.solid.AddSubstance(tables, kTestSalt, 0.01, AmountUnit::Moles);
+    bool busyWhileAsked = false;
+    ui.during = [&] { busyWhileAsked = document->IsBusy(); };
+    ui.yes = false;
+    Run(kCmdRemoveFunnel, flask);
+    EXPECT_TRUE(busyWhileAsked);
+    EXPECT_FALSE(document->IsBusy());
+    EXPECT_NE(flask.filterSlot, nullptr);  // "no" keeps it
+}
+
+} // namespace
+} // namespace korvo::test
