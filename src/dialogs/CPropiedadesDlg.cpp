@@ -138,8 +138,19 @@ void CPropiedadesDlg::FillRows()
     }
 }
 
+void CPropiedadesDlg::LetGoOfVessel()
+{
+    if (vesselGone_)
+        return;
+    WriteLabel();
+    vesselGone_ = true;
+    reject();
+}
+
 void CPropiedadesDlg::WriteLabel()
 {
+    if (vesselGone_)
+        return;
     const std::string text = label_->text().toStdString();
     if (text != vessel_.label) {
         vessel_.label = text;

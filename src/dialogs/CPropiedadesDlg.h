@@ -31,6 +31,9 @@ public:
 
     // The label was changed at least once.
     bool LabelChanged() const { return labelChanged_; }
+    // The vessel is leaving the bench: the label is written back while it is still there,
+    // the dialog closes and touches it no more.
+    void LetGoOfVessel();
     // The rows shown now.
     const std::vector<PropertyRow>& Rows() const { return rows_; }
 
@@ -48,6 +51,7 @@ private:
     const PracticeTables& tables_;
     std::vector<PropertyRow> rows_;
     bool labelChanged_ = false;
+    bool vesselGone_ = false;
     QLineEdit* label_;
     QCheckBox* ions_;
     QTreeWidget* table_;

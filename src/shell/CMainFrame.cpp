@@ -24,6 +24,7 @@
 #include "bench/BenchDocument.h"
 #include "bench/CChildView.h"
 #include "dialogs/CElegirPracticaDlg.h"
+#include "dialogs/CPropiedadesDlg.h"
 #include "dialogs/MaterialCommands.h"
 #include "equipment/CRecipiente.h"
 #include "equipment/InsertionPoint.h"
@@ -166,7 +167,14 @@ void CMainFrame::ShowProperties(CRecipiente* vessel)
         return;
     // The model stands still while its properties are read.
     const ClockPause pause(*bench_);
-    RunPropertiesDialog(this, *vessel, app_.tables);
+    CPropiedadesDlg dialog(*vessel, app_.tables, this);
+    // The dialog lets go of the vessel if it leaves.
+    connect(&app_.document, &CBenchDocument::pieceAboutToBeRemoved, &dialog, [&dialog, vessel](const CEquipo* piece) {
+        if (piece == vessel)
+            dialog.LetGoOfVessel();
+    });
+    connect(&app_.document, &CBenchDocument::aboutToReset, &dialog, &CPropiedadesDlg::LetGoOfVessel);
+    dialog.exec();
     bench_->Repaint();
 }
 

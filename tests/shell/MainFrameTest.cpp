@@ -232,6 +232,42 @@ TEST_F(MainFrameTest, DeletingAPieceClearsReferencesToIt)
     EXPECT_EQ(pipette->outflowPartner, nullptr);
 }
 
+// A piece that leaves while a window holds it: the window lets go first. The pending
+// pour's target holds the beaker, then the selection and the properties dialog the source.
+TEST_F(MainFrameTest, WindowsLetGoOfAPieceThatLeavesWhileTheyHoldIt)
+{
+    CEquipo* beaker = InsertAt(kBeaker250, 300, 400);
+    CEquipo* source = InsertAt(kBeaker250, 600, 400);
+    AddWater(source, 50);
+    Click(Middle(*source));
+    frame->Action(cmd::kDecant)->trigger();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Space);  // the beaker becomes the pour's target
+    app->document.Remove(beaker);
+    view->grab();                             // painting finds nothing of the beaker
+    QTest::keyClick(view, Qt::Key_Return);  // nor does Enter: nothing is poured
+    EXPECT_NEAR(Vessel(source)->solution.liquid.volume, 50, 1e-9);
+    QTest::keyClick(view, Qt::Key_Escape);
+    ASSERT_EQ(view->SelectedItem(), source);
+
+    bool closed = false;
+    OnModal([&](QDialog& dlg) {
+        if (auto* label = dlg.findChild<QLineEdit*>()) {
+            label->setFocus();
+            label->setText(QStringLiteral("A1"));
+        }
+        app->document.Remove(source);  // gone while its properties are shown
+        QApplication::processEvents();
+        closed = !dlg.isVisible();
+    });
+    frame->Action(cmd::kProperties)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(view->SelectedItem(), nullptr);
+    EXPECT_TRUE(app->bench.Empty());
+    EXPECT_FALSE(frame->Action(cmd::kProperties)->isEnabled());
+}
+
 TEST_F(MainFrameTest, DecantAndTransferPourIntoTheClickedVessel)
 {
     ASSERT_TRUE(app->StartBuiltinPractice(900).ok);
