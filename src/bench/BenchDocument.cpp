@@ -1,5 +1,12 @@
 #include "bench/BenchDocument.h"
 
+#include <QUndoCommand>
+
+#include <cctype>
+
+#include "bench/BenchFile.h"
+#include "practice/ByteReader.h"
+#include "practice/ByteWriter.h"
 #include "bench/SimulationClock.h"
 #include "equipment/CRecipiente.h"
 #include "equipment/CreateEquipment.h"
@@ -7,10 +14,82 @@
 
 namespace korvo {
 
+namespace {
+
+QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+
+// "Insertar vaso de presipitados 250 ml": the piece's name as it goes after a verb.
+QString InsertAction(const CEquipo& piece)
+{
+    QString name = Utf8(piece.GetDisplayName());
+    if (name.size() > 1 && name[0].isUpper() && !name[1].isUpper())
+        name[0] = name[0].toLower();
+    return QStringLiteral("Insertar ") + name;
+}
+
+} // namespace
+
+// One step of the history: the bench's bytes before and after. The first redo is the
+// change itself, already made when the step is pushed.
+class CBenchDocument::SnapshotStep : public QUndoCommand {
+public:
+    SnapshotStep(CBenchDocument& document, const QString& action, StepMerge merge, Bytes before, Bytes after)
+        : QUndoCommand(action), document_(document), merge_(merge), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    void undo() override { document_.Restore(*before_); }
+    void redo() override
+    {
+        if (done_)
+            document_.Restore(*after_);
+        done_ = true;
+    }
+    int id() const override { return merge_ == StepMerge::None ? -1 : int(merge_); }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        // Only while the step is still open: a drag until the button is let go, a
+        // titration until the stopcock closes.
+        if (document_.mergeOpen_ != merge_ || other->id() != id())
+            return false;
+        after_ = static_cast<const SnapshotStep*>(other)->after_;
+        return true;
+    }
+    std::size_t Size() const
+    {
+        return before_->size() + (after_ != before_ ? after_->size() : 0);
+    }
+    const Bytes& Before() const { return before_; }
+    const Bytes& After() const { return after_; }
+    StepMerge Merge() const { return merge_; }
+
+private:
+    CBenchDocument& document_;
+    StepMerge merge_;
+    Bytes before_;
+    Bytes after_;
+    bool done_ = false;
+};
+
+CBenchDocument::StepScope::StepScope(CBenchDocument& document, const QString& action, StepMerge merge)
+    : document_(document)
+{
+    document_.BeginStep(action, merge);
+}
+
+void CBenchDocument::StepScope::Finish()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    document_.EndScope();
+}
+
 CBenchDocument::CBenchDocument(PracticeTables tables, QObject* parent)
     : QObject(parent)
     , tables_(std::move(tables))
 {
+    history_.setUndoLimit(kHistorySteps);
+    connect(&history_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
 }
 
 // The pieces go before the tables that their contents refer to.
@@ -20,6 +99,9 @@ void CBenchDocument::SetUi(BenchUi* ui) { ui_ = ui != nullptr ? ui : &noUi_; }
 
 CEquipo* CBenchDocument::Insert(std::unique_ptr<CEquipo> piece, bool atTail)
 {
+    if (piece == nullptr)
+        return nullptr;
+    StepScope step(*this, InsertAction(*piece), StepMerge::None);
     CEquipo* added = atTail ? bench_.AddTail(std::move(piece)) : bench_.AddHead(std::move(piece));
     if (added != nullptr)
         emit changed(BenchChange::Inserted, added);
@@ -32,6 +114,7 @@ void CBenchDocument::Remove(CEquipo* piece)
 {
     if (!Contains(piece))
         return;
+    StepScope step(*this, QStringLiteral("Eliminar"), StepMerge::None);
     // A carrier's mounted parts go with it, after it.
     const std::vector<CEquipo*> parts = MountedParts(*piece);
     emit pieceAboutToBeRemoved(piece);
@@ -43,6 +126,7 @@ void CBenchDocument::Remove(CEquipo* piece)
 
 void CBenchDocument::Clear()
 {
+    StepScope step(*this, QStringLiteral("Limpiar mesa de trabajo"), StepMerge::None);
     emit aboutToReset();
     bench_.Clear();
     emit changed(BenchChange::Cleared, nullptr);
@@ -52,12 +136,14 @@ void CBenchDocument::MoveBy(CEquipo& piece, int dx, int dy)
 {
     if (!Contains(&piece) || (dx == 0 && dy == 0))
         return;
+    StepScope step(*this, QStringLiteral("Mover"), StepMerge::Move);
     piece.MoveBy(dx, dy);
     emit changed(BenchChange::Moved, &piece);
 }
 
 bool CBenchDocument::Restack(CEquipo& piece, bool toFront)
 {
+    StepScope step(*this, QStringLiteral("Mover"), StepMerge::Move);
     if (!(toFront ? bench_.MoveToTail(&piece) : bench_.MoveToHead(&piece)))
         return false;
     emit changed(BenchChange::Moved, &piece);
@@ -66,6 +152,7 @@ bool CBenchDocument::Restack(CEquipo& piece, bool toFront)
 
 bool CBenchDocument::PlaceAfterDrag(CEquipo& piece)
 {
+    StepScope step(*this, QStringLiteral("Mover"), StepMerge::Move);
     if (!bench_.PlaceAfterDrag(&piece))
         return false;
     emit changed(BenchChange::Moved, &piece);
@@ -73,6 +160,15 @@ bool CBenchDocument::PlaceAfterDrag(CEquipo& piece)
 }
 
 void CBenchDocument::ReplacePractice(PracticeTables tables, BenchList bench)
+{
+    PutBench(std::move(tables), std::move(bench), BenchChange::Replaced);
+    // A new history, from a bench that is not modified.
+    mergeOpen_ = StepMerge::None;
+    lastAfter_.reset();
+    history_.clear();
+}
+
+void CBenchDocument::PutBench(PracticeTables tables, BenchList bench, BenchChange kind)
 {
     emit aboutToReset();
     // No vessel content outlives the tables it refers to: the old pieces go first.
@@ -82,13 +178,14 @@ void CBenchDocument::ReplacePractice(PracticeTables tables, BenchList bench)
     for (std::unique_ptr<CEquipo>& piece : bench)
         bench_.AddTail(std::move(piece));
     tables_ = std::move(tables);
-    emit changed(BenchChange::Replaced, nullptr);
+    emit changed(kind, nullptr);
 }
 
 void CBenchDocument::SetResultsText(std::string rtf)
 {
     if (tables_.notesResults == rtf)
         return;
+    StepScope step(*this, QStringLiteral("Escribir resultados"), StepMerge::None);
     tables_.notesResults = std::move(rtf);
     emit changed(BenchChange::NotesEdited, nullptr);
 }
@@ -97,6 +194,7 @@ bool CBenchDocument::Pour(CRecipiente& source, CRecipiente& target, bool solidsT
 {
     if (&source == &target || !Contains(&source) || !Contains(&target))
         return false;
+    StepScope step(*this, solidsToo ? QStringLiteral("Transferir") : QStringLiteral("Decantar"), StepMerge::None);
     source.PourLiquid(tables_, target, 0);
     if (solidsToo)
         source.PourSolids(tables_, target);
@@ -133,6 +231,8 @@ bool CBenchDocument::RunCommand(int id, CEquipo& piece)
     // "Eliminar" destroys the piece, and a piece may go while its command waits for the
     // user: its removal has been announced then.
     const std::weak_ptr<const void> life = piece.Life();
+    const char* text = CommandText(id);
+    StepScope step(*this, QString::fromUtf8(text != nullptr ? text : ""), StepMerge::None);
     if (!piece.HandleCommand(id, *this))
         return false;
     if (!life.expired())
@@ -146,6 +246,195 @@ bool CBenchDocument::Step(std::vector<const CEquipo*>* changedPieces)
     if (any)
         emit changed(BenchChange::Stepped, nullptr);
     return any;
+}
+
+// ---------------------------------------------------------------- history
+
+std::vector<uint8_t> CBenchDocument::Snapshot() const
+{
+    // The colour a phase was last painted in is written to files but never read back: a
+    // snapshot leaves it out, so that painting alone is no change and a restored bench
+    // gives the bytes it was restored from.
+    std::vector<std::pair<Colour*, Colour>> painted;
+    for (const auto& piece : bench_)
+        if (CRecipiente* vessel = AsVessel(piece.get()))
+            for (CFase* phase : {&vessel->solution.liquid, &vessel->solution.solid, &vessel->solution.gas}) {
+                painted.emplace_back(&phase->colourCache, phase->colourCache);
+                phase->colourCache = 0;
+            }
+    ByteWriter w;
+    const std::vector<uint8_t> file = SerializeBench(tables_, bench_.Items());
+    for (auto& [colour, value] : painted)
+        *colour = value;
+    // The file's bytes, then what each piece holds beyond its record, head to tail.
+    w.WriteU32(uint32_t(file.size()));
+    std::vector<uint8_t> bytes = w.Take();
+    bytes.insert(bytes.end(), file.begin(), file.end());
+    ByteWriter state;
+    for (const auto& piece : bench_) {
+        state.WriteString(piece->label);  // labels are not in bench files either
+        piece->StoreState(state);
+    }
+    const std::vector<uint8_t>& extra = state.Bytes();
+    bytes.insert(bytes.end(), extra.begin(), extra.end());
+    return bytes;
+}
+
+void CBenchDocument::BeginStep(const QString& action, StepMerge merge)
+{
+    if (restoring_ || stepDepth_++ > 0)
+        return;
+    step_ = OpenStep{action, merge, std::make_shared<const std::vector<uint8_t>>(Snapshot())};
+    if (lastAfter_ != nullptr && *lastAfter_ == *step_->before)
+        step_->before = lastAfter_;  // the bytes are kept once
+}
+
+void CBenchDocument::AnsweredQuestion()
+{
+    // The command changes nothing before it has its answer: the step starts here, so that
+    // what the clock did while the question was open is not taken for the command.
+    if (step_ && stepDepth_ > 0)
+        step_->before = std::make_shared<const std::vector<uint8_t>>(Snapshot());
+}
+
+void CBenchDocument::EndScope()
+{
+    if (restoring_ || stepDepth_ == 0 || --stepDepth_ > 0 || !step_)
+        return;
+    OpenStep step = std::move(*step_);
+    step_.reset();
+    auto after = std::make_shared<const std::vector<uint8_t>>(Snapshot());
+    if (*after == *step.before)
+        return;  // nothing the user would see undone
+    lastAfter_ = after;
+    history_.push(new SnapshotStep(*this, step.action, step.merge, step.before, after));
+    mergeOpen_ = step.merge;
+    KeepHistoryWithinBudget();
+}
+
+void CBenchDocument::EndStep(std::optional<StepMerge> merge)
+{
+    if (!merge || *merge == mergeOpen_)
+        mergeOpen_ = StepMerge::None;
+}
+
+void CBenchDocument::KeepHistoryWithinBudget()
+{
+    std::size_t total = 0;
+    for (int i = 0; i < history_.count(); ++i)
+        total += static_cast<const SnapshotStep*>(history_.command(i))->Size();
+    if (total <= historyBytes_)
+        return;
+    // The newest steps that fit in half the budget stay; the history is built again from
+    // them (a new step was just pushed, so none is undone and the bench is modified).
+    struct Kept {
+        QString text;
+        StepMerge merge;
+        Bytes before, after;
+    };
+    std::vector<Kept> kept;
+    std::size_t size = 0;
+    for (int i = history_.count() - 1; i >= 0; --i) {
+        const auto* step = static_cast<const SnapshotStep*>(history_.command(i));
+        size += step->Size();
+        if (size > historyBytes_ / 2 && !kept.empty())
+            break;
+        kept.push_back({step->text(), step->Merge(), step->Before(), step->After()});
+    }
+    const StepMerge open = mergeOpen_;
+    history_.clear();
+    mergeOpen_ = StepMerge::None;
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+        history_.push(new SnapshotStep(*this, it->text, it->merge, it->before, it->after));
+    mergeOpen_ = open;
+    history_.resetClean();
+}
+
+void CBenchDocument::Undo()
+{
+    mergeOpen_ = StepMerge::None;
+    history_.undo();
+}
+
+void CBenchDocument::Redo()
+{
+    mergeOpen_ = StepMerge::None;
+    history_.redo();
+}
+
+void CBenchDocument::MarkSaved()
+{
+    mergeOpen_ = StepMerge::None;
+    history_.setClean();
+}
+
+void CBenchDocument::MarkModified()
+{
+    mergeOpen_ = StepMerge::None;
+    history_.resetClean();
+}
+
+bool CBenchDocument::Restore(const std::vector<uint8_t>& bytes)
+{
+    if (bytes.size() < 4)
+        return false;
+    ByteReader head(std::span<const uint8_t>(bytes.data(), 4));
+    const std::size_t fileSize = head.ReadU32();
+    if (fileSize > bytes.size() - 4)
+        return false;
+    BenchFileRead read = ParseBenchFile(std::span<const uint8_t>(bytes.data() + 4, fileSize));
+    if (read.status != BenchFileRead::Status::Loaded)
+        return false;
+    ByteReader state(std::span<const uint8_t>(bytes.data() + 4 + fileSize, bytes.size() - 4 - fileSize));
+    for (const auto& piece : read.bench) {
+        piece->label = state.ReadString();
+        piece->LoadState(state);
+    }
+    if (!state.Ok())
+        return false;
+    restoring_ = true;
+    PutBench(std::move(*read.tables), std::move(read.bench), BenchChange::Restored);
+    restoring_ = false;
+    lastAfter_.reset();
+    return true;
+}
+
+// ---------------------------------------------------------------- questions
+
+std::optional<double> CBenchDocument::Questions::AskWater(const CRecipiente& vessel)
+{
+    return Answered(document_.ui_->AskWater(vessel));
+}
+
+std::optional<BenchUi::ReagentChoice> CBenchDocument::Questions::AskReagent(const CRecipiente& vessel)
+{
+    return Answered(document_.ui_->AskReagent(vessel));
+}
+
+std::optional<int32_t> CBenchDocument::Questions::AskIndicator(const CRecipiente& vessel)
+{
+    return Answered(document_.ui_->AskIndicator(vessel));
+}
+
+std::optional<double> CBenchDocument::Questions::AskVolume(double maximum)
+{
+    return Answered(document_.ui_->AskVolume(maximum));
+}
+
+int CBenchDocument::Questions::AskExitSide() { return Answered(document_.ui_->AskExitSide()); }
+
+bool CBenchDocument::Questions::AskYesNo(const std::string& question)
+{
+    return Answered(document_.ui_->AskYesNo(question));
+}
+
+void CBenchDocument::Questions::Tell(const std::string& message) { document_.ui_->Tell(message); }
+
+void CBenchDocument::Questions::RequestProperties(CRecipiente& vessel) { document_.ui_->RequestProperties(vessel); }
+
+void CBenchDocument::Questions::OpenTitration(CRecipiente& burette, CRecipiente* receiver)
+{
+    document_.ui_->OpenTitration(burette, receiver);
 }
 
 } // namespace korvo

@@ -13,13 +13,26 @@
 //   changed(kind, piece)          what changed, after the change: for repainting, and for
 //                                 whoever keeps track of the bench's state.
 //
+// History. Every change the user makes is one step of the document's undo history (Qt's
+// undo framework): the step keeps the bench's saved-file bytes before and after it, so
+// undoing restores exactly the bench of that moment, simulated state included. A step is
+// recorded only when the bytes changed; simulation steps record nothing. Consecutive
+// moves of a drag, and the drops of a titration, make one step until EndStep. The bench
+// is modified while the history is away from the state last saved, started or opened
+// (modifiedChanged).
+//
 // The document has no window: the view, the tools and the tests drive it alike. A command
 // that must ask the user asks the BenchUi given with SetUi (the laboratory window's); with
 // none every question is answered as cancelled.
 
 #include <QObject>
+#include <QString>
+#include <QUndoStack>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +55,12 @@ enum class BenchChange {
     Stepped,    // a simulation step ran; `piece` is null
     Cleared,    // every piece went; `piece` is null
     Replaced,   // another practice with its own bench came in; `piece` is null
-    NotesEdited // the results text of the practice changed; `piece` is null
+    NotesEdited,// the results text of the practice changed; `piece` is null
+    Restored    // undo or redo put back an earlier bench; `piece` is null
 };
+
+// Steps that merge with the step before while it is open (see EndStep).
+enum class StepMerge { None, Move, Titration };
 
 class CBenchDocument : public QObject, private CommandContext {
     Q_OBJECT
@@ -88,7 +105,7 @@ public:
     // it is on the bench.
     bool Restack(CEquipo& piece, bool toFront);
     // Another practice: the old pieces go, then `tables` and the pieces of `bench` (head
-    // first, already relinked) come in.
+    // first, already relinked) come in. A new history begins; the bench is not modified.
     void ReplacePractice(PracticeTables tables, BenchList bench);
     // The results page of the notes (RTF), as the student typed it.
     void SetResultsText(std::string rtf);
@@ -107,14 +124,56 @@ public:
     bool RunCommand(int id, CEquipo& piece);
     // Applies `operation` (a callable returning true when it changed something) to
     // `piece`, a piece of the bench, and announces the change.
+    // The operation is one step of the history named `action`; with `merge`, consecutive
+    // operations of that kind make one step.
     template <typename Operation>
-    bool Apply(CEquipo& piece, Operation operation)
+    bool Apply(CEquipo& piece, Operation operation, const QString& action, StepMerge merge = StepMerge::None)
     {
-        if (!Contains(&piece) || !operation())
+        if (!Contains(&piece))
+            return false;
+        StepScope step(*this, action, merge);
+        if (!operation())
             return false;
         emit changed(BenchChange::Operated, &piece);
         return true;
     }
+    // Runs `change` (a callable) as one step of the history named `action`: what it changes
+    // on the pieces directly (a dialog writing a label) is recorded like any operation.
+    template <typename Change>
+    void Record(const QString& action, Change change)
+    {
+        StepScope step(*this, action, StepMerge::None);
+        change();
+        step.Finish();
+    }
+
+    // ---- history
+    // The undo history (owned). Its commands restore snapshots; push nothing onto it.
+    QUndoStack& History() { return history_; }
+    // Closes an open merging step (of kind `merge`, or of any kind): the next operation
+    // of that kind starts a new step.
+    void EndStep(std::optional<StepMerge> merge = std::nullopt);
+    // Undo and redo of the last step.
+    void Undo();
+    void Redo();
+    // The bench differs from the one last saved, started or opened.
+    bool IsModified() const { return !history_.isClean(); }
+    // The bench was saved: it is not modified any more.
+    void MarkSaved();
+    // The bench holds work that was never saved (a recovered bench): it is modified until
+    // it is saved, whatever is undone.
+    void MarkModified();
+    // The whole state a step keeps: the bench as a saved file's bytes, then what each
+    // piece holds beyond its record in a file (its label, CEquipo::StoreState).
+    std::vector<uint8_t> Snapshot() const;
+    // Puts back the bench of `bytes` (a snapshot), as undo and redo do: every piece goes,
+    // the snapshot's come in. False, and nothing changes, when the bytes do not read.
+    bool Restore(const std::vector<uint8_t>& bytes);
+    // The bounds of the history: at most this many steps, and about this many bytes of
+    // snapshots; the oldest steps go first.
+    static constexpr int kHistorySteps = 200;
+    static constexpr std::size_t kHistoryBytes = 256u * 1024 * 1024;
+    void SetHistoryBytes(std::size_t bytes) { historyBytes_ = bytes; }
 
     // ---- the simulation
     // One simulation step over the whole bench (SimulationStep). True when something shown
@@ -125,20 +184,85 @@ signals:
     void pieceAboutToBeRemoved(const CEquipo* piece);
     void aboutToReset();
     void changed(BenchChange kind, const CEquipo* piece);
+    // The bench became modified, or not modified any more.
+    void modifiedChanged(bool modified);
 
 private:
+    class SnapshotStep;
+    friend class SnapshotStep;
+    // One step of the history while an operation runs: the outermost scope takes the
+    // snapshot before and, when it ends, records the step when the bytes changed.
+    class StepScope {
+    public:
+        StepScope(CBenchDocument& document, const QString& action, StepMerge merge);
+        ~StepScope() { Finish(); }
+        void Finish();
+        StepScope(const StepScope&) = delete;
+        StepScope& operator=(const StepScope&) = delete;
+
+    private:
+        CBenchDocument& document_;
+        bool open_ = true;
+    };
+    using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
+    struct OpenStep {
+        QString action;
+        StepMerge merge = StepMerge::None;
+        Bytes before;
+    };
+    void BeginStep(const QString& action, StepMerge merge);
+    void EndScope();
+    // After the user answered a question in a command: the step starts from the bench as
+    // it is now (commands ask before they change anything; the clock ran meanwhile).
+    void AnsweredQuestion();
+    void KeepHistoryWithinBudget();
+    void PutBench(PracticeTables tables, BenchList bench, BenchChange kind);
+
     // CommandContext, for the pieces' commands.
     const BenchList& Pieces() const override { return bench_.Items(); }
     CEquipo* AddPart(std::unique_ptr<CEquipo> part) override { return AddTail(std::move(part)); }
     CEquipo* Insert(std::unique_ptr<CEquipo> piece, bool atTail);
     void RemovePiece(CEquipo& piece) override { Remove(&piece); }
-    BenchUi& Ui() override { return *ui_; }
+    BenchUi& Ui() override { return questions_; }
+
+    // Passes the commands' questions to the user's BenchUi and tells the document when
+    // each was answered.
+    class Questions : public BenchUi {
+    public:
+        explicit Questions(CBenchDocument& document) : document_(document) {}
+        std::optional<double> AskWater(const CRecipiente& vessel) override;
+        std::optional<ReagentChoice> AskReagent(const CRecipiente& vessel) override;
+        std::optional<int32_t> AskIndicator(const CRecipiente& vessel) override;
+        std::optional<double> AskVolume(double maximum) override;
+        int AskExitSide() override;
+        bool AskYesNo(const std::string& question) override;
+        void Tell(const std::string& message) override;
+        void RequestProperties(CRecipiente& vessel) override;
+        void OpenTitration(CRecipiente& burette, CRecipiente* receiver) override;
+
+    private:
+        template <typename T>
+        T Answered(T answer)
+        {
+            document_.AnsweredQuestion();
+            return answer;
+        }
+        CBenchDocument& document_;
+    };
 
     PracticeTables tables_;
     CBenchList bench_;
     bool busy_ = false;
     NoBenchUi noUi_;
     BenchUi* ui_ = &noUi_;
+    Questions questions_{*this};
+    QUndoStack history_;
+    int stepDepth_ = 0;
+    std::optional<OpenStep> step_;
+    StepMerge mergeOpen_ = StepMerge::None;  // the kind the last step may still take in
+    Bytes lastAfter_;                         // shared with the next step when equal
+    bool restoring_ = false;
+    std::size_t historyBytes_ = kHistoryBytes;
 };
 
 } // namespace korvo

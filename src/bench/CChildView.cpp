@@ -398,6 +398,8 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
         // behind what it cools.
         if (selected_ != nullptr)
             document_.PlaceAfterDrag(*selected_);
+        // The whole drag is one step of the history.
+        document_.EndStep(StepMerge::Move);
     }
 }
 
@@ -513,6 +515,7 @@ void CChildView::keyPressEvent(QKeyEvent* event)
             MoveSelectedBy(dx, dy);
             if (selected_ != nullptr)
                 document_.PlaceAfterDrag(*selected_);
+            document_.EndStep(StepMerge::Move);
             return;
         }
         if (event->modifiers() & Qt::ControlModifier) {

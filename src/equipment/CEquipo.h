@@ -124,6 +124,12 @@ public:
     // (the piece is destroyed: nothing may touch it afterwards) and "Propiedades" of a
     // vessel.
     virtual bool HandleCommand(int id, CommandContext& context);
+    // What the piece holds beyond its record in a bench file (a hot plate's level, a
+    // balance's tare, the readings shown), for the bench's undo history only, never for
+    // files: StoreState writes it after every record, LoadState reads it back onto the
+    // piece that record made. The base holds none.
+    virtual void StoreState(ByteWriter& w) const {}
+    virtual void LoadState(ByteReader& r) {}
 
     // ---- non-virtual operations
     void MoveTo(int x, int y);

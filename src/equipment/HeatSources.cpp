@@ -2,6 +2,8 @@
 
 #include "equipment/Pictures.h"
 #include "platform/CDC.h"
+#include "practice/ByteReader.h"
+#include "practice/ByteWriter.h"
 
 namespace korvo {
 
@@ -119,6 +121,10 @@ bool CParrilla::HandleCommand(int id, CommandContext& context)
 {
     return HandleCommand(id) || CFuenteCalor::HandleCommand(id, context);
 }
+
+void CParrilla::StoreState(ByteWriter& w) const { w.WriteI32(level); }
+
+void CParrilla::LoadState(ByteReader& r) { SetLevel(r.ReadI32()); }
 
 CBanoHielo::CBanoHielo() : CFuenteCalor(code::kBanoHielo, "Baño de hielo", 183)
 {

@@ -62,6 +62,9 @@ public:
     bool HandleCommand(int commandId);
     // The levels above, then the base's commands.
     bool HandleCommand(int id, CommandContext& context) override;
+    // The level, for the history.
+    void StoreState(ByteWriter& w) const override;
+    void LoadState(ByteReader& r) override;
     // The power of a level (0 for a level outside 0..5).
     static double PowerOfLevel(int32_t level);
 };

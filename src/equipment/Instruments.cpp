@@ -6,6 +6,8 @@
 
 #include "equipment/CRecipiente.h"
 #include "platform/CDC.h"
+#include "practice/ByteReader.h"
+#include "practice/ByteWriter.h"
 
 namespace korvo {
 
@@ -367,6 +369,43 @@ void CTapaCalorimetro::DrawDisplay(CDC& dc) const
     dc.SelectFont(CFont(QStringLiteral("Arial"), 12));
     dc.SetTextAlign({HAlign::Left, VAlign::Top});
     dc.TextOut(left + 11, top + 1, DisplayText());
+}
+
+// ---------------------------------------------------------------- state for the history
+
+void CTermometro::StoreState(ByteWriter& w) const { w.WriteF64(reading); }
+void CTermometro::LoadState(ByteReader& r) { reading = r.ReadF64(); }
+void CPhmetro::StoreState(ByteWriter& w) const { w.WriteF64(reading); }
+void CPhmetro::LoadState(ByteReader& r) { reading = r.ReadF64(); }
+void CConductimetro::StoreState(ByteWriter& w) const { w.WriteF64(reading); }
+void CConductimetro::LoadState(ByteReader& r) { reading = r.ReadF64(); }
+void CTapaCalorimetro::StoreState(ByteWriter& w) const { w.WriteF64(reading); }
+void CTapaCalorimetro::LoadState(ByteReader& r) { reading = r.ReadF64(); }
+
+void CBalanza::StoreState(ByteWriter& w) const
+{
+    w.WriteF64(reading);
+    w.WriteF64(tare);
+}
+
+void CBalanza::LoadState(ByteReader& r)
+{
+    reading = r.ReadF64();
+    tare = r.ReadF64();
+}
+
+void CAgitador::StoreState(ByteWriter& w) const
+{
+    w.WriteI32(stirPosition);
+    w.WriteI32(stirDirection);
+    w.WriteI32(strokes);
+}
+
+void CAgitador::LoadState(ByteReader& r)
+{
+    stirPosition = r.ReadI32();
+    stirDirection = r.ReadI32();
+    strokes = r.ReadI32();
 }
 
 } // namespace korvo

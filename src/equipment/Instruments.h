@@ -46,6 +46,8 @@ protected:
 // The thermometer: a mercury column and "%.0f ºC".
 class CTermometro : public CInstrumento {
 public:
+    void StoreState(ByteWriter& w) const override;
+    void LoadState(ByteReader& r) override;
     static constexpr double kIdle = 20.0;
     double reading = kIdle;  // °C
 
@@ -64,6 +66,8 @@ protected:
 // The pH meter: "pH: %.2f", or "pH: --.--" without a reading.
 class CPhmetro : public CInstrumento {
 public:
+    void StoreState(ByteWriter& w) const override;
+    void LoadState(ByteReader& r) override;
     static constexpr double kIdle = -1.0;
     double reading = kIdle;  // negative: no reading
 
@@ -80,6 +84,8 @@ protected:
 // 1 mol/L of ions, from pointing right (1 mol/L or more) to pointing left (1e-7 or less).
 class CConductimetro : public CInstrumento {
 public:
+    void StoreState(ByteWriter& w) const override;
+    void LoadState(ByteReader& r) override;
     static constexpr CPoint kNeedlePivot{24, 37};
     double reading = 0.0;  // ion concentration, mol/L
 
@@ -97,6 +103,8 @@ protected:
 // less the tare, green on its display.
 class CBalanza : public CInstrumento {
 public:
+    void StoreState(ByteWriter& w) const override;
+    void LoadState(ByteReader& r) override;
     double reading = 0.0;  // g on the pan
     double tare = 0.0;     // g subtracted from the display
 
@@ -124,6 +132,8 @@ protected:
 // of every vessel for a step or was put into another vessel.
 class CAgitador : public CInstrumento {
 public:
+    void StoreState(ByteWriter& w) const override;
+    void LoadState(ByteReader& r) override;
     static constexpr double kDissolveStep = 0.02;  // mol per substance and stirring step
     static constexpr int kMaxStrokes = 10;
 
@@ -144,6 +154,8 @@ public:
 // The calorimeter's lid, mounted on a calorimeter.
 class CTapaCalorimetro : public CInstrumento {
 public:
+    void StoreState(ByteWriter& w) const override;
+    void LoadState(ByteReader& r) override;
     // The calorimeter the lid sits on. Not owned: it is the carrier and destroys the lid;
     // cleared (ForgetPiece) when that piece leaves the bench list first.
     CRecipiente* measuredVessel = nullptr;

@@ -80,6 +80,7 @@ PracticeCommandResult CKorvoApp::SaveBench(const std::filesystem::path& path)
     BusyGuard busyScope(busy);
     if (std::optional<std::string> error = SaveBenchFile(path, tables, bench))
         return Failure(std::move(*error));
+    document.MarkSaved();
     return {};
 }
 

@@ -68,7 +68,7 @@ public:
     // "Guardar práctica": writes the practice and the bench to `path` as a
     // saved bench. The file is written beside `path` and put in its place
     // only when complete, so a failure (reported in `message`) leaves an
-    // older file at `path` untouched.
+    // older file at `path` untouched. A saved bench is not modified any more.
     PracticeCommandResult SaveBench(const std::filesystem::path& path);
 
 private:

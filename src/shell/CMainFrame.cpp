@@ -33,6 +33,7 @@
 #include "platform/KeyLocks.h"
 #include "platform/MessageBox.h"
 #include "shell/Commands.h"
+#include "shell/Recovery.h"
 #include "shell/ShellUi.h"
 #include "shell/Titration.h"
 #include "shell/about/CAboutDlg.h"
@@ -45,7 +46,8 @@ namespace {
 constexpr int kNotesWidth = 238;
 constexpr int kPaneMinimum = 100;
 constexpr int kDefaultSpeed = 3;
-const QString kProgramTitle = QStringLiteral("Korvo Vol. 1");
+// "[*]" shows whether the bench is modified, the platform's way.
+const QString kProgramTitle = QStringLiteral("Korvo Vol. 1[*]");
 const QString kIdleText = QStringLiteral("Preparado");
 const QString kSaveFilter = QStringLiteral("Practica de química (*.krs1)");
 const QString kLastFolderKey = QStringLiteral("carpetaPracticas");
@@ -133,6 +135,12 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
     // The pieces' commands ask their questions through this window.
     ui_ = std::make_unique<CShellUi>(*this);
     app_.document.SetUi(ui_.get());
+    recovery_ = std::make_unique<CRecovery>(app_.document);
+    connect(&app_.document, &CBenchDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    QUndoStack& history = app_.document.History();
+    connect(&history, &QUndoStack::indexChanged, this, &CMainFrame::UpdateHistoryActions);
+    connect(&history, &QUndoStack::cleanChanged, this, &CMainFrame::UpdateHistoryActions);
+    UpdateHistoryActions();
     showHelp = [this] { return ShowHelpContents(this); };
 
     qApp->installEventFilter(this);
@@ -174,7 +182,8 @@ void CMainFrame::ShowProperties(CRecipiente* vessel)
             dialog.LetGoOfVessel();
     });
     connect(&app_.document, &CBenchDocument::aboutToReset, &dialog, &CPropiedadesDlg::LetGoOfVessel);
-    dialog.exec();
+    // A new label is one step of the history.
+    app_.document.Record(QStringLiteral("Cambiar rótulo"), [&dialog] { dialog.exec(); });
     bench_->Repaint();
 }
 
@@ -204,6 +213,10 @@ void CMainFrame::BuildActions()
     make(cmd::kSavePractice, QStringLiteral("&Guardar práctica"), [this] { SavePractice(); });
     make(cmd::kClearBench, QStringLiteral("&Limpiar mesa de trabajo"), [this] { ClearBench(); });
     make(cmd::kExit, QStringLiteral("&Salir"), [this] { close(); });
+    QAction* undo = make(cmd::kUndo, QStringLiteral("&Deshacer"), [this] { app_.document.Undo(); });
+    undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    QAction* redo = make(cmd::kRedo, QStringLiteral("&Rehacer"), [this] { app_.document.Redo(); });
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     QAction* toolbar = make(cmd::kViewToolbar, QStringLiteral("Barra de &herramientas"), [this] { ToggleToolBars(); });
     toolbar->setCheckable(true);
     toolbar->setChecked(true);
@@ -243,6 +256,10 @@ void CMainFrame::BuildMenus()
     file->addAction(Action(cmd::kClearBench));
     file->addSeparator();
     file->addAction(Action(cmd::kExit));
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edición"));
+    edit->addAction(Action(cmd::kUndo));
+    edit->addAction(Action(cmd::kRedo));
 
     QMenu* view = bar->addMenu(QStringLiteral("&Ver"));
     view->addAction(Action(cmd::kViewToolbar));
@@ -291,6 +308,20 @@ void CMainFrame::BuildToolBars()
     normal.LoadBitmap(166);
     hot.LoadBitmap(167);
     for (const cmd::ToolbarButton& b : cmd::ToolbarButtons()) {
+        QAction* action = Action(b.id);
+        QIcon icon;
+        const QPixmap n = StripImage(normal, b.image);
+        const QPixmap h = StripImage(hot, b.image);
+        if (!n.isNull())
+            icon.addPixmap(n, QIcon::Normal);
+        if (!h.isNull())
+            icon.addPixmap(h, QIcon::Active);
+        if (!icon.isNull())
+            action->setIcon(icon);
+        toolbar_->addAction(action);
+    }
+    toolbar_->addSeparator();
+    for (const cmd::ToolbarButton& b : cmd::HistoryButtons()) {
         QAction* action = Action(b.id);
         QIcon icon;
         const QPixmap n = StripImage(normal, b.image);
@@ -400,6 +431,20 @@ void CMainFrame::UpdateCommands()
     set(cmd::kHelpContents, static_cast<bool>(showHelp));
 }
 
+void CMainFrame::UpdateHistoryActions()
+{
+    const QUndoStack& history = app_.document.History();
+    QAction* undo = Action(cmd::kUndo);
+    QAction* redo = Action(cmd::kRedo);
+    undo->setEnabled(history.canUndo());
+    redo->setEnabled(history.canRedo());
+    undo->setText(history.canUndo() ? QStringLiteral("&Deshacer %1").arg(history.undoText())
+                                    : QStringLiteral("&Deshacer"));
+    redo->setText(history.canRedo() ? QStringLiteral("&Rehacer %1").arg(history.redoText())
+                                    : QStringLiteral("&Rehacer"));
+    setWindowModified(app_.document.IsModified());
+}
+
 void CMainFrame::ToggleToolBars()
 {
     const bool show = Action(cmd::kViewToolbar)->isChecked();
@@ -444,7 +489,8 @@ void CMainFrame::ApplySpeed() { bench_->Clock().SetSpeed(speed_->value()); }
 
 void CMainFrame::UpdateTitle()
 {
-    setWindowTitle(QStringLiteral("Korvo - %1").arg(QString::fromStdString(app_.tables.title)));
+    setWindowTitle(QStringLiteral("Korvo - %1[*]").arg(QString::fromStdString(app_.tables.title)));
+    setWindowModified(app_.document.IsModified());
 }
 
 bool CMainFrame::LoadPractice(const std::function<PracticeCommandResult()>& load)
@@ -478,8 +524,62 @@ QString CMainFrame::PracticeFolder() const
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+bool CMainFrame::MaySaveChanges()
+{
+    if (!app_.document.IsModified())
+        return true;
+    const MsgAnswer answer = MessageBox(QStringLiteral("¿Desea guardar sus cambios?"), QString(),
+                                        MsgButtons::YesNoCancel, MsgIcon::Question);
+    // Never loses the bench: cancelling, or a save that did not happen, keeps it as it was.
+    if (answer == MsgAnswer::Cancel)
+        return false;
+    return answer == MsgAnswer::No || SavePractice();
+}
+
+bool CMainFrame::StartRecovery(const QString& folder, int seconds) { return recovery_->Start(folder, seconds); }
+
+bool CMainFrame::OfferRecovery()
+{
+    for (CRecovery::Orphan& orphan : recovery_->Orphans()) {
+        const MsgAnswer answer =
+            MessageBox(QStringLiteral("Korvo se cerró sin guardar la mesa de trabajo. ¿Desea recuperarla?"), QString(),
+                       MsgButtons::YesNo, MsgIcon::Question);
+        if (answer != MsgAnswer::Yes) {
+            CRecovery::Remove(orphan);
+            continue;
+        }
+        const std::filesystem::path file = ToPath(orphan.path);
+        PracticeCommandResult result;
+        {
+            const ClockPause pause(*bench_);
+            CWaitCursor wait;
+            result = app_.OpenBench(file);
+        }
+        if (!result.ok || !result.replaced) {
+            const QString aside = CRecovery::SetAside(orphan);
+            MessageBox(QStringLiteral("%1\n\nEl archivo de recuperación se conservó como «%2».")
+                           .arg(QString::fromStdString(result.message), QDir::toNativeSeparators(aside)),
+                       QString(), MsgButtons::Ok, MsgIcon::Error);
+            continue;
+        }
+        notes_->Reload();
+        ResetSpeed();
+        bench_->ResetSelection();
+        // Work that was never saved: modified until the student saves it.
+        app_.document.MarkModified();
+        UpdateTitle();
+        UpdateCommands();
+        CRecovery::Remove(orphan);
+        recovery_->WriteNow();
+        return true;
+    }
+    return false;
+}
+
 bool CMainFrame::StartPractice()
 {
+    if (!MaySaveChanges())
+        return false;
     const std::optional<int> number = ChooseBuiltinPractice(this);
     if (!number)
         return false;
@@ -488,6 +588,8 @@ bool CMainFrame::StartPractice()
 
 bool CMainFrame::OpenPractice()
 {
+    if (!MaySaveChanges())
+        return false;
     const std::optional<PracticaElegida> chosen = ChooseSavedPractice(this, PracticeFolder());
     if (!chosen)
         return false;
@@ -556,11 +658,9 @@ void CMainFrame::SetStartupInsertionPoint()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    const MsgAnswer answer = MessageBox(QStringLiteral("¿Desea guardar sus cambios?"), QString(),
-                                        MsgButtons::YesNoCancel, MsgIcon::Question);
     // Closing never loses the bench: cancelling, or a save that did not happen, keeps the
-    // program open with the bench as it was.
-    if (answer == MsgAnswer::Cancel || (answer == MsgAnswer::Yes && !SavePractice())) {
+    // program open with the bench as it was. An unmodified bench closes without a question.
+    if (!MaySaveChanges()) {
         event->ignore();
         return;
     }

@@ -27,6 +27,7 @@ class CChildView;
 class CNotasView;
 class CEquipo;
 class CRecipiente;
+class CRecovery;
 class CShellUi;
 
 class CMainFrame : public QMainWindow {
@@ -72,6 +73,20 @@ public:
     // The insertion point at start-up: half the window's client area.
     void SetStartupInsertionPoint();
 
+    // Before the bench is replaced or the window closes: when the bench is modified, asks
+    // "¿Desea guardar sus cambios?". True when the command may go on (saved, or the user
+    // chose not to); false when the user cancelled or the save did not happen.
+    bool MaySaveChanges();
+
+    // Autosave into `folder` every `seconds` while the bench is modified (see CRecovery).
+    // False when the folder cannot be used.
+    bool StartRecovery(const QString& folder, int seconds);
+    CRecovery& Recovery() const { return *recovery_; }
+    // At start-up: a bench left by a laboratory that did not end is offered ("¿Desea
+    // recuperarla?"); Sí opens it as a modified bench, No deletes it. True when a bench
+    // was recovered. A damaged file is reported and kept aside.
+    bool OfferRecovery();
+
     // Asks where to save: the path, or nothing when the user cancelled. A standard save
     // dialog unless replaced (tests).
     std::function<std::optional<QString>()> chooseSavePath;
@@ -95,6 +110,7 @@ private:
     // The material commands of the menu on the selected vessel: its own context command.
     void RunOnSelectedVessel(int contextCommand);
     void ShowHelp();
+    void UpdateHistoryActions();
     void ToggleToolBars();
     void ToggleStatusBar();
     // Steps common to starting and opening a practice: clock stopped, wait cursor, the
@@ -123,6 +139,7 @@ private:
     std::map<int, QAction*> actions_;
     // The answers to the pieces' questions, handed to the document while the window lives.
     std::unique_ptr<CShellUi> ui_;
+    std::unique_ptr<CRecovery> recovery_;
 };
 
 } // namespace korvo

@@ -87,6 +87,8 @@ constexpr std::array kPrompts{
     PromptEntry{32805, "Elimina todo el equipo del área de trabajo\nLimpiar"},
     // The standard commands.
     PromptEntry{kExit, "Sale de la aplicación; pregunta si desea guardar los cambios\nSalir"},
+    PromptEntry{kUndo, "Deshace la última acción sobre la mesa de trabajo\nDeshacer"},
+    PromptEntry{kRedo, "Vuelve a hacer la última acción deshecha\nRehacer"},
     PromptEntry{kViewToolbar, "Muestra u oculta la barra de herramientas\nAlternar barra de herramientas"},
     PromptEntry{kViewStatusBar, "Muestra u oculta la barra de estado\nAlternar barra de estado"},
     PromptEntry{kAbout, "Muestra la información del programa, su número de versión y copyright\nAcerca de"},
@@ -103,7 +105,11 @@ constexpr std::array kToolbar{
     ToolbarButton{32781, 13}, ToolbarButton{32799, 21}, ToolbarButton{32779, 14}, ToolbarButton{32780, 15},
 };
 
+constexpr std::array kHistoryButtons{ToolbarButton{kUndo, 22}, ToolbarButton{kRedo, 23}};
+
 } // namespace
+
+std::span<const ToolbarButton> HistoryButtons() { return kHistoryButtons; }
 
 std::span<const InsertCommand> InsertCommands() { return kInsertCommands; }
 

@@ -12,6 +12,8 @@ inline constexpr int kOpenPractice = 32784;    // "&Abrir práctica"
 inline constexpr int kSavePractice = 32797;    // "&Guardar práctica"
 inline constexpr int kClearBench = 32805;      // "&Limpiar mesa de trabajo"
 inline constexpr int kExit = 57665;            // "&Salir"
+inline constexpr int kUndo = 57643;            // "&Deshacer <acción>" (Ctrl+Z)
+inline constexpr int kRedo = 57644;            // "&Rehacer <acción>" (Ctrl+Y, Ctrl+Shift+Z)
 inline constexpr int kViewToolbar = 59392;     // "Barra de &herramientas"
 inline constexpr int kViewStatusBar = 59393;   // "Barra de &estado"
 inline constexpr int kProperties = 32785;      // "&Propiedades"
@@ -48,5 +50,7 @@ struct ToolbarButton {
     int image;
 };
 std::span<const ToolbarButton> ToolbarButtons();
+// Undo and redo, after a separator at the toolbar's end.
+std::span<const ToolbarButton> HistoryButtons();
 
 } // namespace korvo::cmd

@@ -3,6 +3,7 @@
 #include "bench/BenchDocument.h"
 #include "bench/CChildView.h"
 #include "dialogs/CDlgTitulacion.h"
+#include "dialogs/CLlaveBureta.h"
 #include "equipment/CRecipiente.h"
 #include "platform/MessageBox.h"
 #include "shell/CMainFrame.h"
@@ -92,7 +93,14 @@ void CTitrationController::OnClockTick()
         return;
     // The drop changes the receiver (and the burette): an operation of the document.
     CDlgTitulacion* titration = titration_;
-    frame_.App().document.Apply(*titration->Receiver(), [titration] { return titration->TitrationStep(); });
+    CBenchDocument& document = frame_.App().document;
+    // The drops that fall while the stopcock stays open are one step of the history.
+    if (titration->Stopcock()->Opening() == 0) {
+        document.EndStep(StepMerge::Titration);
+        return;
+    }
+    document.Apply(*titration->Receiver(), [titration] { return titration->TitrationStep(); },
+                   QStringLiteral("Titular"), StepMerge::Titration);
 }
 
 void CTitrationController::OnAboutToRemove(const CEquipo* piece)

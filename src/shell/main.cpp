@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "shell/CKorvoApp.h"
 #include "shell/CMainFrame.h"
+#include "shell/Recovery.h"
 #include "shell/CommandLine.h"
 #include "shell/about/CSplashWnd.h"
 
@@ -54,8 +55,13 @@ int main(int argc, char** argv)
     frame.SetStartupInsertionPoint();
     korvo::CSplashWnd::ShowSplashScreen(&frame);
 
-    if (!line.file.isEmpty())
-        QTimer::singleShot(0, &frame, [&frame, file = line.file] { frame.OpenFile(file); });
+    // The bench is autosaved while it is modified; a bench left by a laboratory that did
+    // not end is offered first, then the file of the command line is opened.
+    frame.StartRecovery(korvo::CRecovery::DefaultFolder(), korvo::CRecovery::IntervalSetting());
+    QTimer::singleShot(0, &frame, [&frame, file = line.file] {
+        if (!frame.OfferRecovery() && !file.isEmpty())
+            frame.OpenFile(file);
+    });
     // The document lets its pieces go before the practice they refer to.
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 
 #include "BenchFixture.h"
 #include "bench/BenchDocument.h"
+#include "bench/BenchFile.h"
 #include "equipment/BenchCommands.h"
 
 namespace korvo::test {
@@ -244,6 +245,177 @@ TEST_F(BenchDocumentTest, TheClockHoldsWhileAFunnelQuestionIsOpen)
     EXPECT_TRUE(busyWhileAsked);
     EXPECT_FALSE(document->IsBusy());
     EXPECT_NE(flask.filterSlot, nullptr);  // "no" keeps it
+}
+
+} // namespace
+} // namespace korvo::test
+
+namespace korvo::test {
+namespace {
+
+// ---------------------------------------------------------------- history
+
+class BenchHistoryTest : public BenchDocumentTest {
+protected:
+    using Bytes = std::vector<uint8_t>;
+    // A bench with a bit of everything to act on, as a fresh history.
+    void SetUp() override
+    {
+        BenchDocumentTest::SetUp();
+        beaker = &Add<CVaso250>(100, 300);
+        Fill(*beaker, 120);
+        other = &Add<CVaso600>(400, 300);
+        plate = &Add<CParrilla>(700, 300);
+        balance = &Add<CBalanza>(900, 300);
+        flask = &Add<CMatrazBalon>(300, 600);
+        burette = &Add<CBureta10>(1100, 100);
+        Fill(*burette, 10);
+        initial = SerializeBench(document->Tables(), document->Bench());
+        document->ReplacePractice(document->Tables(), TakeBench());
+        beaker = Nth<CVaso250>(0);
+        other = Nth<CVaso600>(0);
+        plate = Nth<CParrilla>(0);
+        balance = Nth<CBalanza>(0);
+        flask = Nth<CMatrazBalon>(0);
+        burette = Nth<CBureta10>(0);
+    }
+    // New pieces of the bench the fixture set up, for a new history.
+    BenchList TakeBench()
+    {
+        BenchFileRead read = ParseBenchFile(initial);
+        EXPECT_EQ(read.status, BenchFileRead::Status::Loaded);
+        return std::move(read.bench);
+    }
+    Bytes initial;
+    template <typename T>
+    T* Nth(int n)
+    {
+        for (auto& p : document->Bench())
+            if (auto* t = dynamic_cast<T*>(p.get()); t != nullptr && n-- == 0)
+                return t;
+        return nullptr;
+    }
+
+    CVaso250* beaker = nullptr;
+    CVaso600* other = nullptr;
+    CParrilla* plate = nullptr;
+    CBalanza* balance = nullptr;
+    CMatrazBalon* flask = nullptr;
+    CBureta10* burette = nullptr;
+};
+
+// Each kind of action is one step; undoing it gives back the bench's exact bytes before,
+// redoing it the bytes after; the bench is modified until it is undone.
+TEST_F(BenchHistoryTest, EachActionIsOneStepThatUndoesAndRedoesExactly)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        std::function<void()> act;
+    };
+    auto vessel = [this] { return Nth<CVaso250>(0); };
+    const Case cases[] = {
+        {"insert", "Insertar vaso de presipitados 100 ml", [&] { document->InsertNew(code::kVaso100); }},
+        {"delete", "Eliminar", [&] { Run(kCmdDelete, *vessel()); }},
+        {"drag", "Mover",
+         [&] {
+             for (int i = 0; i < 5; ++i)
+                 document->MoveBy(*vessel(), 7, -3);
+             document->EndStep(StepMerge::Move);
+         }},
+        {"decant", "Decantar", [&] { document->Pour(*vessel(), *Nth<CVaso600>(0), false); }},
+        {"transfer", "Transferir", [&] { document->Pour(*vessel(), *Nth<CVaso600>(0), true); }},
+        {"water", "Agregar agua",
+         [&] {
+             ui.water = 30;
+             Run(kCmdAddWater, *Nth<CVaso600>(0));
+         }},
+        {"heat level", "Nivel 5", [&] { Run(kCmdLevel5, *Nth<CParrilla>(0)); }},
+        {"assembly", "Cabeza de destilación", [&] { Run(kCmdAttachHead, *Nth<CMatrazBalon>(0)); }},
+        {"results", "Escribir resultados", [&] { document->SetResultsText("{\\rtf1 ok}"); }},
+        {"clear", "Limpiar mesa de trabajo", [&] { document->Clear(); }},
+        {"label", "Cambiar rótulo",
+         [&] { document->Record("Cambiar rótulo", [&] { Nth<CBureta10>(0)->label = "A"; }); }},
+        {"titration drops", "Titular",
+         [&] {
+             for (int i = 0; i < 4; ++i)
+                 document->Apply(*Nth<CVaso600>(0), [&] {
+                     return PourDrop(document->Tables(), *Nth<CBureta10>(0), *Nth<CVaso600>(0), kDropVolume);
+                 }, "Titular", StepMerge::Titration);
+             document->EndStep(StepMerge::Titration);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document->ReplacePractice(document->Tables(), TakeBench());
+        ASSERT_FALSE(document->IsModified());
+        const Bytes before = document->Snapshot();
+        c.act();
+        const Bytes after = document->Snapshot();
+        ASSERT_NE(after, before);
+        EXPECT_TRUE(document->IsModified());
+        ASSERT_EQ(document->History().count(), 1);
+        EXPECT_EQ(document->History().undoText(), c.text);
+        document->Undo();
+        EXPECT_EQ(document->Snapshot(), before);
+        EXPECT_FALSE(document->IsModified());
+        document->Redo();
+        EXPECT_EQ(document->Snapshot(), after);
+        EXPECT_TRUE(document->IsModified());
+    }
+}
+
+TEST_F(BenchHistoryTest, SimulationAndCancelledQuestionsRecordNothing)
+{
+    Run(kCmdLevel5, *plate);
+    document->MarkSaved();
+    const int steps = document->History().count();
+    for (int i = 0; i < 20; ++i)
+        document->Step();
+    // A question left unanswered while the clock runs on.
+    ui.water.reset();
+    ui.during = [&] { document->Step(); };
+    Run(kCmdAddWater, *other);
+    ui.during = nullptr;
+    EXPECT_EQ(document->History().count(), steps);
+    EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(BenchHistoryTest, ADragEndsItsStepAndSavingMarksTheBenchUnmodified)
+{
+    document->MoveBy(*beaker, 10, 0);
+    document->MoveBy(*beaker, 10, 0);
+    document->EndStep(StepMerge::Move);
+    document->MoveBy(*beaker, 0, 10);
+    document->EndStep(StepMerge::Move);
+    EXPECT_EQ(document->History().count(), 2);
+    document->MarkSaved();
+    EXPECT_FALSE(document->IsModified());
+    document->Undo();
+    EXPECT_TRUE(document->IsModified());  // away from the saved bench
+    document->Redo();
+    EXPECT_FALSE(document->IsModified());
+    document->MarkModified();  // a recovered bench stays modified
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(BenchHistoryTest, TheHistoryKeepsWithinItsBudgetDroppingTheOldestSteps)
+{
+    const std::size_t one = document->Snapshot().size();
+    document->SetHistoryBytes(8 * one);
+    std::vector<Bytes> benches{document->Snapshot()};
+    for (int i = 0; i < 30; ++i) {
+        document->InsertNew(code::kVaso100);
+        benches.push_back(document->Snapshot());
+    }
+    const int kept = document->History().count();
+    EXPECT_LT(kept, 30);
+    EXPECT_GT(kept, 0);
+    // What is kept still undoes exactly, back to the oldest kept step.
+    for (int i = 0; i < kept; ++i)
+        document->Undo();
+    EXPECT_EQ(document->Snapshot(), benches[benches.size() - 1 - size_t(kept)]);
+    EXPECT_TRUE(document->IsModified());
 }
 
 } // namespace

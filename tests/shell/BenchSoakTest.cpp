@@ -1,8 +1,9 @@
 // Thousands of random user operations on a bench with the clock running, from a fixed
 // seed: inserting, clicking, dragging, panning, context commands, pours, deleting,
 // clearing, saving and reopening. Nothing may crash, no piece may keep a reference to a
-// deleted one, and a reopened bench must equal the one saved. (The sanitizer build of the
-// suite runs this too.)
+// deleted one, and a reopened bench must equal the one saved. A second run undoes a random
+// run of actions back to the bench it started from, and redoes it. (The sanitizer build of
+// the suite runs these too.)
 #include <random>
 
 #include "bench/BenchFile.h"
@@ -140,6 +141,81 @@ TEST_F(BenchSoak, RandomOperationsKeepTheBenchSound)
     SaveAndReopen(kOperations);
     EXPECT_GT(counts.inserted, 100);
     EXPECT_GT(counts.saved, 50);
+}
+
+// Random actions through the window, with the clock stopped, then undone to the start:
+// the bench opened, byte for byte; redone to the end: the bench the actions left.
+TEST_F(BenchSoak, RandomActionsUndoneToTheStartGiveTheOpenedBench)
+{
+    ASSERT_TRUE(app->StartBuiltinPractice(901).ok);
+    for (int code : {32771, 32787, 32789, 32795, 32777, 32782})
+        InsertAt(code, Uniform(100, 1000), Uniform(200, 700));
+    savePath = QString::fromStdString((root / "inicio.krs1").string());
+    ASSERT_TRUE(frame->SavePractice());
+    ASSERT_TRUE(frame->OpenFile(*savePath));
+    auto bytes = [this] {
+        for (auto& p : app->bench)
+            if (auto* v = dynamic_cast<CRecipiente*>(p.get()))
+                v->solution.liquid.colourCache = v->solution.solid.colourCache = v->solution.gas.colourCache = 0;
+        return SerializeBench(app->tables, app->bench);
+    };
+    const std::vector<uint8_t> opened = bytes();
+    ASSERT_FALSE(app->document.IsModified());
+
+    QTimer answer;
+    answer.setInterval(1);
+    int answers = 0;
+    QObject::connect(&answer, &QTimer::timeout, [&answers] {
+        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            ++answers % 2 ? dlg->reject() : dlg->accept();
+    });
+    answer.start();
+    messages.SetDefaultAnswer(MsgAnswer::Yes);
+    const auto inserts = cmd::InsertCommands();
+    for (int op = 0; op < 150; ++op) {
+        const int kind = Uniform(0, 9);
+        if (kind < 2) {
+            SetPuntoInsercion(Uniform(0, 1100), Uniform(50, 750));
+            frame->Action(inserts[std::size_t(Uniform(0, int(inserts.size()) - 1))].id)->trigger();
+        } else if (kind < 4) {
+            if (CEquipo* piece = AnyPiece())
+                Drag(Middle(*piece), Middle(*piece) + QPoint(Uniform(-90, 90), Uniform(-90, 90)));
+        } else if (kind < 7) {
+            if (CEquipo* piece = AnyPiece()) {
+                view->SetSelection(piece);
+                std::vector<int> ids;
+                for (const MenuEntry& e : view->ContextMenuOf(*piece).Entries())
+                    if (!e.IsSeparator())
+                        ids.push_back(e.id);
+                if (!ids.empty())
+                    view->RunCommand(ids[std::size_t(Uniform(0, int(ids.size()) - 1))], *piece);
+            }
+        } else if (kind < 8) {
+            frame->UpdateCommands();
+            frame->Action(Uniform(0, 1) ? cmd::kDecant : cmd::kTransfer)->trigger();
+            Click(AnyPoint());
+        } else if (kind < 9) {
+            QTest::keyClick(view, Qt::Key_Delete);
+        } else if (Uniform(0, 4) == 0) {
+            frame->Action(cmd::kClearBench)->trigger();
+        }
+        QApplication::processEvents();
+        CheckNoDanglingReferences();
+        if (HasFatalFailure())
+            return;
+    }
+    answer.stop();
+    const std::vector<uint8_t> end = bytes();
+    const int steps = app->document.History().count();
+    EXPECT_GT(steps, 40);
+    while (app->document.History().canUndo())
+        frame->Action(cmd::kUndo)->trigger();
+    EXPECT_TRUE(bytes() == opened);
+    EXPECT_FALSE(app->document.IsModified());
+    while (app->document.History().canRedo())
+        frame->Action(cmd::kRedo)->trigger();
+    EXPECT_TRUE(bytes() == end);
+    CheckNoDanglingReferences();
 }
 
 } // namespace

@@ -77,6 +77,14 @@ protected:
         std::filesystem::remove_all(root);
     }
 
+    // The title as the window manager shows it: "[*]" becomes "*" while the bench is
+    // modified, and nothing otherwise.
+    QString ShownTitle() const
+    {
+        QString title = frame->windowTitle();
+        return title.replace(QStringLiteral("[*]"), frame->isWindowModified() ? QStringLiteral("*") : QString());
+    }
+
     // The window point of bench point p.
     QPoint W(CPoint p) const { return view->ToWindow(p); }
     QPoint W(int x, int y) const { return W(CPoint(x, y)); }

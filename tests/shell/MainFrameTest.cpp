@@ -40,22 +40,23 @@ constexpr int kBurner = 32776;
 
 TEST_F(MainFrameTest, WindowLayoutTitlesAndPrompts)
 {
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Korvo Vol. 1"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("Korvo Vol. 1"));
     EXPECT_EQ(frame->StatusText(), QStringLiteral("Preparado"));
     // Menu bar popups in order, with their mnemonics.
     QStringList popups;
     for (QAction* a : frame->menuBar()->actions())
         popups << a->text();
-    EXPECT_EQ(popups, (QStringList{"&Archivo", "&Ver", "&Equipo", "&Reactivos", "&Procesos", "Ay&uda"}));
-    // Twenty toolbar buttons in the given order.
+    EXPECT_EQ(popups, (QStringList{"&Archivo", "&Edición", "&Ver", "&Equipo", "&Reactivos", "&Procesos", "Ay&uda"}));
+    // Twenty toolbar buttons in the given order, then undo and redo after a separator.
     QList<int> ids;
     for (QAction* a : frame->MainToolBar()->actions())
-        ids << a->data().toInt();
+        ids << (a->isSeparator() ? -1 : a->data().toInt());
     QList<int> expected;
     for (const cmd::ToolbarButton& b : cmd::ToolbarButtons())
         expected << b.id;
+    EXPECT_EQ(expected.size(), 20);
+    expected << -1 << cmd::kUndo << cmd::kRedo;
     EXPECT_EQ(ids, expected);
-    EXPECT_EQ(ids.size(), 20);
     // Prompts: status text before the line break, tooltip after it.
     EXPECT_EQ(frame->Action(kBeaker250)->statusTip(),
               QStringLiteral("Inserta en el laboratorio un vaso de precipitados de 250 ml"));
@@ -498,7 +499,7 @@ TEST_F(MainFrameTest, SaveOpenAndClear)
 
     savePath = QString::fromStdString((root / "mesa.krs1").string());
     ASSERT_TRUE(frame->SavePractice());
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Korvo - Nueva"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("Korvo - Nueva"));
 
     frame->Action(cmd::kClearBench)->trigger();
     EXPECT_TRUE(app->bench.Empty());
@@ -522,14 +523,14 @@ TEST_F(MainFrameTest, OpeningADamagedOrMissingFileChangesNothing)
     std::ofstream(cut, std::ios::binary).write(all.data(), std::streamsize(all.size() / 2));
 
     frame->SpeedSlider()->setValue(5);
-    const QString title = frame->windowTitle();
+    const QString title = ShownTitle();
     for (const std::filesystem::path& p : {cut, root / "no-existe.krs1"}) {
         messages.Clear();
         EXPECT_FALSE(frame->OpenFile(QString::fromStdString(p.string())));
         ASSERT_EQ(messages.Texts().size(), 1u);
         EXPECT_TRUE(app->bench.Contains(beaker));
         EXPECT_EQ(view->SelectedItem(), beaker);
-        EXPECT_EQ(frame->windowTitle(), title);
+        EXPECT_EQ(ShownTitle(), title);
         EXPECT_EQ(frame->SpeedSlider()->value(), 5);
     }
 }
@@ -562,7 +563,7 @@ TEST_F(MainFrameTest, OpeningResetsTheSpeedAndFollowsTheSpeedFlag)
     view->SetSelection(beaker);
     frame->UpdateCommands();
     EXPECT_TRUE(frame->Action(cmd::kProperties)->isEnabled());
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Korvo - %1").arg(QString::fromStdString(app->tables.title)));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("Korvo - %1").arg(QString::fromStdString(app->tables.title)));
 }
 
 TEST_F(MainFrameTest, ClosePromptNeverLosesTheBench)
@@ -706,7 +707,7 @@ TEST_F(MainFrameTest, HeatingWaterSavingOnCloseAndReopening)
     frame = std::make_unique<CMainFrame>(*app);
     ASSERT_TRUE(frame->OpenFile(*savePath));
     EXPECT_EQ(SerializeBench(app->tables, app->bench), saved);
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Korvo - Nueva"));
+    EXPECT_EQ(ShownTitle(), QStringLiteral("Korvo - Nueva"));
 }
 
 } // namespace
@@ -768,7 +769,7 @@ TEST_F(MainFrameTest, StartingAndOpeningPracticesThroughTheChooser)
         frame->SpeedSlider()->setValue(5);
         view->StartClock();  // running, as in the program: starting a practice keeps it so
         frame->Action(cmd::kStartPractice)->trigger();
-        EXPECT_EQ(frame->windowTitle(), QStringLiteral("Korvo - %1").arg(QString::fromStdString(app->tables.title)));
+        EXPECT_EQ(ShownTitle(), QStringLiteral("Korvo - %1").arg(QString::fromStdString(app->tables.title)));
         EXPECT_FALSE(app->tables.reagents.empty() && app->tables.reactions.empty()) << row;
         EXPECT_EQ(frame->SpeedSlider()->value(), 3);
         EXPECT_TRUE(view->ClockRunning());
@@ -797,6 +798,7 @@ TEST_F(MainFrameTest, StartingAndOpeningPracticesThroughTheChooser)
             dlg.reject();
         }
     });
+    messages.Answer(MsgAnswer::No);  // the cleared bench is not kept
     frame->Action(cmd::kOpenPractice)->trigger();
     EXPECT_EQ(app->bench.Size(), 1u);
 }

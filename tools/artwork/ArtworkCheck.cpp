@@ -9,7 +9,7 @@
 // it is ANDed over the contents), the label patch is on the piece, and the
 // graduation mark of the capacity sits on the row the level rule gives.
 //
-// Shell pictures: the toolbar strips are 22 images of 32 x 32 keyed with exact
+// Shell pictures: the toolbar strips are 24 images of 32 x 32 keyed with exact
 // magenta (no near-magenta fringe), the unused images are all key, the hot
 // strip has the same shapes as the normal one but not the same colours; the
 // check mark is keyed with exact white; the notes pane's four buttons are keyed

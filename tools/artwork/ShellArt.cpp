@@ -596,6 +596,39 @@ void Balance(QPainter& g) {
   g.drawEllipse(QPointF(26, 26), 1.6, 1.6);
 }
 
+// A broad arrow bending back over a flask's mouth: undo points left, redo right.
+void HistoryArrow(QPainter& g, bool redo) {
+  g.save();
+  if (redo) {
+    g.translate(32, 0);
+    g.scale(-1, 1);
+  }
+  // The arc of the arrow's body, from the lower right up and over to the left.
+  QPainterPath body;
+  body.moveTo(26.5, 25.5);
+  body.cubicTo(27.5, 13.5, 20.5, 8.5, 12.5, 9.5);
+  body.lineTo(12.5, 4.5);
+  body.lineTo(3.5, 12.5);
+  body.lineTo(12.5, 20.5);
+  body.lineTo(12.5, 15.5);
+  body.cubicTo(18.5, 14.5, 21.5, 18.5, 20.5, 25.5);
+  body.closeSubpath();
+  QLinearGradient fill(0, 4, 0, 26);
+  fill.setColorAt(0, QColor(120, 186, 250));
+  fill.setColorAt(1, kBlue.darker(130));
+  g.setPen(QPen(kEdge, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  g.setBrush(fill);
+  g.drawPath(body);
+  // Glass highlight along the arc.
+  g.setPen(QPen(QColor(255, 255, 255, 170), 1.2, Qt::SolidLine, Qt::RoundCap));
+  g.setBrush(Qt::NoBrush);
+  QPainterPath shine;
+  shine.moveTo(13.5, 11.5);
+  shine.cubicTo(19.5, 11.0, 23.5, 14.5, 24.5, 20.5);
+  g.drawPath(shine);
+  g.restore();
+}
+
 using IconPainter = std::function<void(QPainter&)>;
 
 const IconPainter& IconFor(int index) {
@@ -604,6 +637,7 @@ const IconPainter& IconFor(int index) {
       VolumetricPipette, StirringRod, nullptr, Thermometer, PhMeter,
       [](QPainter& g) { Decant(g, false); }, [](QPainter& g) { Decant(g, true); }, Folder, Disk,
       NewPractice, GasReactor, HotPlate, Balance,
+      [](QPainter& g) { HistoryArrow(g, false); }, [](QPainter& g) { HistoryArrow(g, true); },
   }};
   return painters.at(static_cast<size_t>(index));
 }

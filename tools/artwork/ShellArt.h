@@ -17,7 +17,7 @@ inline constexpr QRgb kKeyMagenta = qRgb(255, 0, 255);
 inline constexpr QRgb kKeyWhite = qRgb(255, 255, 255);
 
 // Toolbar strips: kToolbarImages images of kToolbarIcon x kToolbarIcon side by side.
-inline constexpr int kToolbarImages = 22;
+inline constexpr int kToolbarImages = 24;
 inline constexpr int kToolbarIcon = 32;
 // Images of the strips that no toolbar button shows (left all magenta).
 inline bool ToolbarImageUnused(int index) { return index == 7 || index == 11; }

@@ -1,0 +1,153 @@
+#include "shell/Recovery.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <atomic>
+#include <filesystem>
+
+#include "bench/BenchDocument.h"
+#include "bench/BenchFile.h"
+
+namespace korvo {
+
+namespace {
+
+const QString kPrefix = QStringLiteral("korvo-");
+const QString kSuffix = QStringLiteral(".krs1");
+const QString kLockSuffix = QStringLiteral(".lock");
+const QString kSetting = QStringLiteral("autoguardado");
+
+std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
+
+QString LockOf(const QString& file) { return file.left(file.size() - kSuffix.size()) + kLockSuffix; }
+
+// Only the user reads what a student was doing.
+void OwnerOnly(const QString& path, bool folder)
+{
+    std::error_code ignored;
+    using std::filesystem::perms;
+    std::filesystem::permissions(ToPath(path),
+                                 folder ? perms::owner_all : perms::owner_read | perms::owner_write,
+                                 std::filesystem::perm_options::replace, ignored);
+}
+
+} // namespace
+
+QString CRecovery::DefaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recuperacion");
+}
+
+int CRecovery::IntervalSetting()
+{
+    bool ok = false;
+    const int seconds = QSettings().value(kSetting, kDefaultSeconds).toInt(&ok);
+    return ok && seconds >= 1 ? seconds : kDefaultSeconds;
+}
+
+CRecovery::CRecovery(CBenchDocument& document, QObject* parent) : QObject(parent), document_(document)
+{
+    timer_.setTimerType(Qt::VeryCoarseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { WriteNow(); });
+    // Saved, discarded or undone to the saved state: nothing to recover any more.
+    connect(&document_, &CBenchDocument::modifiedChanged, this, [this](bool modified) {
+        if (!modified)
+            Discard();
+    });
+}
+
+CRecovery::~CRecovery()
+{
+    // A normal end: the file and the lock go.
+    Discard();
+    if (lock_ != nullptr)
+        lock_->unlock();
+}
+
+bool CRecovery::Start(const QString& folder, int seconds)
+{
+    if (lock_ != nullptr)
+        return true;
+    if (!QDir().mkpath(folder))
+        return false;
+    OwnerOnly(folder, true);
+    folder_ = QDir(folder).absolutePath();
+    // A name of its own: the process and a number, so that two laboratories (or two
+    // windows in one process) never share a file.
+    static std::atomic<int> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString base = folder_ + QLatin1Char('/') + kPrefix +
+                             QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
+                             QString::number(counter++);
+        auto lock = std::make_unique<QLockFile>(base + kLockSuffix);
+        lock->setStaleLockTime(0);
+        if (QFileInfo::exists(base + kSuffix) || !lock->tryLock(0))
+            continue;
+        lock_ = std::move(lock);
+        file_ = base + kSuffix;
+        timer_.start(std::max(1, seconds) * 1000);
+        return true;
+    }
+    return false;
+}
+
+std::optional<QString> CRecovery::WriteNow()
+{
+    if (lock_ == nullptr || !document_.IsModified() || document_.IsBusy())
+        return std::nullopt;
+    if (auto error = SaveBenchFile(ToPath(file_), document_.Tables(), document_.Bench()))
+        return QString::fromStdString(*error);
+    OwnerOnly(file_, false);
+    return std::nullopt;
+}
+
+void CRecovery::Discard()
+{
+    if (!file_.isEmpty())
+        QFile::remove(file_);
+}
+
+std::vector<CRecovery::Orphan> CRecovery::Orphans() const
+{
+    std::vector<Orphan> found;
+    const QString folder = folder_.isEmpty() ? DefaultFolder() : folder_;
+    const QFileInfoList files = QDir(folder).entryInfoList({kPrefix + QStringLiteral("*") + kSuffix}, QDir::Files,
+                                                           QDir::Time);
+    for (const QFileInfo& info : files) {
+        const QString path = info.absoluteFilePath();
+        if (path == file_)
+            continue;
+        auto lock = std::make_unique<QLockFile>(LockOf(path));
+        lock->setStaleLockTime(0);
+        // A live laboratory holds its lock; a dead one's lock is stale and taken over.
+        if (!lock->tryLock(0))
+            continue;
+        found.push_back({path, std::move(lock)});
+    }
+    return found;
+}
+
+void CRecovery::Remove(Orphan& orphan)
+{
+    QFile::remove(orphan.path);
+    if (orphan.lock != nullptr)
+        orphan.lock->unlock();
+}
+
+QString CRecovery::SetAside(Orphan& orphan)
+{
+    const QString aside = orphan.path + QStringLiteral(".dañado-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QFile::rename(orphan.path, aside);
+    if (orphan.lock != nullptr)
+        orphan.lock->unlock();
+    return aside;
+}
+
+} // namespace korvo

@@ -1,0 +1,295 @@
+// Never losing a student's work, in the window: the modified mark in the title, the
+// question before a command discards a modified bench, undo and redo from the keyboard and
+// the "Edición" menu, and the recovery file (autosave, a laboratory killed and started
+// again, two laboratories side by side).
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QProcess>
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "bench/BenchFile.h"
+#include "shell/Commands.h"
+#include "shell/MainFrameFixture.h"
+#include "shell/Recovery.h"
+
+namespace korvo {
+namespace {
+
+constexpr int kBeaker250 = 32771;
+const QString kSaveQuestion = QStringLiteral("¿Desea guardar sus cambios?");
+const QString kRecoverQuestion = QStringLiteral("Korvo se cerró sin guardar la mesa de trabajo. ¿Desea recuperarla?");
+
+std::vector<uint8_t> FileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray all = f.readAll();
+    return std::vector<uint8_t>(all.begin(), all.end());
+}
+
+class HistoryWindowTest : public test::MainFrameTest {
+protected:
+    std::vector<uint8_t> BenchBytes() const { return SerializeBench(app->tables, app->bench); }
+    int Questions(const QString& text) const
+    {
+        int n = 0;
+        for (const QString& t : messages.Texts())
+            n += t == text;
+        return n;
+    }
+    QString Folder(const char* name) const { return QString::fromStdString((root / name).string()); }
+};
+
+// The three commands that would discard the bench ask first when, and only when, it is
+// modified; Sí saves (a save that does not happen cancels), No discards, Cancelar keeps.
+TEST_F(HistoryWindowTest, DiscardingCommandsAskOnlyForAModifiedBench)
+{
+    enum class Command { Start, Open, Close };
+    enum class Answer { None, Save, SaveFails, Discard, Cancel };
+    struct Case {
+        Command command;
+        bool modified;
+        Answer answer;
+        bool goesOn;
+    };
+    std::vector<Case> cases;
+    for (Command c : {Command::Start, Command::Open, Command::Close}) {
+        cases.push_back({c, false, Answer::None, true});
+        cases.push_back({c, true, Answer::Save, true});
+        cases.push_back({c, true, Answer::SaveFails, false});
+        cases.push_back({c, true, Answer::Discard, true});
+        cases.push_back({c, true, Answer::Cancel, false});
+    }
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "command " << int(c.command) << ", modified " << c.modified
+                                          << ", answer " << int(c.answer));
+        ASSERT_TRUE(frame->OpenFile(QString::fromStdString(
+            (std::filesystem::path(KORVO_BUILTIN_PRACTICE_DIR) / "900.krv").string())));
+        frame->show();
+        if (c.modified)
+            InsertAt(kBeaker250, 300, 400);
+        ASSERT_EQ(app->document.IsModified(), c.modified);
+        ASSERT_EQ(ShownTitle().endsWith('*'), c.modified);
+        const std::vector<uint8_t> before = BenchBytes();
+        messages.Clear();
+        switch (c.answer) {
+        case Answer::Save:
+        case Answer::SaveFails:
+            messages.Answer(MsgAnswer::Yes);
+            break;
+        case Answer::Discard:
+            messages.Answer(MsgAnswer::No);
+            break;
+        case Answer::Cancel:
+            messages.Answer(MsgAnswer::Cancel);
+            break;
+        case Answer::None:
+            break;
+        }
+        const QString saved = QString::fromStdString((root / ("r" + std::to_string(++round) + ".krs1")).string());
+        if (c.answer == Answer::SaveFails)
+            savePath.reset();  // the save dialog is cancelled
+        else
+            savePath = saved;
+        bool goesOn = false;
+        if (c.command == Command::Close) {
+            goesOn = frame->close();
+        } else {
+            OnModal([&](QDialog& dlg) {
+                goesOn = true;  // the chooser opened
+                dlg.reject();
+            });
+            frame->Action(c.command == Command::Start ? cmd::kStartPractice : cmd::kOpenPractice)->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 2000);
+        }
+        EXPECT_EQ(Questions(kSaveQuestion), c.modified ? 1 : 0);
+        EXPECT_EQ(goesOn, c.goesOn);
+        EXPECT_EQ(QFile::exists(saved), c.answer == Answer::Save);
+        if (c.answer == Answer::Save)
+            EXPECT_FALSE(app->document.IsModified());
+        if (!c.goesOn)
+            EXPECT_EQ(BenchBytes(), before);  // nothing was lost
+    }
+}
+
+// Ctrl+Z back to the empty bench, Ctrl+Y (and Ctrl+Shift+Z) forward again; the menu names
+// the step; a drag with the mouse is one step.
+TEST_F(HistoryWindowTest, UndoAndRedoFromTheKeyboardAndTheMenu)
+{
+    ASSERT_TRUE(app->StartBuiltinPractice(903).ok);
+    QMenu* edit = nullptr;
+    for (QAction* a : frame->menuBar()->actions())
+        if (a->text() == QStringLiteral("&Edición"))
+            edit = a->menu();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(frame->menuBar()->actions().at(1)->text(), QStringLiteral("&Edición"));
+    QAction* undo = frame->Action(cmd::kUndo);
+    QAction* redo = frame->Action(cmd::kRedo);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("&Deshacer"));
+
+    const std::vector<uint8_t> empty = BenchBytes();
+    CEquipo* beaker = InsertAt(kBeaker250, 300, 400);
+    EXPECT_EQ(undo->text(), QStringLiteral("&Deshacer Insertar vaso de presipitados 250 ml"));
+    const std::vector<uint8_t> inserted = BenchBytes();
+    Drag(Middle(*beaker), Middle(*beaker) + QPoint(120, 40));
+    EXPECT_EQ(undo->text(), QStringLiteral("&Deshacer Mover"));
+    EXPECT_EQ(app->document.History().count(), 2);  // the drag is one step
+    const std::vector<uint8_t> moved = BenchBytes();
+    EXPECT_TRUE(ShownTitle().endsWith('*'));
+
+    view->setFocus();
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(BenchBytes(), inserted);
+    EXPECT_EQ(redo->text(), QStringLiteral("&Rehacer Mover"));
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(BenchBytes(), empty);
+    EXPECT_FALSE(ShownTitle().endsWith('*'));
+    EXPECT_FALSE(undo->isEnabled());
+    QTest::keyClick(frame.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(BenchBytes(), inserted);
+    QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(BenchBytes(), moved);
+    EXPECT_FALSE(redo->isEnabled());
+    // The restored pieces are new: the window holds none of the old ones.
+    EXPECT_EQ(view->SelectedItem(), nullptr);
+    view->grab();
+}
+
+// ---------------------------------------------------------------- recovery
+
+TEST_F(HistoryWindowTest, TheRecoveryFileFollowsTheModifiedBench)
+{
+    const QString folder = Folder("recuperacion");
+    ASSERT_TRUE(frame->StartRecovery(folder, 60));
+    CRecovery& recovery = frame->Recovery();
+    EXPECT_EQ(recovery.WriteNow(), std::nullopt);
+    EXPECT_FALSE(QFile::exists(recovery.FilePath()));  // nothing modified, nothing written
+
+    InsertAt(kBeaker250, 300, 400);
+    EXPECT_EQ(recovery.WriteNow(), std::nullopt);
+    ASSERT_TRUE(QFile::exists(recovery.FilePath()));
+    EXPECT_EQ(FileBytes(recovery.FilePath()), BenchBytes());
+    struct stat file {};
+    struct stat dir {};
+    ASSERT_EQ(::stat(recovery.FilePath().toLocal8Bit().constData(), &file), 0);
+    ASSERT_EQ(::stat(folder.toLocal8Bit().constData(), &dir), 0);
+    EXPECT_EQ(file.st_mode & 0077, 0u);  // only the user reads it
+    EXPECT_EQ(dir.st_mode & 0077, 0u);
+
+    savePath = Folder("guardada.krs1");
+    ASSERT_TRUE(frame->SavePractice());
+    EXPECT_FALSE(QFile::exists(recovery.FilePath()));  // saved: nothing to recover
+
+    InsertAt(kBeaker250, 500, 400);
+    recovery.WriteNow();
+    ASSERT_TRUE(QFile::exists(recovery.FilePath()));
+    frame->Action(cmd::kUndo)->trigger();  // back at the saved bench
+    EXPECT_FALSE(QFile::exists(recovery.FilePath()));
+
+    // A normal end leaves neither the file nor the lock behind.
+    InsertAt(kBeaker250, 700, 400);
+    recovery.WriteNow();
+    frame.reset();
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << QDir(folder).entryList(QDir::Files).join(' ').toStdString();
+}
+
+TEST_F(HistoryWindowTest, TwoLaboratoriesKeepTheirOwnFiles)
+{
+    const QString folder = Folder("recuperacion");
+    CKorvoApp otherApp;
+    otherApp.tempRoot = root;
+    CMainFrame other(otherApp);
+    ASSERT_TRUE(frame->StartRecovery(folder, 60));
+    ASSERT_TRUE(other.StartRecovery(folder, 60));
+    EXPECT_NE(frame->Recovery().FilePath(), other.Recovery().FilePath());
+    InsertAt(kBeaker250, 300, 400);
+    otherApp.document.InsertNew(code::kMechero);
+    frame->Recovery().WriteNow();
+    other.Recovery().WriteNow();
+    // Each is alive: neither takes the other's file.
+    EXPECT_TRUE(frame->Recovery().Orphans().empty());
+    EXPECT_TRUE(other.Recovery().Orphans().empty());
+    EXPECT_FALSE(frame->OfferRecovery());
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+// A laboratory killed after an autosave: the next start offers its bench and restores it
+// byte for byte, as a modified bench with the practice's title. A normal end leaves nothing.
+TEST_F(HistoryWindowTest, ABenchLeftByAKilledLaboratoryIsRecovered)
+{
+    const QString folder = Folder("recuperacion");
+    QProcess child;
+    child.start(QStringLiteral(KORVO_RECOVERY_CHILD), {folder});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    ASSERT_TRUE(child.waitForReadyRead(20000)) << child.readAllStandardError().toStdString();
+    const QString left = QString::fromLocal8Bit(child.readLine()).trimmed();
+    ::kill(pid_t(child.processId()), SIGKILL);
+    ASSERT_TRUE(child.waitForFinished(10000));
+    ASSERT_TRUE(QFile::exists(left));
+    const std::vector<uint8_t> bytes = FileBytes(left);
+
+    ASSERT_TRUE(frame->StartRecovery(folder, 60));
+    messages.Answer(MsgAnswer::Yes);
+    ASSERT_TRUE(frame->OfferRecovery());
+    EXPECT_EQ(messages.Texts(), std::vector<QString>{kRecoverQuestion});
+    EXPECT_EQ(BenchBytes(), bytes);
+    EXPECT_EQ(app->bench.Size(), 1u);
+    EXPECT_TRUE(app->document.IsModified());
+    EXPECT_EQ(ShownTitle(), QStringLiteral("Korvo - %1*").arg(QString::fromStdString(app->tables.title)));
+    EXPECT_FALSE(QFile::exists(left));  // it is this laboratory's bench now
+    EXPECT_TRUE(QFile::exists(frame->Recovery().FilePath()));
+
+    // "No" deletes what was left; a normal end of the child leaves nothing at all.
+    QProcess again;
+    again.start(QStringLiteral(KORVO_RECOVERY_CHILD), {folder});
+    ASSERT_TRUE(again.waitForReadyRead(20000));
+    const QString second = QString::fromLocal8Bit(again.readLine()).trimmed();
+    ::kill(pid_t(again.processId()), SIGKILL);
+    ASSERT_TRUE(again.waitForFinished(10000));
+    messages.Clear();
+    messages.Answer(MsgAnswer::No);
+    EXPECT_FALSE(frame->OfferRecovery());
+    EXPECT_FALSE(QFile::exists(second));
+
+    QProcess clean;
+    clean.start(QStringLiteral(KORVO_RECOVERY_CHILD), {folder, QStringLiteral("salir")});
+    ASSERT_TRUE(clean.waitForFinished(20000));
+    EXPECT_EQ(clean.exitCode(), 0);
+    const QString third = QString::fromLocal8Bit(clean.readAllStandardOutput()).trimmed();
+    EXPECT_FALSE(third.isEmpty());
+    EXPECT_FALSE(QFile::exists(third));
+    EXPECT_FALSE(QFile::exists(QString(third).replace(QStringLiteral(".krs1"), QStringLiteral(".lock"))));
+}
+
+TEST_F(HistoryWindowTest, ADamagedRecoveryFileIsReportedAndKeptAside)
+{
+    const QString folder = Folder("recuperacion");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString left = folder + QStringLiteral("/korvo-999999-0.krs1");
+    {
+        std::ofstream out(left.toStdString(), std::ios::binary);
+        out << "no es un banco";
+    }
+    ASSERT_TRUE(frame->StartRecovery(folder, 60));
+    const std::vector<uint8_t> before = BenchBytes();
+    messages.Answer(MsgAnswer::Yes);
+    EXPECT_FALSE(frame->OfferRecovery());
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral("dañado"))) << messages.Texts()[1].toStdString();
+    EXPECT_EQ(BenchBytes(), before);
+    EXPECT_FALSE(QFile::exists(left));
+    const QStringList aside = QDir(folder).entryList({QStringLiteral("korvo-999999-0.krs1.dañado-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(FileBytes(folder + '/' + aside.front()).size(), 14u);
+}
+
+} // namespace
+} // namespace korvo
