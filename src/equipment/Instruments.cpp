@@ -191,7 +191,7 @@ bool CConductimetro::Sample(CRecipiente* vessel, const PracticeTables& tables)
 {
     if (!vessel)
         return NoSample();
-    return UpdateReading(reading, vessel->solution.liquid.IonConcentration(), 0.0);
+    return UpdateReading(reading, vessel->solution.liquid.IonConcentration(tables), 0.0);
 }
 
 bool CConductimetro::NoSample()

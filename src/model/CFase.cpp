@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/AcidBase.h"
 #include "model/PracticeTables.h"
 
 namespace korvo {
@@ -198,6 +199,16 @@ double CFase::IonConcentration() const
     return ions / (volume * 0.001);
 }
 
+double CFase::IonConcentration(const PracticeTables& tables) const
+{
+    if (volume <= 0)
+        return 0;
+    double ions = 0;
+    for (const IonAmounts& i : SolveAcidBase(*this, tables, true).ions)
+        ions += i.anion + i.cation;
+    return ions / (volume * 0.001);
+}
+
 double CFase::HeatCapacity(const PracticeTables& tables) const
 {
     double sum = 0;
@@ -290,36 +301,7 @@ void CFase::AddRecipe(const PracticeTables& tables, int32_t reagent, double fact
     Redissociate(tables);
 }
 
-double CFase::PH(const PracticeTables& tables) const
-{
-    if (state != kLiquid || !solvent || solvent->volume == 0)
-        return -1;
-    double h = 0;
-    double o = 0;
-    for (const CContenido& c : contents) {
-        const CComponentes* s = tables.Substance(c.component);
-        if (!s)
-            continue;
-        if (s->cation == "H+")
-            h += c.cationMoles;
-        if (s->anion == "OH-")
-            o += c.anionMoles;
-    }
-    if (h == 0 && o == 0)
-        return -1;
-    const double litres = solvent->volume * 0.001;
-    // Only the larger amount decides; they are not netted.
-    double ph;
-    if (o > h)
-        ph = 14 + std::log10(o / litres);
-    else if (h > 0)
-        ph = -std::log10(h / litres);
-    else
-        return -1;  // no positive ion amount to take the logarithm of
-    if (!std::isfinite(ph))
-        return -1;
-    return std::clamp(ph, 0.0, 14.0);
-}
+double CFase::PH(const PracticeTables& tables) const { return SolveAcidBase(*this, tables, false).pH; }
 
 bool CFase::ApplyCommonIon(const PracticeTables& tables)
 {
@@ -378,14 +360,18 @@ std::string FormatExponent(double value)
 int CFase::PropertyRowCount(const PracticeTables& tables, bool withIons) const
 {
     int rows = 0;
+    const AcidBaseState equilibrium = SolveAcidBase(*this, tables, withIons);
+    std::size_t index = 0;
     for (const CContenido& c : contents) {
+        const IonAmounts ions = withIons && index < equilibrium.ions.size() ? equilibrium.ions[index] : IonAmounts{};
+        ++index;
         if (!tables.Substance(c.component) || c.moles == 0)
             continue;
         ++rows;
         if (withIons) {
-            if (c.cationMoles > 0)
+            if (ions.cation > 0)
                 ++rows;
-            if (c.anionMoles > 0)
+            if (ions.anion > 0)
                 ++rows;
         }
     }
@@ -402,7 +388,12 @@ void CFase::FillPropertyRows(const PracticeTables& tables, std::vector<PropertyR
             rows.resize(size_t(next) + 1);
         return rows[size_t(next++)];
     };
+    // The ions shown are those of the acid–base equilibrium.
+    const AcidBaseState equilibrium = SolveAcidBase(*this, tables, withIons);
+    std::size_t index = 0;
     for (const CContenido& c : contents) {
+        const IonAmounts ions = withIons && index < equilibrium.ions.size() ? equilibrium.ions[index] : IonAmounts{};
+        ++index;
         const CComponentes* s = tables.Substance(c.component);
         if (!s || c.moles == 0)
             continue;
@@ -435,10 +426,10 @@ void CFase::FillPropertyRows(const PracticeTables& tables, std::vector<PropertyR
                 r.volume = "-";
                 r.phase.clear();
             };
-            if (c.cationMoles > 0)
-                ionRow(s->cation, c.cationMoles);
-            if (c.anionMoles > 0)
-                ionRow(s->anion, c.anionMoles);
+            if (ions.cation > 0)
+                ionRow(s->cation, ions.cation);
+            if (ions.anion > 0)
+                ionRow(s->anion, ions.anion);
         }
     }
 }

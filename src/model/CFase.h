@@ -73,8 +73,11 @@ public:
     double MolesOf(int32_t component) const;
     double IonizedMoles(const PracticeTables& tables, int32_t component) const;
     double TotalMoles() const;
-    // Dissolved ions in mol/L: the conductivity reading.
+    // Dissolved ions in mol/L, as the contents' own dissociation left them.
     double IonConcentration() const;
+    // Dissolved ions in mol/L at the acid–base equilibrium (SolveAcidBase): the
+    // conductivity reading.
+    double IonConcentration(const PracticeTables& tables) const;
     // cal/°C; never 0.
     double HeatCapacity(const PracticeTables& tables) const;
     // °C; 1000 when the phase is not a liquid or holds no volume.
@@ -85,7 +88,8 @@ public:
     void TransferFraction(const PracticeTables& tables, CFase* target, double fraction);
     // Adds the recipe of reagent `reagent` scaled by `factor`.
     void AddRecipe(const PracticeTables& tables, int32_t reagent, double factor);
-    // pH of a liquid phase, or -1 when it has none.
+    // pH of a liquid phase from the balance of its charges (SolveAcidBase), or -1 when it
+    // has none (not a liquid, or no water).
     double PH(const PracticeTables& tables) const;
     // Corrects weak electrolytes for ions that other contents share with
     // them; returns whether one was corrected.
