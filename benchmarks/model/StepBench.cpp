@@ -123,4 +123,18 @@ void BM_StepAndRepaintCheck(benchmark::State& state)
 }
 BENCHMARK(BM_StepAndRepaintCheck);
 
+// One pH of the vessel's liquid (ten contents, strong and weak electrolytes): the solve
+// of its charge balance. Allocates nothing.
+void BM_PHSolve10(benchmark::State& state)
+{
+    Vessel v = MakeVessel();
+    state.counters["contents"] = double(v.interior.liquid.contents.size());
+    const long before = gAllocations.load();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(v.interior.liquid.PH(v.tables));
+    if (gAllocations.load() != before)
+        state.SkipWithError("the pH allocated memory");
+}
+BENCHMARK(BM_PHSolve10);
+
 } // namespace

@@ -78,6 +78,26 @@ AcidBaseState SolveAcidBase(const CFase& phase, const PracticeTables& tables, bo
             bases[baseCount++] = {&s->cation, s->dissociationK, Charge(s->cationCharge), 0};
     }
 
+    // A salt's ion is a weak acid's or base's even when that acid or base is not in the
+    // phase (sodium acetate alone is basic): the practice's substances say which.
+    auto conjugate = [&](const CComponentes& salt) {
+        if (!salt.anion.empty() && salt.anion != "OH-" && !FindGroup(acids, acidCount, salt.anion))
+            for (const CComponentes& s : tables.components)
+                if (IsWeakAcid(s) && s.anion == salt.anion && acidCount < kMaxGroups) {
+                    acids[acidCount++] = {&s.anion, s.dissociationK, Charge(s.anionCharge), 0};
+                    break;
+                }
+        if (!salt.cation.empty() && salt.cation != "H+" && !FindGroup(bases, baseCount, salt.cation))
+            for (const CComponentes& s : tables.components)
+                if (IsWeakBase(s) && s.cation == salt.cation && baseCount < kMaxGroups) {
+                    bases[baseCount++] = {&s.cation, s.dissociationK, Charge(s.cationCharge), 0};
+                    break;
+                }
+    };
+    for (const CContenido& c : phase.contents)
+        if (const CComponentes* s = Electrolyte(tables, c); s != nullptr && IsStrong(*s))
+            conjugate(*s);
+
     // Everything else: spectators, fixed charges (mol/L of charge).
     double positive = 0;
     double negative = 0;
@@ -141,8 +161,11 @@ AcidBaseState SolveAcidBase(const CFase& phase, const PracticeTables& tables, bo
             if (c.component == kWater) {
                 // Water's own ions.
                 const CComponentes* w = tables.Substance(kWater);
-                if (w != nullptr && !w->cation.empty() && w->dissociationK != 0)
-                    ions = {h * litres, kWaterKw / h * litres};
+                if (w != nullptr && !w->cation.empty() && w->dissociationK != 0) {
+                    // What water gives itself: as many H+ as OH-, the scarcer of the two.
+                    const double own = std::min(h, kWaterKw / h) * litres;
+                    ions = {own, own};
+                }
                 result.ions.push_back(ions);
                 continue;
             }

@@ -254,7 +254,7 @@ TEST_F(Instruments, ConductivityMeterReadsIonsAndAlwaysRepaintsWhenIdle)
     Fill(beaker);
     CConductimetro m;
     m.Sample(&beaker, tables);
-    EXPECT_EQ(m.reading, beaker.solution.liquid.IonConcentration());
+    EXPECT_EQ(m.reading, beaker.solution.liquid.IonConcentration(tables));  // the equilibrium's ions
     EXPECT_TRUE(m.NoSample());
     EXPECT_TRUE(m.NoSample());
     EXPECT_EQ(m.reading, 0.0);

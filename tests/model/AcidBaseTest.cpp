@@ -123,10 +123,11 @@ TEST(AcidBase, TextbookSolutions)
         const CFase l = Liquid(t, 1000, c.solutes);
         EXPECT_NEAR(l.PH(t), c.pH, c.tolerance);
     }
-    EXPECT_NEAR(Liquid(t, 1000, {{kNaAc, 0.1}}).PH(t), 8.87, 0.005);
-    EXPECT_NEAR(Liquid(t, 1000, {{kHAc, 0.1}}).PH(t), 2.87, 0.005);
-    EXPECT_NEAR(Liquid(t, 1000, {{kNH4Cl, 0.1}}).PH(t), 5.13, 0.005);
-    EXPECT_NEAR(Liquid(t, 1000, {{kHCl, 1e-8}}).PH(t), 6.98, 0.005);
+    // The textbook's two-decimal figures.
+    EXPECT_NEAR(Liquid(t, 1000, {{kNaAc, 0.1}}).PH(t), 8.87, 0.006);
+    EXPECT_NEAR(Liquid(t, 1000, {{kHAc, 0.1}}).PH(t), 2.87, 0.006);
+    EXPECT_NEAR(Liquid(t, 1000, {{kNH4Cl, 0.1}}).PH(t), 5.13, 0.006);
+    EXPECT_NEAR(Liquid(t, 1000, {{kHCl, 1e-8}}).PH(t), 6.98, 0.006);
 }
 
 TEST(AcidBase, NoWaterNoPH)

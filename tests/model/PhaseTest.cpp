@@ -71,11 +71,11 @@ TEST_F(PhaseTest, StrongElectrolytesSetThePH)
         EXPECT_NEAR(l.PH(t), c.ph, 1e-4) << c.substance;
         EXPECT_DOUBLE_EQ(l.Find(c.substance)->cationMoles, 0.005);
     }
-    // Only the larger ion amount decides: equal acid and base are not netted.
+    // Acid and base neutralise each other: 0.004 mol of H+ are left in 0.1 L.
     CFase both = Water(100);
     both.AddSubstance(t, kHCl, 0.005, AmountUnit::Moles);
     both.AddSubstance(t, kNaOH, 0.001, AmountUnit::Moles);
-    EXPECT_NEAR(both.PH(t), 1.30103, 1e-4);
+    EXPECT_NEAR(both.PH(t), 1.39794, 1e-4);
     // Clamped to 0..14.
     CFase strong = Water(10);
     strong.AddSubstance(t, kHCl, 1.0, AmountUnit::Moles);
@@ -119,7 +119,8 @@ TEST_F(PhaseTest, WeakElectrolyteDissociation)
     l.AddSubstance(t, kWeak, 0.01, AmountUnit::Moles);
     // [H+] = sqrt(K c): 0.1 L × sqrt(1.8e-5 × 0.1)
     EXPECT_NEAR(l.Find(kWeak)->cationMoles, 0.1 * std::sqrt(1.8e-6), 1e-12);
-    EXPECT_NEAR(l.PH(t), -std::log10(std::sqrt(1.8e-6) + 1e-7), 1e-3);
+    // The pH solves Ka = h² / (c − h) exactly.
+    EXPECT_NEAR(l.PH(t), -std::log10((-1.8e-5 + std::sqrt(1.8e-5 * 1.8e-5 + 4 * 1.8e-5 * 0.1)) / 2), 1e-6);
 
     // An approximation at or above the amount itself gives no dissociation.
     t.components[kWeak].dissociationK = 10;
@@ -345,7 +346,8 @@ TEST_F(PhaseTest, PropertyRows)
     EXPECT_EQ(texts(rows[2]), (V{"Na+", "5.00e-03", "-", "En solución", "-", ""}));
     EXPECT_EQ(texts(rows[3]), (V{"OH-", "5.00e-03", "-", "En solución", "-", ""}));
     EXPECT_EQ(texts(rows[4]), (V{"H2O", "2.78", "50.00", "Liquido", "50.00", "Liquido"}));
-    EXPECT_EQ(texts(rows[5]), (V{"H+", "5.00e-09", "-", "En solución", "-", ""}));
+    // Water's own ions at pH 13: as many H+ as there are.
+    EXPECT_EQ(texts(rows[5]), (V{"H+", "5.00e-15", "-", "En solución", "-", ""}));
 
     // State names by phase and flags.
     CFase gas(kGas);

@@ -673,5 +673,50 @@ TEST_F(TitrationTest, Practice903EndPointsThroughTheWindow)
     }
 }
 
+// The example practice's weak acid through the window: half-way the pH is the acid's pKa,
+// at the equivalence volume it is basic (sodium acetate), and phenolphthalein turns there.
+TEST_F(TitrationTest, AWeakAcidsEquivalencePointIsBasic)
+{
+    ASSERT_TRUE(frame->OpenFile(QStringLiteral(KORVO_EXAMPLES_OUT "/titulacion-acido-acetico.krv")));
+    const PracticeTables& t = app->tables;
+    const int32_t base = ReagentNamed(t, "Hidróxido de sodio 0.1 Molar");
+    const int32_t acid = ReagentNamed(t, "Ácido acético 0.1 Molar");
+    int32_t phenolphthalein = -1;
+    for (size_t i = 0; i < t.indicators.size(); ++i)
+        if (t.indicators[i].name == "Fenolftaleina")
+            phenolphthalein = int32_t(i);
+    ASSERT_GE(base, 0);
+    ASSERT_GE(acid, 0);
+    ASSERT_GE(phenolphthalein, 0);
+    burette = Put(code::kBureta50, 400, 300);
+    receiver = Put(code::kErlenmeyer250, 400, 800);
+    StandUnder(*burette, *receiver);
+    ASSERT_TRUE(burette->AddReagent(t, base, 50));
+    ASSERT_TRUE(receiver->AddReagent(t, acid, 25));
+    receiver->solution.liquid.AddIndicator(phenolphthalein);
+    CDlgTitulacion* dlg = OpenTitration();
+    ASSERT_NE(dlg, nullptr);
+    DragHandle(dlg->Stopcock(), 17);
+    double turnedAt = 0;
+    for (int tick = 0; tick < 2000 && burette->deliveredVolume < 27; ++tick) {
+        view->OnTimer();
+        if (turnedAt == 0 && PhaseColour(t, receiver->solution.liquid).colour != kColourless)
+            turnedAt = burette->deliveredVolume;
+    }
+    auto pHAt = [&](double volume) {
+        for (const TitrationPoint& p : burette->titrationPoints)
+            if (std::abs(p.volume - volume) < 1e-6)
+                return p.pH;
+        ADD_FAILURE() << "no point at " << volume;
+        return -1.0;
+    };
+    std::printf("acetic acid: pH %.2f half-way, %.2f at 25.00 mL, phenolphthalein at %.2f mL\n", pHAt(12.5),
+                pHAt(25.0), turnedAt);
+    EXPECT_NEAR(pHAt(12.5), 4.75, 0.05);
+    EXPECT_NEAR(pHAt(25.0), 8.72, 0.1);
+    EXPECT_GT(pHAt(26.0), 11);
+    EXPECT_NEAR(turnedAt, 25.0, 2 * kDropVolume + 1e-9);
+}
+
 } // namespace
 } // namespace korvo::test
