@@ -15,6 +15,7 @@ packages=(
   libx11-dev
   xvfb xauth
   desktop-file-utils
+  dpkg-dev appstream lintian
   fonts-liberation
 )
 

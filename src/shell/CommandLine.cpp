@@ -35,6 +35,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             } else if (name == QStringLiteral("h") || name == QStringLiteral("?") ||
                        name.compare(QStringLiteral("help"), Qt::CaseInsensitive) == 0) {
                 line.showUsage = true;
+            } else if (name.compare(QStringLiteral("version"), Qt::CaseInsensitive) == 0) {
+                line.showVersion = true;
             } else {
                 line.error = QStringLiteral("Opción desconocida: %1").arg(arg);
                 return line;
@@ -59,7 +61,10 @@ QString CommandLineUsage()
         "\n"
         "  ARCHIVO                  una práctica guardada (.krs1) o una plantilla de práctica (.krv)\n"
         "  -Embedding, -Automation  no mostrar la pantalla de presentación\n"
-        "  -h, --help               mostrar esta ayuda\n");
+        "  -h, --help               mostrar esta ayuda\n"
+        "  --version                mostrar la versión\n");
 }
+
+QString VersionText() { return QStringLiteral("Korvo " KORVO_VERSION); }
 
 } // namespace korvo

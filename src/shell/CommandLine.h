@@ -3,6 +3,7 @@
 //   FILE                     a saved bench (.krs1) or a practice template (.krv) to open
 //   -Embedding, -Automation  no splash screen (also written /Embedding, /Automation)
 //   -h, --help, /?           the usage text
+//   --version                the program's name and version
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@ namespace korvo {
 struct CommandLine {
     bool showSplash = true;
     bool showUsage = false;  // asked for the usage text
+    bool showVersion = false;  // asked for the version
     QString file;            // empty: none
     QString error;           // Spanish; not empty when the line could not be understood
 };
@@ -21,5 +23,7 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 
 // The usage text, in Spanish.
 QString CommandLineUsage();
+// "Korvo 1.0": the program's name and the version the build gives.
+QString VersionText();
 
 } // namespace korvo

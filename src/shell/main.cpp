@@ -17,6 +17,19 @@
 
 int main(int argc, char** argv)
 {
+    // The version and the usage need no display: they are answered before the window
+    // system is started.
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QStringLiteral("--version")) {
+            std::fprintf(stdout, "%s\n", qPrintable(korvo::VersionText()));
+            return 0;
+        }
+        if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h") || arg == QStringLiteral("/?")) {
+            std::fprintf(stdout, "%s", qPrintable(korvo::CommandLineUsage()));
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvo"));
     QApplication::setOrganizationName(QStringLiteral("DANTOR Soft"));
@@ -32,6 +45,10 @@ int main(int argc, char** argv)
     if (!line.error.isEmpty()) {
         std::fprintf(stderr, "%s\n\n%s", qPrintable(line.error), qPrintable(korvo::CommandLineUsage()));
         return 2;
+    }
+    if (line.showVersion) {
+        std::fprintf(stdout, "%s\n", qPrintable(korvo::VersionText()));
+        return 0;
     }
     if (line.showUsage) {
         std::fprintf(stdout, "%s", qPrintable(korvo::CommandLineUsage()));

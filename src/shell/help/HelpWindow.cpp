@@ -168,7 +168,13 @@ QString HelpCollectionPath()
 {
     if (!CollectionOverride().isEmpty())
         return CollectionOverride();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kCollectionName));
+    // Beside the program (where the installer puts it), else where a system-wide
+    // installation keeps it: <prefix>/share/korvo/help beside <prefix>/bin.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(QString::fromLatin1(kCollectionName));
+    const QString shared =
+        QDir::cleanPath(programDir.filePath(QStringLiteral("../share/korvo/help/") + QString::fromLatin1(kCollectionName)));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(shared) ? beside : shared;
 }
 
 void SetHelpCollectionPath(const QString& path)
