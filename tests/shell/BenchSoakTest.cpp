@@ -184,7 +184,8 @@ TEST_F(BenchSoak, RandomActionsUndoneToTheStartGiveTheOpenedBench)
             if (CEquipo* piece = AnyPiece()) {
                 view->SetSelection(piece);
                 std::vector<int> ids;
-                for (const MenuEntry& e : view->ContextMenuOf(*piece).Entries())
+                const MenuModel menu = view->ContextMenuOf(*piece);
+                for (const MenuEntry& e : menu.Entries())
                     if (!e.IsSeparator())
                         ids.push_back(e.id);
                 if (!ids.empty())
