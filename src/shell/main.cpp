@@ -33,6 +33,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvo"));
     QApplication::setOrganizationName(QStringLiteral("DANTOR Soft"));
+    QApplication::setApplicationVersion(QStringLiteral(KORVO_VERSION));
 
     // The program speaks Spanish: the framework's own dialogs too.
     QLocale::setDefault(QLocale(QLocale::Spanish));

@@ -159,7 +159,7 @@ QImage AboutPicture() {
   p.setBrush(QColor(4, 10, 28, 170));
   p.drawRoundedRect(panel.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
   const QStringList notice = {
-      QStringLiteral("Korvo Vol. 1 \u2014 versión 1.0"),
+      QStringLiteral("Korvo Vol. 1 \u2014 versión " KORVO_VERSION),
       QStringLiteral("\u00a9 2003 DANTOR Soft. Todos los derechos reservados."),
       QStringLiteral("Este programa está protegido por las leyes de derechos de autor"),
       QStringLiteral("y por los tratados internacionales. Su reproducción o distribución"),
