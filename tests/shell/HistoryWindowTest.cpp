@@ -112,10 +112,12 @@ TEST_F(HistoryWindowTest, DiscardingCommandsAskOnlyForAModifiedBench)
         EXPECT_EQ(Questions(kSaveQuestion), c.modified ? 1 : 0);
         EXPECT_EQ(goesOn, c.goesOn);
         EXPECT_EQ(QFile::exists(saved), c.answer == Answer::Save);
-        if (c.answer == Answer::Save)
+        if (c.answer == Answer::Save) {
             EXPECT_FALSE(app->document.IsModified());
-        if (!c.goesOn)
+        }
+        if (!c.goesOn) {
             EXPECT_EQ(BenchBytes(), before);  // nothing was lost
+        }
     }
 }
 
