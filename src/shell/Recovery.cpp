@@ -78,6 +78,17 @@ bool CRecovery::Start(const QString& folder, int seconds)
         return false;
     OwnerOnly(folder, true);
     folder_ = QDir(folder).absolutePath();
+    // Locks left by laboratories that ended without a file to recover (killed while the
+    // bench was not modified) go: a stale lock is taken over and let go, which removes it.
+    for (const QFileInfo& info : QDir(folder_).entryInfoList({kPrefix + QStringLiteral("*") + kLockSuffix}, QDir::Files)) {
+        const QString path = info.absoluteFilePath();
+        if (QFileInfo::exists(path.left(path.size() - kLockSuffix.size()) + kSuffix))
+            continue;  // its file is offered at start-up
+        QLockFile stale(path);
+        stale.setStaleLockTime(0);
+        if (stale.tryLock(0))
+            stale.unlock();
+    }
     // A name of its own: the process and a number, so that two laboratories (or two
     // windows in one process) never share a file.
     static std::atomic<int> counter{0};

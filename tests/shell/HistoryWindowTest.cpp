@@ -271,6 +271,30 @@ TEST_F(HistoryWindowTest, ABenchLeftByAKilledLaboratoryIsRecovered)
     EXPECT_FALSE(QFile::exists(QString(third).replace(QStringLiteral(".krs1"), QStringLiteral(".lock"))));
 }
 
+// A laboratory killed before its bench was modified leaves only its lock; the next one
+// to start clears it away, and leaves the locks of the living alone.
+TEST_F(HistoryWindowTest, StaleLocksWithoutABenchAreClearedAtStart)
+{
+    const QString folder = Folder("recuperacion");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QProcess child;
+    child.start(QStringLiteral(KORVO_RECOVERY_CHILD), {folder});
+    ASSERT_TRUE(child.waitForReadyRead(20000));
+    const QString file = QString::fromLocal8Bit(child.readLine()).trimmed();
+    const QString lock = QString(file).replace(QStringLiteral(".krs1"), QStringLiteral(".lock"));
+    // A living laboratory's lock stays.
+    CKorvoApp otherApp;
+    CMainFrame other(otherApp);
+    ASSERT_TRUE(other.StartRecovery(folder, 60));
+    EXPECT_TRUE(QFile::exists(lock));
+    ::kill(pid_t(child.processId()), SIGKILL);
+    ASSERT_TRUE(child.waitForFinished(10000));
+    ASSERT_TRUE(QFile::remove(file));  // as if nothing had been modified
+    ASSERT_TRUE(frame->StartRecovery(folder, 60));
+    EXPECT_FALSE(QFile::exists(lock));
+    EXPECT_TRUE(QFile::exists(QString(other.Recovery().FilePath()).replace(QStringLiteral(".krs1"), QStringLiteral(".lock"))));
+}
+
 TEST_F(HistoryWindowTest, ADamagedRecoveryFileIsReportedAndKeptAside)
 {
     const QString folder = Folder("recuperacion");
