@@ -144,7 +144,6 @@ public:
     {
         StepScope step(*this, action, StepMerge::None);
         change();
-        step.Finish();
     }
 
     // ---- history

@@ -150,14 +150,15 @@ void SimulationClock::SetTicksPerStep(int ticks)
     ticksPerStep_ = std::clamp(ticks, 1, 5);
 }
 
-bool SimulationClock::OnTimer(CBenchDocument& document, std::vector<const CEquipo*>* changedPieces)
+template <typename Step>
+bool SimulationClock::Advance(bool busy, Step step)
 {
-    if (document.IsBusy())
+    if (busy)
         return false;
     bool changed = false;
     ++tickCounter_;
     if (tickCounter_ >= ticksPerStep_) {
-        changed = document.Step(changedPieces);
+        changed = step();
         tickCounter_ = 0;
     }
     if (listener_)
@@ -165,20 +166,15 @@ bool SimulationClock::OnTimer(CBenchDocument& document, std::vector<const CEquip
     return changed;
 }
 
+bool SimulationClock::OnTimer(CBenchDocument& document, std::vector<const CEquipo*>* changedPieces)
+{
+    return Advance(document.IsBusy(), [&] { return document.Step(changedPieces); });
+}
+
 bool SimulationClock::OnTimer(CBenchList& bench, const PracticeTables& tables, bool busy,
                               std::vector<const CEquipo*>* changedPieces)
 {
-    if (busy)
-        return false;
-    bool changed = false;
-    ++tickCounter_;
-    if (tickCounter_ >= ticksPerStep_) {
-        changed = SimulationStep(bench, tables, changedPieces);
-        tickCounter_ = 0;
-    }
-    if (listener_)
-        listener_();
-    return changed;
+    return Advance(busy, [&] { return SimulationStep(bench, tables, changedPieces); });
 }
 
 } // namespace korvo

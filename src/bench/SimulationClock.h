@@ -86,6 +86,10 @@ public:
     bool OnTimer(CBenchDocument& document, std::vector<const CEquipo*>* changedPieces = nullptr);
 
 private:
+    // The rule of one message, whatever runs the step.
+    template <typename Step>
+    bool Advance(bool busy, Step step);
+
     int ticksPerStep_ = kDefaultTicksPerStep;
     int tickCounter_ = 0;
     TickListener listener_;

@@ -20,6 +20,7 @@
 #include <QToolBar>
 
 #include <filesystem>
+#include <span>
 
 #include "bench/BenchDocument.h"
 #include "bench/CChildView.h"
@@ -136,7 +137,6 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
     ui_ = std::make_unique<CShellUi>(*this);
     app_.document.SetUi(ui_.get());
     recovery_ = std::make_unique<CRecovery>(app_.document);
-    connect(&app_.document, &CBenchDocument::modifiedChanged, this, &QWidget::setWindowModified);
     QUndoStack& history = app_.document.History();
     connect(&history, &QUndoStack::indexChanged, this, &CMainFrame::UpdateHistoryActions);
     connect(&history, &QUndoStack::cleanChanged, this, &CMainFrame::UpdateHistoryActions);
@@ -307,33 +307,24 @@ void CMainFrame::BuildToolBars()
     CBitmap hot;
     normal.LoadBitmap(166);
     hot.LoadBitmap(167);
-    for (const cmd::ToolbarButton& b : cmd::ToolbarButtons()) {
-        QAction* action = Action(b.id);
-        QIcon icon;
-        const QPixmap n = StripImage(normal, b.image);
-        const QPixmap h = StripImage(hot, b.image);
-        if (!n.isNull())
-            icon.addPixmap(n, QIcon::Normal);
-        if (!h.isNull())
-            icon.addPixmap(h, QIcon::Active);
-        if (!icon.isNull())
-            action->setIcon(icon);
-        toolbar_->addAction(action);
-    }
+    auto addButtons = [&](std::span<const cmd::ToolbarButton> buttons) {
+        for (const cmd::ToolbarButton& b : buttons) {
+            QAction* action = Action(b.id);
+            QIcon icon;
+            const QPixmap n = StripImage(normal, b.image);
+            const QPixmap h = StripImage(hot, b.image);
+            if (!n.isNull())
+                icon.addPixmap(n, QIcon::Normal);
+            if (!h.isNull())
+                icon.addPixmap(h, QIcon::Active);
+            if (!icon.isNull())
+                action->setIcon(icon);
+            toolbar_->addAction(action);
+        }
+    };
+    addButtons(cmd::ToolbarButtons());
     toolbar_->addSeparator();
-    for (const cmd::ToolbarButton& b : cmd::HistoryButtons()) {
-        QAction* action = Action(b.id);
-        QIcon icon;
-        const QPixmap n = StripImage(normal, b.image);
-        const QPixmap h = StripImage(hot, b.image);
-        if (!n.isNull())
-            icon.addPixmap(n, QIcon::Normal);
-        if (!h.isNull())
-            icon.addPixmap(h, QIcon::Active);
-        if (!icon.isNull())
-            action->setIcon(icon);
-        toolbar_->addAction(action);
-    }
+    addButtons(cmd::HistoryButtons());
 
     addToolBarBreak();
     speedBar_ = addToolBar(QStringLiteral("Velocidad de simulación"));
@@ -505,15 +496,19 @@ bool CMainFrame::LoadPractice(const std::function<PracticeCommandResult()>& load
         MessageBox(QString::fromStdString(result.message), QString(), MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
-    if (result.replaced) {
-        notes_->Reload();
-        ResetSpeed();
-        bench_->ResetSelection();
-        bench_->Repaint();
-        UpdateTitle();
-    }
+    if (result.replaced)
+        ShowNewPractice();
     UpdateCommands();
     return result.replaced;
+}
+
+void CMainFrame::ShowNewPractice()
+{
+    notes_->Reload();
+    ResetSpeed();
+    bench_->ResetSelection();
+    bench_->Repaint();
+    UpdateTitle();
 }
 
 QString CMainFrame::PracticeFolder() const
@@ -562,12 +557,9 @@ bool CMainFrame::OfferRecovery()
                        QString(), MsgButtons::Ok, MsgIcon::Error);
             continue;
         }
-        notes_->Reload();
-        ResetSpeed();
-        bench_->ResetSelection();
         // Work that was never saved: modified until the student saves it.
         app_.document.MarkModified();
-        UpdateTitle();
+        ShowNewPractice();
         UpdateCommands();
         CRecovery::Remove(orphan);
         recovery_->WriteNow();

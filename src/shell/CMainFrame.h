@@ -116,6 +116,8 @@ private:
     // Steps common to starting and opening a practice: clock stopped, wait cursor, the
     // load, then on success speed reset, selection cleared, title. False on failure.
     bool LoadPractice(const std::function<PracticeCommandResult()>& load);
+    // After another practice came in: notes, speed, selection, bench and title.
+    void ShowNewPractice();
     void ResetSpeed();
     void ApplySpeed();
     void UpdateTitle();

@@ -15,21 +15,29 @@
 #include "shell/CommandLine.h"
 #include "shell/about/CSplashWnd.h"
 
+namespace {
+
+// Prints the version or the usage when the line asks for one; true when it did.
+bool AnswerRequest(const korvo::CommandLine& line)
+{
+    if (line.showVersion)
+        std::fprintf(stdout, "%s\n", qPrintable(korvo::VersionText()));
+    else if (line.showUsage)
+        std::fprintf(stdout, "%s", qPrintable(korvo::CommandLineUsage()));
+    return line.showVersion || line.showUsage;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // The version and the usage need no display: they are answered before the window
-    // system is started.
-    for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QStringLiteral("--version")) {
-            std::fprintf(stdout, "%s\n", qPrintable(korvo::VersionText()));
-            return 0;
-        }
-        if (arg == QStringLiteral("--help") || arg == QStringLiteral("-h") || arg == QStringLiteral("/?")) {
-            std::fprintf(stdout, "%s", qPrintable(korvo::CommandLineUsage()));
-            return 0;
-        }
-    }
+    // system starts (the framework's own switches are read after it, below).
+    QStringList raw;
+    for (int i = 1; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    if (AnswerRequest(korvo::ParseCommandLine(raw)))
+        return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvo"));
     QApplication::setOrganizationName(QStringLiteral("DANTOR Soft"));
@@ -47,14 +55,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n\n%s", qPrintable(line.error), qPrintable(korvo::CommandLineUsage()));
         return 2;
     }
-    if (line.showVersion) {
-        std::fprintf(stdout, "%s\n", qPrintable(korvo::VersionText()));
+    if (AnswerRequest(line))
         return 0;
-    }
-    if (line.showUsage) {
-        std::fprintf(stdout, "%s", qPrintable(korvo::CommandLineUsage()));
-        return 0;
-    }
 
     korvo::CSplashWnd::EnableSplashScreen(line.showSplash);
     // The bevelled buttons take their faces from the system's button colour.

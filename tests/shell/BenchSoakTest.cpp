@@ -21,6 +21,17 @@ protected:
         int inserted = 0;
         int saved = 0;
     } counts;
+    // Dialogs the commands open are answered at once: cancelled, or accepted, in turn.
+    void AnswerDialogs(QTimer& timer)
+    {
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                ++answers % 2 ? dlg->reject() : dlg->accept();
+        });
+        timer.start();
+    }
+    int answers = 0;
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
     QPoint AnyPoint() { return QPoint(Uniform(0, view->width() - 1), Uniform(0, view->height() - 1)); }
     CEquipo* AnyPiece()
@@ -69,15 +80,8 @@ TEST_F(BenchSoak, RandomOperationsKeepTheBenchSound)
 {
     ASSERT_TRUE(app->StartBuiltinPractice(903).ok);
     view->SetTicksPerStep(1);
-    // Dialogs the commands open are answered at once: cancelled, or accepted as they come.
     QTimer answer;
-    answer.setInterval(1);
-    int answers = 0;
-    QObject::connect(&answer, &QTimer::timeout, [&answers] {
-        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            ++answers % 2 ? dlg->reject() : dlg->accept();
-    });
-    answer.start();
+    AnswerDialogs(answer);
     const auto inserts = cmd::InsertCommands();
     const int kOperations = 4000;
     for (int op = 0; op < kOperations; ++op) {
@@ -163,13 +167,7 @@ TEST_F(BenchSoak, RandomActionsUndoneToTheStartGiveTheOpenedBench)
     ASSERT_FALSE(app->document.IsModified());
 
     QTimer answer;
-    answer.setInterval(1);
-    int answers = 0;
-    QObject::connect(&answer, &QTimer::timeout, [&answers] {
-        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            ++answers % 2 ? dlg->reject() : dlg->accept();
-    });
-    answer.start();
+    AnswerDialogs(answer);
     messages.SetDefaultAnswer(MsgAnswer::Yes);
     const auto inserts = cmd::InsertCommands();
     for (int op = 0; op < 150; ++op) {

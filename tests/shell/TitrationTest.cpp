@@ -597,6 +597,14 @@ int32_t ReagentNamed(const PracticeTables& t, const std::string& name)
     return -1;
 }
 
+int32_t IndicatorNamed(const PracticeTables& t, const std::string& name)
+{
+    for (size_t i = 0; i < t.indicators.size(); ++i)
+        if (t.indicators[i].name == name)
+            return int32_t(i);
+    return -1;
+}
+
 TEST_F(TitrationTest, Practice903EndPointsThroughTheWindow)
 {
     struct Case {
@@ -614,10 +622,7 @@ TEST_F(TitrationTest, Practice903EndPointsThroughTheWindow)
         const PracticeTables& t = app->tables;
         const int32_t base = ReagentNamed(t, "Hidróxido de sodio 0.1 Molar");
         const int32_t problem = ReagentNamed(t, c.problem);
-        int32_t phenolphthalein = -1;
-        for (size_t i = 0; i < t.indicators.size(); ++i)
-            if (t.indicators[i].name == "Fenolftaleina")
-                phenolphthalein = int32_t(i);
+        const int32_t phenolphthalein = IndicatorNamed(t, "Fenolftaleina");
         ASSERT_GE(base, 0);
         ASSERT_GE(problem, 0);
         ASSERT_GE(phenolphthalein, 0);
@@ -681,10 +686,7 @@ TEST_F(TitrationTest, AWeakAcidsEquivalencePointIsBasic)
     const PracticeTables& t = app->tables;
     const int32_t base = ReagentNamed(t, "Hidróxido de sodio 0.1 Molar");
     const int32_t acid = ReagentNamed(t, "Ácido acético 0.1 Molar");
-    int32_t phenolphthalein = -1;
-    for (size_t i = 0; i < t.indicators.size(); ++i)
-        if (t.indicators[i].name == "Fenolftaleina")
-            phenolphthalein = int32_t(i);
+    const int32_t phenolphthalein = IndicatorNamed(t, "Fenolftaleina");
     ASSERT_GE(base, 0);
     ASSERT_GE(acid, 0);
     ASSERT_GE(phenolphthalein, 0);
