@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "PracticeCheck.h"
+#include "practice/PracticeCheck.h"
 #include "PracticeDump.h"
 #include "PracticeSource.h"
 #include "practice/PracticeFile.h"

@@ -31,6 +31,11 @@ Colour IndicatorColour(const PracticeTables& tables, const CIndicadores& indicat
         const double litres = phase.volume * 0.001;
         v = litres > 0 ? phase.MolesOf(indicator.component) / litres : 0.0;
     }
+    return IndicatorColourAt(indicator, v);
+}
+
+Colour IndicatorColourAt(const CIndicadores& indicator, double v)
+{
     if (v < indicator.lowValue)
         return indicator.lowColour;
     if (v > indicator.highValue)

@@ -32,6 +32,8 @@ struct PhaseLook {
 
 // The colour `indicator` shows in `phase`.
 Colour IndicatorColour(const PracticeTables& tables, const CIndicadores& indicator, const CFase& phase);
+// The colour `indicator` shows where its variable (pH or concentration) is `value`.
+Colour IndicatorColourAt(const CIndicadores& indicator, double value);
 // Mean colour of the phase's substances (solids weigh 100 times more),
 // turned by the indicators of a liquid phase, and the sum of their textures.
 PhaseLook PhaseColour(const PracticeTables& tables, const CFase& phase);

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <functional>
 
-#include "PracticeCheck.h"
+#include "practice/PracticeCheck.h"
 #include "PracticeDump.h"
 #include "PracticeSource.h"
 #include "practice/FileIO.h"

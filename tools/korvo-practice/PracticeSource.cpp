@@ -9,8 +9,9 @@
 #include "BuiltinPractices.h"
 #include "Json.h"
 #include "NotesText.h"
-#include "PracticeCheck.h"
 #include "practice/FileIO.h"
+#include "practice/PracticeCheck.h"
+#include "practice/SourceDefaults.h"
 #include "practice/PracticeFile.h"
 
 namespace korvo {
@@ -297,7 +298,7 @@ private:
 
 CComponentes ReadSubstance(SourceReader& r, const Json& o, const std::string& p)
 {
-    CComponentes s;
+    CComponentes s = NewSubstance();
     r.OnlyKnown(o, p, {"position", "id", "name", "formulaRtf", "formula", "molarMass", "density", "specificHeat",
                        "colour", "roomState", "dissociationK", "meltingPoint", "boilingPoint", "cation",
                        "cationCount", "anion", "anionCount", "cationCharge", "anionCharge", "solubility1",
@@ -313,7 +314,6 @@ CComponentes ReadSubstance(SourceReader& r, const Json& o, const std::string& p)
     r.Double(o, p, "molarMass", s.molarMass, true);
     r.Double(o, p, "density", s.density, true);
     r.Double(o, p, "specificHeat", s.specificHeat, false);
-    s.colour = kColourless;
     r.ColourField(o, p, "colour", s.colour, false);
     r.Int(o, p, "roomState", s.roomState, true);
     r.Double(o, p, "dissociationK", s.dissociationK, false);
@@ -327,7 +327,6 @@ CComponentes ReadSubstance(SourceReader& r, const Json& o, const std::string& p)
     r.Int(o, p, "anionCharge", s.anionCharge, false);
     r.Double(o, p, "solubility1", s.solubility1, false);
     r.Double(o, p, "solubility2", s.solubility2, false);
-    s.solubilityTemp2 = 100;
     r.Double(o, p, "solubilityTemp1", s.solubilityTemp1, false);
     r.Double(o, p, "solubilityTemp2", s.solubilityTemp2, false);
     r.Int(o, p, "texture", s.texture, false);
@@ -338,7 +337,7 @@ CComponentes ReadSubstance(SourceReader& r, const Json& o, const std::string& p)
 
 CReacciones ReadReaction(SourceReader& r, const Json& o, const std::string& p)
 {
-    CReacciones x;
+    CReacciones x = NewReaction();
     r.OnlyKnown(o, p, {"position", "id", "name", "description", "reactant", "reactantCoef", "product",
                        "productCoef", "heat", "reservedFlag", "needsTemperature", "minTemperature", "unlimited",
                        "maxExtent", "equilibrium", "equilibriumK", "reactantPhase", "productPhase", "catalyst",
@@ -354,7 +353,6 @@ CReacciones ReadReaction(SourceReader& r, const Json& o, const std::string& p)
     r.Int(o, p, "reservedFlag", x.reservedFlag, false);
     r.Int(o, p, "needsTemperature", x.needsTemperature, false);
     r.Double(o, p, "minTemperature", x.minTemperature, false);
-    x.unlimited = 1;
     r.Int(o, p, "unlimited", x.unlimited, false);
     r.Double(o, p, "maxExtent", x.maxExtent, false);
     r.Int(o, p, "equilibrium", x.equilibrium, false);
@@ -401,12 +399,11 @@ CReactivos ReadReagent(SourceReader& r, const Json& o, const std::string& p)
 
 CIndicadores ReadIndicator(SourceReader& r, const Json& o, const std::string& p)
 {
-    CIndicadores ind;
+    CIndicadores ind = NewIndicator();
     r.OnlyKnown(o, p, {"position", "id", "name", "component", "variable", "lowColour", "lowValue", "highColour",
                        "highValue"});
     r.Int(o, p, "id", ind.id, true);
     r.Text(o, p, "name", ind.name, true);
-    ind.component = 0;
     if (const Json* c = r.Find(o, p, "component", true)) {
         if (c->is_string() && c->get<std::string>() == "pH")
             ind.component = 0;
@@ -463,6 +460,15 @@ std::string Position(std::string_view text, size_t offset)
 std::string ProblemText(const SourceProblem& problem)
 {
     return problem.where.empty() ? problem.message : problem.where + ": " + problem.message;
+}
+
+std::vector<SourceProblem> SourceProblems(const std::vector<PracticeProblem>& problems)
+{
+    std::vector<SourceProblem> out;
+    out.reserve(problems.size());
+    for (const PracticeProblem& p : problems)
+        out.push_back({p.Where(), p.message});
+    return out;
 }
 
 SourceRead ReadPracticeSource(std::string_view jsonText, const SourceOptions& options)
@@ -535,7 +541,7 @@ PracticeBuild BuildPracticeFromSource(std::string_view jsonText, const SourceOpt
     SourceRead read = ReadPracticeSource(jsonText, options);
     build.problems = std::move(read.problems);
     if (read.practice) {
-        std::vector<SourceProblem> content = CheckPracticeTemplate(*read.practice);
+        std::vector<SourceProblem> content = SourceProblems(CheckPracticeTemplate(*read.practice));
         // A member already reported as malformed is not reported again for its content.
         std::set<std::string> reported;
         for (const SourceProblem& p : build.problems)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/PracticeTables.h"
+#include "practice/PracticeCheck.h"
 
 namespace korvo {
 
@@ -21,6 +22,9 @@ struct SourceProblem {
     std::string message;
     bool operator==(const SourceProblem&) const = default;
 };
+
+// The problems of the content checks, each named by its path in the source.
+std::vector<SourceProblem> SourceProblems(const std::vector<PracticeProblem>& problems);
 
 // "where: message", or just the message for the whole document.
 std::string ProblemText(const SourceProblem& problem);

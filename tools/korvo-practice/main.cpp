@@ -12,7 +12,6 @@
 
 #include "BenchDump.h"
 #include "BenchRun.h"
-#include "PracticeCheck.h"
 #include "PracticeDump.h"
 #include "PracticeSource.h"
 #include "bench/BenchFile.h"
@@ -206,7 +205,7 @@ int Check(const fs::path& path)
         const PracticeParseResult stored = ParseTemplateRaw(file->bytes);
         if (!stored.tables)
             return Fail(stored.error);
-        problems = CheckPracticeTemplate(*stored.tables);
+        problems = SourceProblems(CheckPracticeTemplate(*stored.tables));
     }
     if (!problems.empty())
         return ReportProblems(path.string(), problems);

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "practice/Cp1252.h"
+#include "practice/SourceDefaults.h"
 
 namespace korvo {
 
@@ -322,36 +323,6 @@ void FillSide(const std::vector<Term>& terms, std::array<int32_t, 3>& ids, std::
 }
 
 } // namespace
-
-std::string FormulaRtf(std::string_view formula)
-{
-    std::string body;
-    bool lowered = false;
-    char previous = ' ';
-    for (const char c : formula) {
-        const bool digit = c >= '0' && c <= '9';
-        const bool subscript = digit && (lowered || std::isalpha(static_cast<unsigned char>(previous)) || previous == ')');
-        if (subscript && !lowered) {
-            body += "\\dn6 ";
-            lowered = true;
-        } else if (!subscript && lowered) {
-            body += "\\up0 ";
-            lowered = false;
-        }
-        if (c == '\\' || c == '{' || c == '}') {
-            body += '\\';
-            body += c;
-        } else {
-            body += c;
-        }
-        previous = c;
-    }
-    if (lowered)
-        body += "\\up0";
-    return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082{\\fonttbl{\\f0\\fswiss\\fcharset0 MS Sans Serif;}}\r\n"
-           "\\viewkind4\\uc1\\pard\\f0\\fs17 " +
-           body + "\\par\r\n}\r\n";
-}
 
 std::optional<CComponentes> BuiltinSubstance(int32_t id)
 {

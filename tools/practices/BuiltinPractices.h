@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/PracticeTables.h"
+#include "practice/SourceDefaults.h"  // FormulaRtf
 
 namespace korvo {
 
@@ -29,8 +30,5 @@ std::optional<PracticeTables> BuiltinPracticeTemplate(int number, const Practice
 // A substance of the catalogue the built-in practices draw on, by its id.
 std::optional<CComponentes> BuiltinSubstance(int32_t id);
 
-// The one-paragraph rich-text form of a formula: "MS Sans Serif" at 8.5
-// points with the subscript digits lowered.
-std::string FormulaRtf(std::string_view formula);
 
 } // namespace korvo

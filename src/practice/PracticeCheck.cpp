@@ -1,4 +1,4 @@
-#include "PracticeCheck.h"
+#include "practice/PracticeCheck.h"
 
 #include <cmath>
 #include <cstdio>
@@ -111,13 +111,62 @@ std::string Sides(const Atoms& left, const Atoms& right)
     return out;
 }
 
+using Place = PracticeProblem;
+
+Place At(PracticeSection section, int record, std::string field = {}, int slot = -1)
+{
+    Place p;
+    p.section = section;
+    p.record = record;
+    p.field = std::move(field);
+    p.slot = slot;
+    return p;
+}
+
+Place Field(Place p, std::string field, int slot = -1)
+{
+    p.field = std::move(field);
+    p.slot = slot;
+    return p;
+}
+
+Place Doc(std::string field) { return At(PracticeSection::Document, -1, std::move(field)); }
+
+// Where every substance of the reaction has a formula that can be counted:
+// the atoms of both sides.
+std::optional<std::pair<Atoms, Atoms>> CountSides(const PracticeTables& t, const CReacciones& x)
+{
+    Atoms sides[2];
+    const std::array<int32_t, 3>* ids[2] = {&x.reactant, &x.product};
+    const std::array<int32_t, 3>* coefs[2] = {&x.reactantCoef, &x.productCoef};
+    for (int side = 0; side < 2; ++side) {
+        for (size_t i = 0; i < 3; ++i) {
+            if ((*ids[side])[i] == 0)
+                continue;
+            const CComponentes* s = t.Substance(t.FindSubstance((*ids[side])[i]));
+            if (!s || (*coefs[side])[i] <= 0)
+                return std::nullopt;  // reported on its own
+            const auto atoms = CountAtoms(s->formula);
+            if (!atoms)
+                return std::nullopt;  // not a formula that can be counted
+            for (const auto& [e, n] : *atoms)
+                sides[side][e] += n * (*coefs[side])[i];
+        }
+    }
+    return std::make_pair(sides[0], sides[1]);
+}
+
 class Checker {
 public:
     explicit Checker(const PracticeTables& t) : t_(t) {}
 
-    void Problem(std::string where, std::string message) { problems_.push_back({std::move(where), std::move(message)}); }
+    void Problem(Place where, std::string message)
+    {
+        where.message = std::move(message);
+        problems_.push_back(std::move(where));
+    }
 
-    void Positive(const std::string& where, double v, const char* what)
+    void Positive(const Place& where, double v, const char* what)
     {
         if (!std::isfinite(v))
             Problem(where, std::string(what) + " no es un número finito.");
@@ -125,7 +174,7 @@ public:
             Problem(where, std::string(what) + " debe ser mayor que 0 (es " + Num(v) + ").");
     }
 
-    void NotNegative(const std::string& where, double v, const char* what)
+    void NotNegative(const Place& where, double v, const char* what)
     {
         if (!std::isfinite(v))
             Problem(where, std::string(what) + " no es un número finito.");
@@ -133,19 +182,19 @@ public:
             Problem(where, std::string(what) + " no puede ser negativo (es " + Num(v) + ").");
     }
 
-    void Finite(const std::string& where, double v, const char* what)
+    void Finite(const Place& where, double v, const char* what)
     {
         if (!std::isfinite(v))
             Problem(where, std::string(what) + " no es un número finito.");
     }
 
-    void OneOf(const std::string& where, int32_t v, int32_t lo, int32_t hi, const std::string& meaning)
+    void OneOf(const Place& where, int32_t v, int32_t lo, int32_t hi, const std::string& meaning)
     {
         if (v < lo || v > hi)
             Problem(where, "valor " + std::to_string(v) + " no válido: " + meaning + ".");
     }
 
-    void Text(const std::string& where, const std::string& text)
+    void Text(const Place& where, const std::string& text)
     {
         if (Cp1252ToUtf8(Utf8ToCp1252(text)) == text)
             return;
@@ -172,14 +221,14 @@ public:
                            ".");
     }
 
-    void Colour(const std::string& where, korvo::Colour c)
+    void Colour(const Place& where, korvo::Colour c)
     {
         if (c > 0xFFFFFF)
             Problem(where, "el color tiene bits por encima de 0xFFFFFF.");
     }
 
     // A substance identifier that must name a substance of the table.
-    void Names(const std::string& where, int32_t id)
+    void Names(const Place& where, int32_t id)
     {
         if (id == 0)
             Problem(where, "falta la sustancia.");
@@ -191,55 +240,56 @@ public:
     {
         const auto& s = t_.components;
         if (s.size() < 2)
-            Problem("substances", "toda práctica empieza por el agua (H2O) y el oxígeno molecular (O2).");
+            Problem(At(PracticeSection::Substances, -1),
+                    "toda práctica empieza por el agua (H2O) y el oxígeno molecular (O2).");
         if (s.size() >= 1 && s[0].formula != "H2O")
-            Problem("substances[0].formula", "la primera sustancia debe ser el agua, \"H2O\" (es " +
-                                                 Quote(s[0].formula) + ").");
+            Problem(At(PracticeSection::Substances, 0, "formula"),
+                    "la primera sustancia debe ser el agua, \"H2O\" (es " + Quote(s[0].formula) + ").");
         if (s.size() >= 2 && s[1].formula != "O2")
-            Problem("substances[1].formula", "la segunda sustancia debe ser el oxígeno molecular, \"O2\" (es " +
-                                                 Quote(s[1].formula) + ").");
+            Problem(At(PracticeSection::Substances, 1, "formula"),
+                    "la segunda sustancia debe ser el oxígeno molecular, \"O2\" (es " + Quote(s[1].formula) + ").");
         for (size_t i = 0; i < s.size(); ++i) {
             const CComponentes& c = s[i];
-            const std::string p = "substances[" + std::to_string(i) + "]";
+            const Place p = At(PracticeSection::Substances, int(i));
             if (c.id <= 0)
-                Problem(p + ".id", "el identificador debe ser mayor que 0 (0 quiere decir \"ninguna sustancia\").");
+                Problem(Field(p, "id"), "el identificador debe ser mayor que 0 (0 quiere decir \"ninguna sustancia\").");
             else if (const int32_t first = t_.FindSubstance(c.id); first != int32_t(i))
-                Problem(p + ".id", "identificador repetido: " + std::to_string(c.id) + " ya es el de substances[" +
-                                       std::to_string(first) + "].");
-            Text(p + ".name", c.name);
-            Text(p + ".formula", c.formula);
-            Text(p + ".formulaRtf", c.formulaRtf);
-            Text(p + ".cation", c.cation);
-            Text(p + ".anion", c.anion);
+                Problem(Field(p, "id"), "identificador repetido: " + std::to_string(c.id) +
+                                            " ya es el de substances[" + std::to_string(first) + "].");
+            Text(Field(p, "name"), c.name);
+            Text(Field(p, "formula"), c.formula);
+            Text(Field(p, "formulaRtf"), c.formulaRtf);
+            Text(Field(p, "cation"), c.cation);
+            Text(Field(p, "anion"), c.anion);
             if (c.formula.empty())
-                Problem(p + ".formula", "falta la fórmula.");
-            Positive(p + ".molarMass", c.molarMass, "la masa molar");
-            Positive(p + ".density", c.density, "la densidad");
-            NotNegative(p + ".specificHeat", c.specificHeat, "el calor específico");
-            Colour(p + ".colour", c.colour);
-            OneOf(p + ".roomState", c.roomState, 0, 2, "0 sólido, 1 líquido, 2 gas");
+                Problem(Field(p, "formula"), "falta la fórmula.");
+            Positive(Field(p, "molarMass"), c.molarMass, "la masa molar");
+            Positive(Field(p, "density"), c.density, "la densidad");
+            NotNegative(Field(p, "specificHeat"), c.specificHeat, "el calor específico");
+            Colour(Field(p, "colour"), c.colour);
+            OneOf(Field(p, "roomState"), c.roomState, 0, 2, "0 sólido, 1 líquido, 2 gas");
             if (!std::isfinite(c.dissociationK))
-                Problem(p + ".dissociationK", "la constante de disociación no es un número finito.");
+                Problem(Field(p, "dissociationK"), "la constante de disociación no es un número finito.");
             else if (c.dissociationK < 0 && c.dissociationK != -1)
-                Problem(p + ".dissociationK",
+                Problem(Field(p, "dissociationK"),
                         "la constante de disociación debe ser -1 (electrolito fuerte), 0 (no se disocia) o positiva.");
             else if (c.dissociationK != 0 && c.cationCount + c.anionCount <= 0)
-                Problem(p + ".dissociationK", "una sustancia que se disocia necesita cationes o aniones.");
-            Finite(p + ".meltingPoint", c.meltingPoint, "el punto de fusión");
-            Finite(p + ".boilingPoint", c.boilingPoint, "el punto de ebullición");
+                Problem(Field(p, "dissociationK"), "una sustancia que se disocia necesita cationes o aniones.");
+            Finite(Field(p, "meltingPoint"), c.meltingPoint, "el punto de fusión");
+            Finite(Field(p, "boilingPoint"), c.boilingPoint, "el punto de ebullición");
             if (std::isfinite(c.meltingPoint) && std::isfinite(c.boilingPoint) && c.meltingPoint > c.boilingPoint)
-                Problem(p + ".meltingPoint", "el punto de fusión (" + Num(c.meltingPoint) +
-                                                 " ºC) es mayor que el de ebullición (" + Num(c.boilingPoint) +
-                                                 " ºC).");
+                Problem(Field(p, "meltingPoint"), "el punto de fusión (" + Num(c.meltingPoint) +
+                                                      " ºC) es mayor que el de ebullición (" + Num(c.boilingPoint) +
+                                                      " ºC).");
             if (c.cationCount < 0)
-                Problem(p + ".cationCount", "no puede ser negativo.");
+                Problem(Field(p, "cationCount"), "no puede ser negativo.");
             if (c.anionCount < 0)
-                Problem(p + ".anionCount", "no puede ser negativo.");
-            NotNegative(p + ".solubility1", c.solubility1, "la solubilidad");
-            NotNegative(p + ".solubility2", c.solubility2, "la solubilidad");
-            Finite(p + ".solubilityTemp1", c.solubilityTemp1, "la temperatura");
-            Finite(p + ".solubilityTemp2", c.solubilityTemp2, "la temperatura");
-            OneOf(p + ".texture", c.texture, 0, 6, "las texturas van de 0 (ninguna) a 6");
+                Problem(Field(p, "anionCount"), "no puede ser negativo.");
+            NotNegative(Field(p, "solubility1"), c.solubility1, "la solubilidad");
+            NotNegative(Field(p, "solubility2"), c.solubility2, "la solubilidad");
+            Finite(Field(p, "solubilityTemp1"), c.solubilityTemp1, "la temperatura");
+            Finite(Field(p, "solubilityTemp2"), c.solubilityTemp2, "la temperatura");
+            OneOf(Field(p, "texture"), c.texture, 0, 6, "las texturas van de 0 (ninguna) a 6");
         }
     }
 
@@ -247,25 +297,26 @@ public:
     {
         for (size_t i = 0; i < t_.reagents.size(); ++i) {
             const CReactivos& r = t_.reagents[i];
-            const std::string p = "reagents[" + std::to_string(i) + "]";
-            Text(p + ".name", r.name);
+            const Place p = At(PracticeSection::Reagents, int(i));
+            Text(Field(p, "name"), r.name);
             if (r.name.empty())
-                Problem(p + ".name", "el reactivo necesita un nombre.");
-            OneOf(p + ".liquid", r.liquid, 0, 1, "1 líquido (en mililitros), 0 sólido (en gramos)");
-            OneOf(p + ".absolute", r.absolute, 0, 1,
+                Problem(Field(p, "name"), "el reactivo necesita un nombre.");
+            OneOf(Field(p, "liquid"), r.liquid, 0, 1, "1 líquido (en mililitros), 0 sólido (en gramos)");
+            OneOf(Field(p, "absolute"), r.absolute, 0, 1,
                   "0 la receta es por 1000 mL o 1000 g, 1 la receta misma es la referencia");
             if (r.contents.empty())
-                Problem(p + ".lines", "el reactivo no tiene ninguna línea.");
+                Problem(Field(p, "lines"), "el reactivo no tiene ninguna línea.");
             for (size_t k = 0; k < r.contents.size(); ++k) {
                 const CContenido& c = r.contents[k];
-                const std::string lp = p + ".lines[" + std::to_string(k) + "]";
-                Names(lp + ".component", c.component);
-                Positive(lp + ".moles", c.moles, "la cantidad");
-                NotNegative(lp + ".mass", c.mass, "la masa");
-                NotNegative(lp + ".volume", c.volume, "el volumen");
-                NotNegative(lp + ".anionMoles", c.anionMoles, "la cantidad de aniones");
-                NotNegative(lp + ".cationMoles", c.cationMoles, "la cantidad de cationes");
-                Text(lp + ".name", c.name);
+                Place lp = p;
+                lp.line = int(k);
+                Names(Field(lp, "component"), c.component);
+                Positive(Field(lp, "moles"), c.moles, "la cantidad");
+                NotNegative(Field(lp, "mass"), c.mass, "la masa");
+                NotNegative(Field(lp, "volume"), c.volume, "el volumen");
+                NotNegative(Field(lp, "anionMoles"), c.anionMoles, "la cantidad de aniones");
+                NotNegative(Field(lp, "cationMoles"), c.cationMoles, "la cantidad de cationes");
+                Text(Field(lp, "name"), c.name);
             }
         }
     }
@@ -275,74 +326,47 @@ public:
         std::map<int32_t, size_t> ids;
         for (size_t i = 0; i < t_.reactions.size(); ++i) {
             const CReacciones& x = t_.reactions[i];
-            const std::string p = "reactions[" + std::to_string(i) + "]";
+            const Place p = At(PracticeSection::Reactions, int(i));
             if (auto [it, fresh] = ids.emplace(x.id, i); !fresh)
-                Problem(p + ".id", "identificador repetido: " + std::to_string(x.id) + " ya es el de reactions[" +
-                                       std::to_string(it->second) + "].");
-            Text(p + ".name", x.name);
-            Text(p + ".description", x.description);
+                Problem(Field(p, "id"), "identificador repetido: " + std::to_string(x.id) +
+                                            " ya es el de reactions[" + std::to_string(it->second) + "].");
+            Text(Field(p, "name"), x.name);
+            Text(Field(p, "description"), x.description);
             Side(p, "reactant", x.reactant, x.reactantCoef, x.reactantPhase, true);
             Side(p, "product", x.product, x.productCoef, x.productPhase, false);
-            Finite(p + ".heat", x.heat, "el calor de reacción");
-            Finite(p + ".minTemperature", x.minTemperature, "la temperatura mínima");
-            NotNegative(p + ".maxExtent", x.maxExtent, "el avance máximo por paso");
-            NotNegative(p + ".equilibriumK", x.equilibriumK, "la constante de equilibrio");
+            Finite(Field(p, "heat"), x.heat, "el calor de reacción");
+            Finite(Field(p, "minTemperature"), x.minTemperature, "la temperatura mínima");
+            NotNegative(Field(p, "maxExtent"), x.maxExtent, "el avance máximo por paso");
+            NotNegative(Field(p, "equilibriumK"), x.equilibriumK, "la constante de equilibrio");
             if (x.equilibrium != 0 && x.productCoef[0] + x.productCoef[1] + x.productCoef[2] == 0)
-                Problem(p + ".equilibrium", "el límite de equilibrio necesita productos.");
-            NotNegative(p + ".catalystExtent", x.catalystExtent, "el avance con catalizador");
+                Problem(Field(p, "equilibrium"), "el límite de equilibrio necesita productos.");
+            NotNegative(Field(p, "catalystExtent"), x.catalystExtent, "el avance con catalizador");
             // The catalyst only acts with an extent above 0; without one the
             // field is carried and may hold anything.
             if (x.catalystExtent > 0)
-                Names(p + ".catalyst", x.catalyst);
-            Balance(p, x);
+                Names(Field(p, "catalyst"), x.catalyst);
+            if (const auto imbalance = ReactionImbalance(t_, x))
+                Problem(p, "la reacción no está balanceada con sus coeficientes: " + *imbalance + ".");
         }
     }
 
-    void Side(const std::string& p, const char* key, const std::array<int32_t, 3>& ids,
+    void Side(const Place& p, const std::string& key, const std::array<int32_t, 3>& ids,
               const std::array<int32_t, 3>& coefs, const std::array<int32_t, 3>& phases, bool reactants)
     {
-        const std::string side = p + "." + key;
-        const std::string coefKey = side + "Coef";
-        const std::string phaseKey = side + "Phase";
-        for (size_t i = 0; i < 3; ++i) {
-            const std::string at = "[" + std::to_string(i) + "]";
-            if (ids[i] == 0) {
+        for (int i = 0; i < 3; ++i) {
+            if (ids[size_t(i)] == 0) {
                 if (reactants && i == 0)
-                    Problem(side + at, "el primer reactivo no puede quedar vacío.");
-                else if (coefs[i] != 0)
-                    Problem(coefKey + at, "un hueco vacío lleva coeficiente 0.");
+                    Problem(Field(p, key, i), "el primer reactivo no puede quedar vacío.");
+                else if (coefs[size_t(i)] != 0)
+                    Problem(Field(p, key + "Coef", i), "un hueco vacío lleva coeficiente 0.");
                 continue;
             }
-            Names(side + at, ids[i]);
-            if (coefs[i] <= 0)
-                Problem(coefKey + at, "el coeficiente debe ser mayor que 0 (es " + std::to_string(coefs[i]) + ").");
-            OneOf(phaseKey + at, phases[i], 0, 3, "0 ionizado, 1 sólido, 2 líquido, 3 gas");
+            Names(Field(p, key, i), ids[size_t(i)]);
+            if (coefs[size_t(i)] <= 0)
+                Problem(Field(p, key + "Coef", i),
+                        "el coeficiente debe ser mayor que 0 (es " + std::to_string(coefs[size_t(i)]) + ").");
+            OneOf(Field(p, key + "Phase", i), phases[size_t(i)], 0, 3, "0 ionizado, 1 sólido, 2 líquido, 3 gas");
         }
-    }
-
-    // Where every substance of the reaction has a formula that can be counted,
-    // the atoms of both sides must match.
-    void Balance(const std::string& p, const CReacciones& x)
-    {
-        Atoms sides[2];
-        const std::array<int32_t, 3>* ids[2] = {&x.reactant, &x.product};
-        const std::array<int32_t, 3>* coefs[2] = {&x.reactantCoef, &x.productCoef};
-        for (int side = 0; side < 2; ++side) {
-            for (size_t i = 0; i < 3; ++i) {
-                if ((*ids[side])[i] == 0)
-                    continue;
-                const CComponentes* s = t_.Substance(t_.FindSubstance((*ids[side])[i]));
-                if (!s || (*coefs[side])[i] <= 0)
-                    return;  // reported above
-                const auto atoms = CountAtoms(s->formula);
-                if (!atoms)
-                    return;  // not a formula that can be counted
-                for (const auto& [e, n] : *atoms)
-                    sides[side][e] += n * (*coefs[side])[i];
-            }
-        }
-        if (sides[0] != sides[1])
-            Problem(p, "la reacción no está balanceada con sus coeficientes: " + Sides(sides[0], sides[1]) + ".");
     }
 
     void Indicators()
@@ -350,45 +374,45 @@ public:
         std::map<int32_t, size_t> ids;
         for (size_t i = 0; i < t_.indicators.size(); ++i) {
             const CIndicadores& ind = t_.indicators[i];
-            const std::string p = "indicators[" + std::to_string(i) + "]";
+            const Place p = At(PracticeSection::Indicators, int(i));
             if (auto [it, fresh] = ids.emplace(ind.id, i); !fresh)
-                Problem(p + ".id", "identificador repetido: " + std::to_string(ind.id) + " ya es el de indicators[" +
-                                       std::to_string(it->second) + "].");
-            Text(p + ".name", ind.name);
-            Text(p + ".variable", ind.variable);
+                Problem(Field(p, "id"), "identificador repetido: " + std::to_string(ind.id) +
+                                            " ya es el de indicators[" + std::to_string(it->second) + "].");
+            Text(Field(p, "name"), ind.name);
+            Text(Field(p, "variable"), ind.variable);
             if (ind.component != 0)
-                Names(p + ".component", ind.component);
-            Colour(p + ".lowColour", ind.lowColour);
-            Colour(p + ".highColour", ind.highColour);
-            Finite(p + ".lowValue", ind.lowValue, "el valor inferior");
-            Finite(p + ".highValue", ind.highValue, "el valor superior");
+                Names(Field(p, "component"), ind.component);
+            Colour(Field(p, "lowColour"), ind.lowColour);
+            Colour(Field(p, "highColour"), ind.highColour);
+            Finite(Field(p, "lowValue"), ind.lowValue, "el valor inferior");
+            Finite(Field(p, "highValue"), ind.highValue, "el valor superior");
             if (std::isfinite(ind.lowValue) && std::isfinite(ind.highValue) && !(ind.lowValue < ind.highValue))
-                Problem(p + ".highValue", "el valor superior (" + Num(ind.highValue) +
-                                              ") debe ser mayor que el inferior (" + Num(ind.lowValue) + ").");
+                Problem(Field(p, "highValue"), "el valor superior (" + Num(ind.highValue) +
+                                                   ") debe ser mayor que el inferior (" + Num(ind.lowValue) + ").");
         }
     }
 
     void Texts()
     {
-        Text("title", t_.title);
+        Text(Doc("title"), t_.title);
         if (t_.title.empty())
-            Problem("title", "la práctica necesita un título.");
-        Text("description", t_.description);
-        Text("author", t_.author);
-        Text("reservedText", t_.reservedText);
+            Problem(Doc("title"), "la práctica necesita un título.");
+        Text(Doc("description"), t_.description);
+        Text(Doc("author"), t_.author);
+        Text(Doc("reservedText"), t_.reservedText);
         const std::pair<const char*, const std::string*> notes[] = {
             {"notesTheory", &t_.notesTheory}, {"notesProcedure", &t_.notesProcedure}, {"notesResults", &t_.notesResults}};
         for (const auto& [key, text] : notes) {
             if (!LooksLikeRtf(*text))
-                Problem(key, "las notas no son un documento RTF: deben empezar por \"{\\rtf\" y cerrar todas sus "
-                             "llaves (o nombrar un archivo .rtf junto al fuente).");
+                Problem(Doc(key), "las notas no son un documento RTF: deben empezar por \"{\\rtf\" y cerrar todas sus "
+                                  "llaves (o nombrar un archivo .rtf junto al fuente).");
             else
-                Text(key, *text);
+                Text(Doc(key), *text);
         }
-        Finite("createdOn.days", t_.createdOn.days, "la fecha");
+        Finite(Doc("createdOn.days"), t_.createdOn.days, "la fecha");
     }
 
-    std::vector<SourceProblem> Run()
+    std::vector<PracticeProblem> Run()
     {
         Texts();
         Reactions();
@@ -400,7 +424,7 @@ public:
 
 private:
     const PracticeTables& t_;
-    std::vector<SourceProblem> problems_;
+    std::vector<PracticeProblem> problems_;
 };
 
 } // namespace
@@ -467,9 +491,32 @@ bool LooksLikeRtf(std::string_view text)
            text.substr(i + 1).find_first_not_of(std::string_view("\0 \t\r\n", 5)) == std::string_view::npos;
 }
 
-std::vector<SourceProblem> CheckPracticeTemplate(const PracticeTables& practice)
+std::vector<PracticeProblem> CheckPracticeTemplate(const PracticeTables& practice)
 {
     return Checker(practice).Run();
+}
+
+std::optional<std::string> ReactionImbalance(const PracticeTables& practice, const CReacciones& reaction)
+{
+    const auto sides = CountSides(practice, reaction);
+    if (!sides || sides->first == sides->second)
+        return std::nullopt;
+    return Sides(sides->first, sides->second);
+}
+
+std::string PracticeProblem::Where() const
+{
+    static const char* const kTables[] = {"", "substances", "reagents", "reactions", "indicators"};
+    std::string out = kTables[int(section)];
+    if (record >= 0)
+        out += "[" + std::to_string(record) + "]";
+    if (line >= 0)
+        out += ".lines[" + std::to_string(line) + "]";
+    if (!field.empty())
+        out += (out.empty() ? "" : ".") + field;
+    if (slot >= 0)
+        out += "[" + std::to_string(slot) + "]";
+    return out;
 }
 
 } // namespace korvo
