@@ -91,10 +91,15 @@ PracticeCommandResult CKorvoApp::StartBuiltinPractice(int number)
         bytes = practiceResource(number);
     if (!bytes)
         return Failure("La práctica " + std::to_string(number) + " no está disponible.");
+    return StartPracticeBytes(*bytes);
+}
+
+PracticeCommandResult CKorvoApp::StartPracticeBytes(const std::vector<uint8_t>& bytes)
+{
     TempFileResult written;
     {
         BusyGuard busyScope(busy);
-        written = WritePrivateTempFile(tempRoot, "ttt.krv", *bytes);
+        written = WritePrivateTempFile(tempRoot, "ttt.krv", bytes);
     }
     if (!written.path)
         return Failure("No se pudo preparar la práctica. " + written.error);

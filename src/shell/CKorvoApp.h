@@ -56,6 +56,8 @@ public:
     // temporary folder and reads it as a template. Failing to write it is
     // reported; an older "ttt.krv" is never read in its place.
     PracticeCommandResult StartBuiltinPractice(int number);
+    // The same for a practice template given as its bytes (one made in the practice editor).
+    PracticeCommandResult StartPracticeBytes(const std::vector<uint8_t>& bytes);
 
     // "Abrir práctica": reads the saved bench at `path` and, only when the
     // whole file was read, replaces the practice tables and the bench with

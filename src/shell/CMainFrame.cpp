@@ -27,6 +27,7 @@
 #include "dialogs/CElegirPracticaDlg.h"
 #include "dialogs/CPropiedadesDlg.h"
 #include "dialogs/MaterialCommands.h"
+#include "editor/PracticeEditor.h"
 #include "equipment/CRecipiente.h"
 #include "equipment/InsertionPoint.h"
 #include "notes/CNotasView.h"
@@ -252,6 +253,8 @@ void CMainFrame::BuildMenus()
     file->addAction(Action(cmd::kStartPractice));
     file->addAction(Action(cmd::kOpenPractice));
     file->addAction(Action(cmd::kSavePractice));
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Editor de prácticas…"), this, [this] { OpenEditor(); });
     file->addSeparator();
     file->addAction(Action(cmd::kClearBench));
     file->addSeparator();
@@ -578,6 +581,40 @@ bool CMainFrame::StartPractice()
     return LoadPractice([&] { return app_.StartBuiltinPractice(*number); });
 }
 
+CPracticeEditor* CMainFrame::OpenEditor(const QString& path)
+{
+    if (!editor_) {
+        editor_ = std::make_unique<CPracticeEditor>();
+        editor_->tryPractice = [this](const std::vector<uint8_t>& bytes) { return TryPractice(bytes); };
+        editor_->showHelp = [this] {
+            if (!ShowHelpContents(editor_.get())) {
+                MessageBox(QString::fromUtf8(kHelpMissingMessage), QString(), MsgButtons::Ok, MsgIcon::Warning);
+                return;
+            }
+            if (HelpWindow* help = CurrentHelpWindow())
+                help->ShowPage(help->HomeUrl().resolved(QUrl(QStringLiteral("editor-practicas.html"))));
+        };
+    }
+    if (!path.isEmpty() && editor_->MaySaveChanges())
+        editor_->OpenFile(path);
+    editor_->show();
+    editor_->raise();
+    editor_->activateWindow();
+    return editor_.get();
+}
+
+bool CMainFrame::TryPractice(const std::vector<uint8_t>& bytes)
+{
+    if (!MaySaveChanges())
+        return false;
+    const bool started = LoadPractice([&] { return app_.StartPracticeBytes(bytes); });
+    if (started) {
+        raise();
+        activateWindow();
+    }
+    return started;
+}
+
 bool CMainFrame::OpenPractice()
 {
     if (!MaySaveChanges())
@@ -652,7 +689,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 {
     // Closing never loses the bench: cancelling, or a save that did not happen, keeps the
     // program open with the bench as it was. An unmodified bench closes without a question.
-    if (!MaySaveChanges()) {
+    // The practice editor closes first, with its own question.
+    if ((editor_ && editor_->isVisible() && !editor_->close()) || !MaySaveChanges()) {
         event->ignore();
         return;
     }

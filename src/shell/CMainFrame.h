@@ -25,6 +25,7 @@ namespace korvo {
 
 class CChildView;
 class CNotasView;
+class CPracticeEditor;
 class CEquipo;
 class CRecipiente;
 class CRecovery;
@@ -72,6 +73,14 @@ public:
     void ClearBench();
     // The insertion point at start-up: half the window's client area.
     void SetStartupInsertionPoint();
+
+    // "Editor de prácticas": shows the practice editor (one window for the whole run),
+    // on the practice template at `path` when one is given. The window is owned here.
+    CPracticeEditor* OpenEditor(const QString& path = {});
+    CPracticeEditor* Editor() const { return editor_.get(); }
+    // "Probar en el laboratorio": asks about unsaved bench work as opening a practice
+    // does, then starts the practice template `bytes`. True when it was started.
+    bool TryPractice(const std::vector<uint8_t>& bytes);
 
     // Before the bench is replaced or the window closes: when the bench is modified, asks
     // "¿Desea guardar sus cambios?". True when the command may go on (saved, or the user
@@ -142,6 +151,7 @@ private:
     // The answers to the pieces' questions, handed to the document while the window lives.
     std::unique_ptr<CShellUi> ui_;
     std::unique_ptr<CRecovery> recovery_;
+    std::unique_ptr<CPracticeEditor> editor_;
 };
 
 } // namespace korvo

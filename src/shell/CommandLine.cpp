@@ -37,6 +37,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                 line.showUsage = true;
             } else if (name.compare(QStringLiteral("version"), Qt::CaseInsensitive) == 0) {
                 line.showVersion = true;
+            } else if (arg == QStringLiteral("--editar")) {
+                line.editor = true;
             } else {
                 line.error = QStringLiteral("Opción desconocida: %1").arg(arg);
                 return line;
@@ -60,6 +62,7 @@ QString CommandLineUsage()
         "Abre el laboratorio virtual de química Korvo.\n"
         "\n"
         "  ARCHIVO                  una práctica guardada (.krs1) o una plantilla de práctica (.krv)\n"
+        "  --editar [ARCHIVO]       abrir el editor de prácticas (con una plantilla .krv)\n"
         "  -Embedding, -Automation  no mostrar la pantalla de presentación\n"
         "  -h, --help               mostrar esta ayuda\n"
         "  --version                mostrar la versión\n");

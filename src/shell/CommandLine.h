@@ -2,6 +2,7 @@
 // The laboratory's command line: `korvo [switches] [FILE]`.
 //   FILE                     a saved bench (.krs1) or a practice template (.krv) to open
 //   -Embedding, -Automation  no splash screen (also written /Embedding, /Automation)
+//   --editar [FILE]          the practice editor, on FILE (a practice template) when given
 //   -h, --help, /?           the usage text
 //   --version                the program's name and version
 
@@ -14,6 +15,7 @@ struct CommandLine {
     bool showSplash = true;
     bool showUsage = false;  // asked for the usage text
     bool showVersion = false;  // asked for the version
+    bool editor = false;     // --editar: the practice editor, on `file` when given
     QString file;            // empty: none
     QString error;           // Spanish; not empty when the line could not be understood
 };

@@ -78,8 +78,11 @@ int main(int argc, char** argv)
     // The bench is autosaved while it is modified; a bench left by a laboratory that did
     // not end is offered first, then the file of the command line is opened.
     frame.StartRecovery(korvo::CRecovery::DefaultFolder(), korvo::CRecovery::IntervalSetting());
-    QTimer::singleShot(0, &frame, [&frame, file = line.file] {
-        if (!frame.OfferRecovery() && !file.isEmpty())
+    QTimer::singleShot(0, &frame, [&frame, file = line.file, editor = line.editor] {
+        const bool recovered = frame.OfferRecovery();
+        if (editor)
+            frame.OpenEditor(file);
+        else if (!recovered && !file.isEmpty())
             frame.OpenFile(file);
     });
     // The document lets its pieces go before the practice they refer to.

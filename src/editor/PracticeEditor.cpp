@@ -1,0 +1,826 @@
+#include "editor/PracticeEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "dialogs/CElegirPracticaDlg.h"
+#include "editor/EditorDelegate.h"
+#include "editor/NotesPage.h"
+#include "editor/PracticeModels.h"
+#include "platform/MessageBox.h"
+#include "shell/PracticeResources.h"
+
+namespace korvo {
+
+namespace {
+
+enum Page { kGeneral, kSubstances, kReagents, kReactions, kIndicators, kNotesPage };
+
+const QString kFilter = QStringLiteral("Plantillas de práctica (*.krv)");
+const QString kProblemStyle = QStringLiteral("border: 2px solid #cc0000;");
+
+std::filesystem::path ToPath(const QString& path)
+{
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(path.toStdString());
+#endif
+}
+
+struct NotesMember {
+    std::string PracticeTables::*member;
+    const char* field;
+    const char* name;
+};
+const NotesMember kNotes[3] = {{&PracticeTables::notesTheory, "notesTheory", "Teoría"},
+                               {&PracticeTables::notesProcedure, "notesProcedure", "Procedimiento"},
+                               {&PracticeTables::notesResults, "notesResults", "Resultados"}};
+
+// The formula with its marks as HTML, for labels.
+QString FormulaHtml(const CComponentes& s)
+{
+    const std::vector<FormulaMark> marks = FormulaMarksOf(s);
+    QString out;
+    FormulaMark current = FormulaMark::Normal;
+    for (size_t i = 0; i < s.formula.size(); ++i) {
+        const FormulaMark m = i < marks.size() ? marks[i] : FormulaMark::Normal;
+        if (m != current) {
+            if (current != FormulaMark::Normal)
+                out += current == FormulaMark::Sub ? QStringLiteral("</sub>") : QStringLiteral("</sup>");
+            if (m != FormulaMark::Normal)
+                out += m == FormulaMark::Sub ? QStringLiteral("<sub>") : QStringLiteral("<sup>");
+            current = m;
+        }
+        out += QString::fromStdString(s.formula.substr(i, 1)).toHtmlEscaped();
+    }
+    if (current != FormulaMark::Normal)
+        out += current == FormulaMark::Sub ? QStringLiteral("</sub>") : QStringLiteral("</sup>");
+    return out;
+}
+
+// The colours of the current indicator across its range, with its two values below.
+class CIndicatorStrip : public QWidget {
+public:
+    explicit CIndicatorStrip(CPracticeDraft& draft, QWidget* parent) : QWidget(parent), draft_(draft)
+    {
+        setMinimumHeight(fontMetrics().height() * 3);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setAccessibleName(QStringLiteral("Vire del indicador"));
+    }
+    void SetIndicator(int row)
+    {
+        row_ = row;
+        update();
+    }
+    QSize sizeHint() const override { return {320, fontMetrics().height() * 3}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const auto& list = draft_.Tables().indicators;
+        if (row_ < 0 || row_ >= int(list.size()))
+            return;
+        const CIndicadores& ind = list[size_t(row_)];
+        const int text = fontMetrics().height();
+        const QRect bar(0, 0, width(), height() - text - 2);
+        PaintIndicatorStrip(p, bar, ind.lowValue, ind.lowColour, ind.highValue, ind.highColour);
+        // The range fills the middle three fifths of the strip.
+        p.setPen(palette().color(QPalette::WindowText));
+        const int x1 = width() / 5, x2 = width() * 4 / 5;
+        p.drawLine(x1, bar.bottom(), x1, bar.bottom() + 3);
+        p.drawLine(x2, bar.bottom(), x2, bar.bottom() + 3);
+        const QString variable = QString::fromStdString(ind.variable);
+        p.drawText(QRect(x1 - 60, bar.bottom() + 2, 120, text), Qt::AlignCenter,
+                   QStringLiteral("%1 %2").arg(variable, NumberText(ind.lowValue)));
+        p.drawText(QRect(x2 - 60, bar.bottom() + 2, 120, text), Qt::AlignCenter,
+                   QStringLiteral("%1 %2").arg(variable, NumberText(ind.highValue)));
+    }
+
+private:
+    CPracticeDraft& draft_;
+    int row_ = -1;
+};
+
+} // namespace
+
+CPracticeEditor::CPracticeEditor(QWidget* parent) : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    substances_ = NewSubstanceModel(draft_, this);
+    reagents_ = NewReagentModel(draft_, this);
+    lines_ = new CRecipeLineModel(draft_, this);
+    reactions_ = NewReactionModel(draft_, this);
+    indicators_ = NewIndicatorModel(draft_, this);
+
+    pages_ = new QTabWidget(this);
+    pages_->addTab(BuildGeneralPage(), QStringLiteral("&General"));
+    pages_->addTab(BuildTablePage(PracticeSection::Substances, substances_, QStringLiteral("sustancia")),
+                   QStringLiteral("&Sustancias"));
+    pages_->addTab(BuildReagentsPage(), QStringLiteral("&Reactivos"));
+    pages_->addTab(BuildTablePage(PracticeSection::Reactions, reactions_, QStringLiteral("reacción")),
+                   QStringLiteral("Rea&cciones"));
+    pages_->addTab(BuildTablePage(PracticeSection::Indicators, indicators_, QStringLiteral("indicador")),
+                   QStringLiteral("&Indicadores"));
+    pages_->addTab(BuildNotesPage(), QStringLiteral("&Notas"));
+
+    auto* bottom = new QWidget(this);
+    auto* bottomLayout = new QVBoxLayout(bottom);
+    bottomLayout->setContentsMargins(4, 0, 4, 4);
+    problemCount_ = new QLabel(bottom);
+    problems_ = new QListWidget(bottom);
+    problems_->setAccessibleName(QStringLiteral("Problemas"));
+    problemCount_->setBuddy(problems_);
+    bottomLayout->addWidget(problemCount_);
+    bottomLayout->addWidget(problems_);
+    connect(problems_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        GoToProblem(item->data(Qt::UserRole).toInt());
+    });
+    connect(problems_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        GoToProblem(item->data(Qt::UserRole).toInt());
+    });
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(pages_);
+    split->addWidget(bottom);
+    split->setStretchFactor(0, 4);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+    setCentralWidget(split);
+
+    BuildMenus();
+    connect(&draft_, &CPracticeDraft::changed, this, &CPracticeEditor::Refresh);
+    connect(&draft_, &CPracticeDraft::modifiedChanged, this, [this] { UpdateTitle(); });
+    connect(&draft_, &CPracticeDraft::pathChanged, this, [this] { UpdateTitle(); });
+    Refresh(true);
+    resize(1000, 700);
+}
+
+CPracticeEditor::~CPracticeEditor()
+{
+    // The pages show the draft until they are gone: they go first.
+    delete centralWidget();
+}
+
+QAction* CPracticeEditor::FindAction(const QString& objectName) const { return findChild<QAction*>(objectName); }
+
+void CPracticeEditor::BuildMenus()
+{
+    const auto make = [this](QMenu* menu, const char* key, const QString& text, const QKeySequence& shortcut,
+                             const std::function<void()>& run) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(key));
+        if (!shortcut.isEmpty())
+            a->setShortcut(shortcut);
+        connect(a, &QAction::triggered, this, run);
+        menu->addAction(a);
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    make(file, "new", QStringLiteral("&Nueva práctica"), QKeySequence::New, [this] {
+        if (MaySaveChanges())
+            draft_.New();
+    });
+    make(file, "open", QStringLiteral("&Abrir…"), QKeySequence::Open, [this] {
+        if (!MaySaveChanges())
+            return;
+        std::optional<QString> path;
+        if (chooseOpenPath)
+            path = chooseOpenPath();
+        else if (const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir práctica"), {}, kFilter);
+                 !chosen.isEmpty())
+            path = chosen;
+        if (path)
+            OpenFile(*path);
+    });
+    make(file, "builtin", QStringLiteral("Abrir práctica &incorporada…"), {}, [this] {
+        if (!MaySaveChanges())
+            return;
+        if (const std::optional<int> number = ChooseBuiltinPractice(this))
+            OpenBuiltin(*number);
+    });
+    file->addSeparator();
+    make(file, "save", QStringLiteral("&Guardar"), QKeySequence::Save, [this] { Save(); });
+    make(file, "saveAs", QStringLiteral("Guardar &como…"), QKeySequence::SaveAs, [this] { SaveAs(); });
+    file->addSeparator();
+    make(file, "try", QStringLiteral("&Probar en el laboratorio"), QKeySequence(Qt::Key_F5), [this] { TryInLaboratory(); });
+    file->addSeparator();
+    make(file, "close", QStringLiteral("&Cerrar"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edición"));
+    QAction* undo = draft_.History().createUndoAction(this, QStringLiteral("&Deshacer"));
+    undo->setObjectName(QStringLiteral("undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = draft_.History().createRedoAction(this, QStringLiteral("&Rehacer"));
+    redo->setObjectName(QStringLiteral("redo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addAction(undo);
+    edit->addAction(redo);
+    edit->addSeparator();
+    make(edit, "addRow", QStringLiteral("&Agregar fila"), QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { AddRow(); });
+    make(edit, "removeRow", QStringLiteral("&Quitar fila"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { RemoveRow(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Ay&uda"));
+    make(help, "help", QStringLiteral("&Editor de prácticas"), QKeySequence::HelpContents, [this] { ShowHelp(); });
+}
+
+QWidget* CPracticeEditor::BuildGeneralPage()
+{
+    auto* page = new QWidget(this);
+    auto* form = new QFormLayout(page);
+    title_ = new QLineEdit(page);
+    description_ = new QLineEdit(page);
+    author_ = new QLineEdit(page);
+    created_ = new QLabel(page);
+    speed_ = new QCheckBox(QStringLiteral("&Velocidad ajustable"), page);
+    properties_ = new QCheckBox(QStringLiteral("&Propiedades permitidas"), page);
+    speed_->setToolTip(QStringLiteral("El alumno puede cambiar la velocidad de la simulación."));
+    properties_->setToolTip(QStringLiteral("El alumno puede ver las propiedades de lo que hay en los recipientes."));
+    form->addRow(QStringLiteral("&Título:"), title_);
+    form->addRow(QStringLiteral("&Descripción:"), description_);
+    form->addRow(QStringLiteral("A&utor:"), author_);
+    form->addRow(QStringLiteral("Fecha de creación:"), created_);
+    form->addRow(QString(), speed_);
+    form->addRow(QString(), properties_);
+    const auto text = [this](QLineEdit* edit, std::string PracticeTables::*member, const QString& name) {
+        connect(edit, &QLineEdit::textEdited, this, [this, member, name](const QString& value) {
+            draft_.Change(QStringLiteral("Escribir %1").arg(name),
+                          [&](PracticeTables& t) { t.*member = value.toStdString(); }, name);
+        });
+    };
+    text(title_, &PracticeTables::title, QStringLiteral("el título"));
+    text(description_, &PracticeTables::description, QStringLiteral("la descripción"));
+    text(author_, &PracticeTables::author, QStringLiteral("el autor"));
+    const auto flag = [this](QCheckBox* box, int32_t PracticeTables::*member) {
+        connect(box, &QCheckBox::toggled, this, [this, box, member](bool on) {
+            draft_.Change(box->text().remove(QLatin1Char('&')), [&](PracticeTables& t) { t.*member = on ? 1 : 0; });
+        });
+    };
+    flag(speed_, &PracticeTables::speedAdjustable);
+    flag(properties_, &PracticeTables::propertiesAllowed);
+    return page;
+}
+
+QTableView* CPracticeEditor::NewTable(CDraftTableModel* model)
+{
+    auto* view = new QTableView(this);
+    view->setModel(model);
+    view->setItemDelegate(new CEditorDelegate(view));
+    view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    view->setTabKeyNavigation(false);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->setWordWrap(false);
+    // Rows that came or went reset the model: the cell that was current stays current.
+    auto keptRow = std::make_shared<std::pair<int, int>>(-1, -1);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, view, [view, keptRow] {
+        *keptRow = {view->currentIndex().row(), view->currentIndex().column()};
+    });
+    connect(model, &QAbstractItemModel::modelReset, view, [view, model, keptRow] {
+        const int rows = model->rowCount();
+        if (keptRow->first >= 0 && rows > 0)
+            view->setCurrentIndex(model->index(std::min(keptRow->first, rows - 1), std::max(0, keptRow->second)));
+        view->resizeColumnsToContents();
+    });
+    view->resizeColumnsToContents();
+    return view;
+}
+
+QWidget* CPracticeEditor::BuildTablePage(PracticeSection section, CDraftTableModel* model, const QString& what)
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    auto* buttons = new QHBoxLayout;
+    auto* add = new QPushButton(QStringLiteral("A&gregar %1").arg(what), page);
+    auto* remove = new QPushButton(QStringLiteral("&Quitar %1").arg(what), page);
+    buttons->addWidget(add);
+    buttons->addWidget(remove);
+    buttons->addStretch(1);
+    QTableView* view = NewTable(model);
+    layout->addLayout(buttons);
+    layout->addWidget(view, 1);
+    connect(add, &QPushButton::clicked, this, [this] { AddRow(); });
+    connect(remove, &QPushButton::clicked, this, [this] { RemoveRow(); });
+    const auto updateRemove = [view, model, remove] {
+        const QModelIndex current = view->currentIndex();
+        remove->setEnabled(current.isValid() && model->Removable(current.row()));
+    };
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, remove, updateRemove);
+    connect(model, &QAbstractItemModel::modelReset, remove, updateRemove);
+    updateRemove();
+    switch (section) {
+    case PracticeSection::Substances:
+        substancesView_ = view;
+        view->setToolTip(QStringLiteral("El agua y el oxígeno molecular empiezan toda práctica y no se pueden quitar."));
+        break;
+    case PracticeSection::Reactions: {
+        reactionsView_ = view;
+        balance_ = new QLabel(page);
+        balance_->setTextFormat(Qt::RichText);
+        balance_->setWordWrap(true);
+        layout->addWidget(balance_);
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ShowReaction(); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { ShowReaction(); });
+        break;
+    }
+    case PracticeSection::Indicators: {
+        indicatorsView_ = view;
+        auto* strip = new CIndicatorStrip(draft_, page);
+        strip_ = strip;
+        layout->addWidget(strip);
+        const auto follow = [view, strip] { strip->SetIndicator(view->currentIndex().row()); };
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, strip, follow);
+        connect(model, &QAbstractItemModel::modelReset, strip, follow);
+        connect(model, &QAbstractItemModel::dataChanged, strip, [strip] { strip->update(); });
+        break;
+    }
+    default:
+        break;
+    }
+    return page;
+}
+
+QWidget* CPracticeEditor::BuildReagentsPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QHBoxLayout(page);
+    auto* left = new QGroupBox(QStringLiteral("Frascos de reactivo"), page);
+    auto* right = new QGroupBox(QStringLiteral("Receta del reactivo elegido"), page);
+    auto* leftLayout = new QVBoxLayout(left);
+    auto* rightLayout = new QVBoxLayout(right);
+    reagentsView_ = NewTable(reagents_);
+    linesView_ = NewTable(lines_);
+    auto* addReagent = new QPushButton(QStringLiteral("A&gregar reactivo"), left);
+    auto* removeReagent = new QPushButton(QStringLiteral("&Quitar reactivo"), left);
+    auto* addLine = new QPushButton(QStringLiteral("Agregar &línea"), right);
+    auto* removeLine = new QPushButton(QStringLiteral("Quitar lí&nea"), right);
+    auto* leftButtons = new QHBoxLayout;
+    leftButtons->addWidget(addReagent);
+    leftButtons->addWidget(removeReagent);
+    leftButtons->addStretch(1);
+    auto* rightButtons = new QHBoxLayout;
+    rightButtons->addWidget(addLine);
+    rightButtons->addWidget(removeLine);
+    rightButtons->addStretch(1);
+    leftLayout->addLayout(leftButtons);
+    leftLayout->addWidget(reagentsView_, 1);
+    rightLayout->addLayout(rightButtons);
+    rightLayout->addWidget(linesView_, 1);
+    layout->addWidget(left, 3);
+    layout->addWidget(right, 2);
+    connect(addReagent, &QPushButton::clicked, this, [this] {
+        reagentsView_->setFocus();
+        AddRow();
+    });
+    connect(removeReagent, &QPushButton::clicked, this, [this] {
+        reagentsView_->setFocus();
+        RemoveRow();
+    });
+    connect(addLine, &QPushButton::clicked, this, [this] {
+        linesView_->setFocus();
+        AddRow();
+    });
+    connect(removeLine, &QPushButton::clicked, this, [this] {
+        linesView_->setFocus();
+        RemoveRow();
+    });
+    const auto follow = [this] {
+        const int row = reagentsView_->currentIndex().row();
+        if (lines_->Reagent() != row)
+            lines_->SetReagent(row);
+    };
+    connect(reagentsView_->selectionModel(), &QItemSelectionModel::currentChanged, this, follow);
+    connect(reagents_, &QAbstractItemModel::modelReset, this, follow);
+    const auto enable = [this, addLine, removeLine, removeReagent] {
+        addLine->setEnabled(lines_->Reagent() >= 0);
+        removeLine->setEnabled(linesView_->currentIndex().isValid());
+        removeReagent->setEnabled(reagentsView_->currentIndex().isValid());
+    };
+    connect(lines_, &QAbstractItemModel::modelReset, this, enable);
+    connect(linesView_->selectionModel(), &QItemSelectionModel::currentChanged, this, enable);
+    connect(reagentsView_->selectionModel(), &QItemSelectionModel::currentChanged, this, enable);
+    enable();
+    return page;
+}
+
+QWidget* CPracticeEditor::BuildNotesPage()
+{
+    notesTabs_ = new QTabWidget(this);
+    notesTabs_->setTabPosition(QTabWidget::South);
+    for (int i = 0; i < 3; ++i) {
+        notes_[i] = new CNotesPage(draft_, kNotes[i].member, QString::fromUtf8(kNotes[i].name), notesTabs_);
+        notesTabs_->addTab(notes_[i], QString::fromUtf8(kNotes[i].name));
+    }
+    return notesTabs_;
+}
+
+QTableView* CPracticeEditor::Table(PracticeSection section) const
+{
+    switch (section) {
+    case PracticeSection::Substances: return substancesView_;
+    case PracticeSection::Reagents: return reagentsView_;
+    case PracticeSection::Reactions: return reactionsView_;
+    case PracticeSection::Indicators: return indicatorsView_;
+    default: return nullptr;
+    }
+}
+
+CDraftTableModel* CPracticeEditor::Model(PracticeSection section) const
+{
+    switch (section) {
+    case PracticeSection::Substances: return substances_;
+    case PracticeSection::Reagents: return reagents_;
+    case PracticeSection::Reactions: return reactions_;
+    case PracticeSection::Indicators: return indicators_;
+    default: return nullptr;
+    }
+}
+
+QTableView* CPracticeEditor::CurrentTable() const
+{
+    switch (pages_->currentIndex()) {
+    case kSubstances: return substancesView_;
+    case kReagents: return linesView_->hasFocus() || (focusWidget() && linesView_->isAncestorOf(focusWidget()))
+                               ? linesView_
+                               : reagentsView_;
+    case kReactions: return reactionsView_;
+    case kIndicators: return indicatorsView_;
+    default: return nullptr;
+    }
+}
+
+void CPracticeEditor::AddRow()
+{
+    QTableView* view = CurrentTable();
+    if (!view)
+        return;
+    auto* model = static_cast<CDraftTableModel*>(view->model());
+    const int row = model->AddRow(view->currentIndex().row());
+    if (row < 0)
+        return;
+    view->setCurrentIndex(model->index(row, 0));
+    view->setFocus();
+}
+
+void CPracticeEditor::RemoveRow()
+{
+    QTableView* view = CurrentTable();
+    if (!view || !view->currentIndex().isValid())
+        return;
+    auto* model = static_cast<CDraftTableModel*>(view->model());
+    const QModelIndex current = view->currentIndex();
+    model->RemoveRow(current.row());
+    const int rows = model->rowCount();
+    if (rows > 0)
+        view->setCurrentIndex(model->index(std::min(current.row(), rows - 1), current.column()));
+    view->setFocus();
+}
+
+void CPracticeEditor::Refresh(bool)
+{
+    ShowGeneral();
+    ShowProblems();
+    ShowReaction();
+    if (strip_)
+        strip_->update();
+    UpdateTitle();
+}
+
+void CPracticeEditor::ShowGeneral()
+{
+    const PracticeTables& t = draft_.Tables();
+    const auto show = [this](QLineEdit* edit, const std::string& value, const char* field) {
+        const QString text = QString::fromStdString(value);
+        if (edit->text() != text)
+            edit->setText(text);
+        QStringList messages;
+        for (const PracticeProblem* p : draft_.ProblemsAt(PracticeSection::Document, -1, -1, field))
+            messages << QString::fromStdString(p->message);
+        edit->setStyleSheet(messages.isEmpty() ? QString() : kProblemStyle);
+        edit->setToolTip(messages.join(QLatin1Char('\n')));
+    };
+    show(title_, t.title, "title");
+    show(description_, t.description, "description");
+    show(author_, t.author, "author");
+    const QSignalBlocker b1(speed_), b2(properties_);
+    speed_->setChecked(t.speedAdjustable != 0);
+    properties_->setChecked(t.propertiesAllowed != 0);
+    // Days since 1899-12-30, shown as a date.
+    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
+    created_->setText(epoch.addSecs(qint64(t.createdOn.days * 86400.0)).toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    for (int i = 0; i < 3; ++i) {
+        const bool bad = !draft_.ProblemsAt(PracticeSection::Document, -1, -1, kNotes[i].field).empty();
+        notesTabs_->setTabText(i, QString::fromUtf8(kNotes[i].name) + (bad ? QStringLiteral(" (!)") : QString()));
+    }
+}
+
+void CPracticeEditor::ShowProblems()
+{
+    const auto& list = draft_.Problems();
+    const int keep = problems_->currentRow();
+    problems_->clear();
+    const PracticeTables& t = draft_.Tables();
+    static const char* const kPages[] = {"General", "Sustancias", "Reactivos", "Reacciones", "Indicadores"};
+    for (size_t i = 0; i < list.size(); ++i) {
+        const PracticeProblem& p = list[i];
+        QString place = QString::fromLatin1(kPages[int(p.section)]);
+        if (p.record >= 0) {
+            QString name;
+            switch (p.section) {
+            case PracticeSection::Substances:
+                if (p.record < int(t.components.size()))
+                    name = QString::fromStdString(t.components[size_t(p.record)].formula);
+                break;
+            case PracticeSection::Reagents:
+                if (p.record < int(t.reagents.size()))
+                    name = QString::fromStdString(t.reagents[size_t(p.record)].name);
+                break;
+            case PracticeSection::Reactions:
+                if (p.record < int(t.reactions.size()))
+                    name = QString::fromStdString(t.reactions[size_t(p.record)].name);
+                break;
+            case PracticeSection::Indicators:
+                if (p.record < int(t.indicators.size()))
+                    name = QString::fromStdString(t.indicators[size_t(p.record)].name);
+                break;
+            default: break;
+            }
+            place += QStringLiteral(", fila %1").arg(p.record + 1);
+            if (!name.isEmpty())
+                place += QStringLiteral(" («%1»)").arg(name);
+        }
+        if (p.line >= 0)
+            place += QStringLiteral(", línea %1").arg(p.line + 1);
+        QString column;
+        if (p.section == PracticeSection::Document) {
+            static const std::pair<const char*, const char*> kFields[] = {
+                {"title", "Título"}, {"description", "Descripción"}, {"author", "Autor"},
+                {"notesTheory", "Notas: Teoría"}, {"notesProcedure", "Notas: Procedimiento"},
+                {"notesResults", "Notas: Resultados"}, {"createdOn.days", "Fecha de creación"},
+                {"reservedText", "Texto reservado"}};
+            for (const auto& [field, label] : kFields)
+                if (p.field == field)
+                    column = QString::fromUtf8(label);
+        } else if (const CDraftTableModel* model = p.line >= 0 ? lines_ : Model(p.section)) {
+            const int c = model->ColumnOf(p.field, p.slot);
+            if (c >= 0 && !p.field.empty())
+                column = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
+        if (!column.isEmpty())
+            place += QStringLiteral(", ") + column;
+        auto* item = new QListWidgetItem(QStringLiteral("%1: %2").arg(place, QString::fromStdString(p.message)));
+        item->setData(Qt::UserRole, int(i));
+        item->setForeground(QColor(170, 0, 0));
+        problems_->addItem(item);
+    }
+    problemCount_->setText(list.empty() ? QStringLiteral("&Problemas: ninguno. La práctica se puede guardar y probar.")
+                                        : QStringLiteral("&Problemas (%1):").arg(list.size()));
+    if (keep >= 0 && keep < problems_->count())
+        problems_->setCurrentRow(keep);
+}
+
+void CPracticeEditor::ShowReaction()
+{
+    if (!balance_)
+        return;
+    const PracticeTables& t = draft_.Tables();
+    const int row = reactionsView_->currentIndex().row();
+    if (row < 0 || row >= int(t.reactions.size())) {
+        balance_->setText(t.reactions.empty() ? QStringLiteral("No hay reacciones.")
+                                              : QStringLiteral("Elija una reacción para ver su ecuación."));
+        return;
+    }
+    const CReacciones& x = t.reactions[size_t(row)];
+    const auto side = [&](const std::array<int32_t, 3>& ids, const std::array<int32_t, 3>& coefs) {
+        QStringList terms;
+        for (size_t i = 0; i < 3; ++i) {
+            if (ids[i] == 0)
+                continue;
+            const CComponentes* s = t.Substance(t.FindSubstance(ids[i]));
+            const QString formula = s ? FormulaHtml(*s) : QStringLiteral("?");
+            terms << (coefs[i] > 1 ? QString::number(coefs[i]) + QLatin1Char(' ') : QString()) + formula;
+        }
+        return terms.join(QStringLiteral(" + "));
+    };
+    const auto imbalance = ReactionImbalance(t, x);
+    const QString verdict =
+        imbalance ? QStringLiteral("<span style='color:#aa0000'>No está balanceada: %1.</span>")
+                        .arg(QString::fromStdString(*imbalance).toHtmlEscaped())
+                  : QStringLiteral("<span style='color:#006600'>Balanceada.</span>");
+    balance_->setText(QStringLiteral("<b>%1</b> &nbsp; %2 &rarr; %3 &nbsp; %4")
+                          .arg(QString::fromStdString(x.name).toHtmlEscaped(), side(x.reactant, x.reactantCoef),
+                               side(x.product, x.productCoef), verdict));
+}
+
+void CPracticeEditor::UpdateTitle()
+{
+    const QString name = draft_.Path().isEmpty() ? QStringLiteral("Práctica nueva")
+                                                 : QFileInfo(draft_.Path()).fileName();
+    setWindowTitle(QStringLiteral("Editor de prácticas - %1[*]").arg(name));
+    setWindowModified(draft_.IsModified());
+}
+
+void CPracticeEditor::GoToProblem(int index)
+{
+    const auto& list = draft_.Problems();
+    if (index < 0 || index >= int(list.size()))
+        return;
+    const PracticeProblem& p = list[size_t(index)];
+    if (p.section == PracticeSection::Document) {
+        for (int i = 0; i < 3; ++i) {
+            if (p.field == kNotes[i].field) {
+                pages_->setCurrentIndex(kNotesPage);
+                notesTabs_->setCurrentIndex(i);
+                notes_[i]->setFocus();
+                return;
+            }
+        }
+        pages_->setCurrentIndex(kGeneral);
+        QLineEdit* edit = p.field == "description" ? description_ : p.field == "author" ? author_ : title_;
+        edit->setFocus();
+        return;
+    }
+    const int page = p.section == PracticeSection::Substances  ? kSubstances
+                     : p.section == PracticeSection::Reagents  ? kReagents
+                     : p.section == PracticeSection::Reactions ? kReactions
+                                                               : kIndicators;
+    pages_->setCurrentIndex(page);
+    QTableView* view = Table(p.section);
+    CDraftTableModel* model = Model(p.section);
+    if (p.record < 0) {
+        view->setFocus();
+        return;
+    }
+    int column = std::max(0, model->ColumnOf(p.field, p.slot));
+    if (p.line >= 0) {
+        view->setCurrentIndex(model->index(p.record, 0));
+        lines_->SetReagent(p.record);
+        view = linesView_;
+        model = lines_;
+        column = std::max(0, lines_->ColumnOf(p.field, p.slot));
+        view->setCurrentIndex(model->index(p.line, column));
+    } else {
+        if (p.field == "lines") {
+            view->setCurrentIndex(model->index(p.record, 0));
+            linesView_->setFocus();
+            return;
+        }
+        view->setCurrentIndex(model->index(p.record, column));
+    }
+    view->scrollTo(view->currentIndex());
+    view->setFocus();
+}
+
+bool CPracticeEditor::RefuseWithProblems(const QString& what)
+{
+    const auto& list = draft_.Problems();
+    if (list.empty())
+        return false;
+    QStringList lines;
+    for (int i = 0; i < problems_->count() && i < 10; ++i)
+        lines << QStringLiteral("• ") + problems_->item(i)->text();
+    if (problems_->count() > 10)
+        lines << QStringLiteral("… y %1 más.").arg(problems_->count() - 10);
+    MessageBox(QStringLiteral("No se puede %1: la práctica tiene %2 %3.\n\n%4")
+                   .arg(what)
+                   .arg(list.size())
+                   .arg(list.size() == 1 ? QStringLiteral("problema") : QStringLiteral("problemas"))
+                   .arg(lines.join(QLatin1Char('\n'))),
+               QStringLiteral("Editor de prácticas"), MsgButtons::Ok, MsgIcon::Warning);
+    problems_->setCurrentRow(0);
+    GoToProblem(0);
+    return true;
+}
+
+bool CPracticeEditor::OpenFile(const QString& path)
+{
+    if (auto error = draft_.Open(ToPath(path))) {
+        MessageBox(QString::fromStdString(*error), QStringLiteral("Editor de prácticas"), MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool CPracticeEditor::OpenBuiltin(int number)
+{
+    const std::optional<std::vector<uint8_t>> bytes = LoadPracticeResource(number);
+    std::optional<std::string> error;
+    if (!bytes)
+        error = "La práctica " + std::to_string(number) + " no está disponible.";
+    else
+        error = draft_.OpenBytes(*bytes);
+    if (error) {
+        MessageBox(QString::fromStdString(*error), QStringLiteral("Editor de prácticas"), MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool CPracticeEditor::Save()
+{
+    if (draft_.Path().isEmpty())
+        return SaveAs();
+    if (RefuseWithProblems(QStringLiteral("guardar")))
+        return false;
+    if (auto error = draft_.Save(ToPath(draft_.Path()))) {
+        MessageBox(QString::fromStdString(*error), QStringLiteral("Editor de prácticas"), MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool CPracticeEditor::SaveAs()
+{
+    if (RefuseWithProblems(QStringLiteral("guardar")))
+        return false;
+    std::optional<QString> path;
+    if (chooseSavePath) {
+        path = chooseSavePath();
+    } else {
+        QFileDialog dialog(this, QStringLiteral("Guardar práctica"), draft_.Path(), kFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("krv"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().front();
+    }
+    if (!path)
+        return false;
+    if (auto error = draft_.Save(ToPath(*path))) {
+        MessageBox(QString::fromStdString(*error), QStringLiteral("Editor de prácticas"), MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool CPracticeEditor::TryInLaboratory()
+{
+    if (RefuseWithProblems(QStringLiteral("probar la práctica")))
+        return false;
+    return tryPractice && tryPractice(draft_.Bytes());
+}
+
+bool CPracticeEditor::MaySaveChanges()
+{
+    if (!draft_.IsModified())
+        return true;
+    const MsgAnswer answer = MessageBox(QStringLiteral("¿Desea guardar los cambios de la práctica?"),
+                                        QStringLiteral("Editor de prácticas"), MsgButtons::YesNoCancel,
+                                        MsgIcon::Question);
+    if (answer == MsgAnswer::Cancel)
+        return false;
+    return answer == MsgAnswer::No || Save();
+}
+
+void CPracticeEditor::closeEvent(QCloseEvent* event)
+{
+    if (MaySaveChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CPracticeEditor::keyPressEvent(QKeyEvent* event)
+{
+    // Escape that no field took closes the window, as it closes the laboratory's dialogs.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void CPracticeEditor::ShowHelp()
+{
+    if (showHelp)
+        showHelp();
+}
+
+} // namespace korvo
