@@ -138,7 +138,7 @@ CPracticeEditor::CPracticeEditor(QWidget* parent) : QMainWindow(parent)
     indicators_ = NewIndicatorModel(draft_, this);
 
     pages_ = new QTabWidget(this);
-    pages_->addTab(BuildGeneralPage(), QStringLiteral("&General"));
+    pages_->addTab(BuildGeneralPage(), QStringLiteral("Genera&l"));
     pages_->addTab(BuildTablePage(PracticeSection::Substances, substances_, QStringLiteral("sustancia")),
                    QStringLiteral("&Sustancias"));
     pages_->addTab(BuildReagentsPage(), QStringLiteral("&Reactivos"));
@@ -245,7 +245,7 @@ void CPracticeEditor::BuildMenus()
     make(edit, "removeRow", QStringLiteral("&Quitar fila"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { RemoveRow(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Ay&uda"));
-    make(help, "help", QStringLiteral("&Editor de prácticas"), QKeySequence::HelpContents, [this] { ShowHelp(); });
+    make(help, "help", QStringLiteral("&Editor de prácticas"), {}, [this] { ShowHelp(); });
 }
 
 QWidget* CPracticeEditor::BuildGeneralPage()
@@ -262,7 +262,7 @@ QWidget* CPracticeEditor::BuildGeneralPage()
     properties_->setToolTip(QStringLiteral("El alumno puede ver las propiedades de lo que hay en los recipientes."));
     form->addRow(QStringLiteral("&Título:"), title_);
     form->addRow(QStringLiteral("&Descripción:"), description_);
-    form->addRow(QStringLiteral("A&utor:"), author_);
+    form->addRow(QStringLiteral("Aut&or:"), author_);
     form->addRow(QStringLiteral("Fecha de creación:"), created_);
     form->addRow(QString(), speed_);
     form->addRow(QString(), properties_);
@@ -306,10 +306,11 @@ QTableView* CPracticeEditor::NewTable(CDraftTableModel* model)
     });
     connect(model, &QAbstractItemModel::modelReset, view, [view, model, keptRow] {
         const int rows = model->rowCount();
-        if (keptRow->first >= 0 && rows > 0)
-            view->setCurrentIndex(model->index(std::min(keptRow->first, rows - 1), std::max(0, keptRow->second)));
+        if (rows > 0)
+            view->setCurrentIndex(model->index(std::clamp(keptRow->first, 0, rows - 1), std::max(0, keptRow->second)));
         view->resizeColumnsToContents();
     });
+    connect(model, &QAbstractItemModel::dataChanged, view, [view] { view->resizeColumnsToContents(); });
     view->resizeColumnsToContents();
     return view;
 }
@@ -380,8 +381,8 @@ QWidget* CPracticeEditor::BuildReagentsPage()
     linesView_ = NewTable(lines_);
     auto* addReagent = new QPushButton(QStringLiteral("A&gregar reactivo"), left);
     auto* removeReagent = new QPushButton(QStringLiteral("&Quitar reactivo"), left);
-    auto* addLine = new QPushButton(QStringLiteral("Agregar &línea"), right);
-    auto* removeLine = new QPushButton(QStringLiteral("Quitar lí&nea"), right);
+    auto* addLine = new QPushButton(QStringLiteral("Agregar &fila"), right);
+    auto* removeLine = new QPushButton(QStringLiteral("&Borrar fila"), right);
     auto* leftButtons = new QHBoxLayout;
     leftButtons->addWidget(addReagent);
     leftButtons->addWidget(removeReagent);
@@ -601,8 +602,8 @@ void CPracticeEditor::ShowProblems()
         item->setForeground(QColor(170, 0, 0));
         problems_->addItem(item);
     }
-    problemCount_->setText(list.empty() ? QStringLiteral("&Problemas: ninguno. La práctica se puede guardar y probar.")
-                                        : QStringLiteral("&Problemas (%1):").arg(list.size()));
+    problemCount_->setText(list.empty() ? QStringLiteral("Proble&mas: ninguno. La práctica se puede guardar y probar.")
+                                        : QStringLiteral("Proble&mas (%1):").arg(list.size()));
     if (keep >= 0 && keep < problems_->count())
         problems_->setCurrentRow(keep);
 }

@@ -115,6 +115,7 @@ const ExpectedPage kPages[] = {
     {"Simulaciones", "Titulación ácido-base", "practica-titulacion.html", "Titulación ácido-base"},
     {"Simulaciones", "Calor específico", "practica-calor-especifico.html", "Calor específico"},
     {"Simulaciones", "Crear prácticas", "crear-practicas.html", "korvo-practice"},
+    {"Simulaciones", "Editor de prácticas", "editor-practicas.html", "Probar en el laboratorio"},
 };
 
 // All entries below `parent`, depth first: (title, url).

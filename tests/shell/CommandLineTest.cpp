@@ -37,6 +37,14 @@ TEST(CommandLine, SwitchesAndFile)
         EXPECT_EQ(line.showUsage, c.usage) << c.args.join(' ').toStdString();
     }
     EXPECT_TRUE(CommandLineUsage().startsWith(QStringLiteral("Uso: korvo")));
+    // The practice editor, with or without a practice to open in it.
+    EXPECT_TRUE(ParseCommandLine({"--editar"}).editor);
+    EXPECT_TRUE(ParseCommandLine({"--editar"}).file.isEmpty());
+    const CommandLine edit = ParseCommandLine({"--editar", "mi-practica.krv"});
+    EXPECT_TRUE(edit.editor && edit.error.isEmpty());
+    EXPECT_EQ(edit.file, QStringLiteral("mi-practica.krv"));
+    EXPECT_FALSE(ParseCommandLine({"mesa.krs1"}).editor);
+    EXPECT_TRUE(CommandLineUsage().contains(QStringLiteral("--editar")));
 }
 
 } // namespace

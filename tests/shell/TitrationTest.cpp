@@ -5,6 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableView>
 #include <QPushButton>
 #include <QSlider>
 
@@ -23,6 +26,8 @@
 #include "model/CIndicadores.h"
 #include "shell/MainFrameFixture.h"
 #include "shell/Titration.h"
+#include "editor/PracticeEditor.h"
+#include "editor/PracticeModels.h"
 
 namespace korvo::test {
 namespace {
@@ -718,6 +723,173 @@ TEST_F(TitrationTest, AWeakAcidsEquivalencePointIsBasic)
     EXPECT_NEAR(pHAt(25.0), 8.72, 0.1);
     EXPECT_GT(pHAt(26.0), 11);
     EXPECT_NEAR(turnedAt, 25.0, 2 * kDropVolume + 1e-9);
+}
+
+// ------------------------------------------------------- a practice from the editor
+
+// Ammonia titrated with hydrochloric acid and methyl red, made in the practice editor's
+// tables as a teacher fills them.
+void MakeWeakBasePractice(CPracticeEditor& editor)
+{
+    using Row = std::vector<std::pair<std::string, QVariant>>;
+    CPracticeDraft& draft = editor.Draft();
+    draft.New();
+    editor.TitleEdit()->setText(QStringLiteral("Titulación de una base débil"));
+    emit editor.TitleEdit()->textEdited(editor.TitleEdit()->text());
+    const auto fill = [](CDraftTableModel& model, int row, const Row& values) {
+        for (const auto& [field, value] : values) {
+            const int column = model.ColumnOf(field, -1);
+            ASSERT_GE(column, 0) << field;
+            EXPECT_TRUE(model.setData(model.index(row, column), value, Qt::EditRole)) << field;
+        }
+    };
+    CDraftTableModel& substances = *editor.Model(PracticeSection::Substances);
+    const Row newSubstances[] = {
+        {{"id", 3}, {"name", "Acido clorhidrico"}, {"formula", "HCl"}, {"molarMass", "36.46094"},
+         {"density", "1.268"}, {"roomState", 2}, {"dissociationK", "-1"}, {"meltingPoint", "-111"},
+         {"boilingPoint", "-85"}, {"cation", "H+"}, {"cationCount", 1}, {"cationCharge", 1}, {"anion", "Cl-"},
+         {"anionCount", 1}, {"anionCharge", -1}, {"solubility1", "82.3"}, {"solubility2", "56.1"},
+         {"solubilityTemp2", "60"}},
+        {{"id", 30}, {"name", "Hidroxido de amonio"}, {"formula", "NH4OH"}, {"molarMass", "35.04584"},
+         {"density", "0.88"}, {"roomState", 1}, {"dissociationK", "1.8e-5"}, {"meltingPoint", "-57.5"},
+         {"boilingPoint", "37.7"}, {"cation", "NH4+"}, {"cationCount", 1}, {"cationCharge", 1}, {"anion", "OH-"},
+         {"anionCount", 1}, {"anionCharge", -1}, {"solubility1", "100"}, {"solubility2", "100"}},
+        {{"id", 31}, {"name", "Cloruro de amonio"}, {"formula", "NH4Cl"}, {"molarMass", "53.49146"},
+         {"density", "1.527"}, {"specificHeat", "0.36"}, {"roomState", 0}, {"dissociationK", "-1"},
+         {"meltingPoint", "338"}, {"boilingPoint", "520"}, {"cation", "NH4+"}, {"cationCount", 1},
+         {"cationCharge", 1}, {"anion", "Cl-"}, {"anionCount", 1}, {"anionCharge", -1}, {"solubility1", "29.7"},
+         {"solubility2", "75.8"}, {"texture", 1}},
+    };
+    for (const Row& row : newSubstances)
+        fill(substances, substances.AddRow(-1), row);
+
+    CDraftTableModel& reagents = *editor.Model(PracticeSection::Reagents);
+    CRecipeLineModel& lines = *editor.LinesModel();
+    const std::pair<const char*, int> bottles[] = {{"Amoníaco 0.1 Molar", 30}, {"Ácido clorhídrico 0.1 Molar", 3}};
+    for (const auto& [name, id] : bottles) {
+        const int r = reagents.AddRow(-1);
+        fill(reagents, r, {{"name", QString::fromUtf8(name)}});
+        editor.Table(PracticeSection::Reagents)->setCurrentIndex(reagents.index(r, 0));
+        fill(lines, lines.AddRow(-1), {{"component", 1}, {"moles", "55.50843506179199"}});
+        fill(lines, lines.AddRow(-1), {{"component", id}, {"moles", "0.1"}});
+    }
+
+    CDraftTableModel& reactions = *editor.Model(PracticeSection::Reactions);
+    const int x = reactions.AddRow(-1);
+    fill(reactions, x, {{"name", "Neutralización NH4OH y HCl"}, {"heat", "12.3"}});
+    const int sides[2][2][2] = {{{30, 3}, {kSelectorLiquid, kSelectorIonised}},
+                                {{31, 1}, {kSelectorIonised, kSelectorLiquid}}};
+    for (int side = 0; side < 2; ++side) {
+        const std::string key = side == 0 ? "reactant" : "product";
+        for (int slot = 0; slot < 2; ++slot) {
+            reactions.setData(reactions.index(x, reactions.ColumnOf(key, slot)), sides[side][0][slot], Qt::EditRole);
+            reactions.setData(reactions.index(x, reactions.ColumnOf(key + "Phase", slot)), sides[side][1][slot],
+                              Qt::EditRole);
+        }
+    }
+    CDraftTableModel& indicators = *editor.Model(PracticeSection::Indicators);
+    fill(indicators, indicators.AddRow(-1),
+         {{"name", "Rojo de metilo"}, {"lowValue", "4.4"}, {"lowColour", 0x0000FF}, {"highValue", "6.2"},
+          {"highColour", 0x00FFFF}});
+}
+
+// A practice made from nothing in the editor and tried on the bench: its reagent is offered
+// by "Agregar reactivo", its indicator colours the liquid, and its titration curve has the
+// equivalence point of a weak base, below pH 7.
+TEST_F(TitrationTest, AWeakBaseMadeInTheEditorIsTriedOnTheBench)
+{
+    CPracticeEditor* editor = frame->OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    MakeWeakBasePractice(*editor);
+    ASSERT_TRUE(editor->Draft().Problems().empty())
+        << editor->Draft().Problems().front().Where() << ": " << editor->Draft().Problems().front().message;
+    // Every page of the editor as the teacher saw it.
+    for (int page = 0; page < editor->Pages()->count(); ++page) {
+        editor->Pages()->setCurrentIndex(page);
+        QApplication::processEvents();
+        editor->grab().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/editor-%1.png").arg(page));
+    }
+
+    // Unsaved bench work is asked about first; cancelling keeps the bench and its practice.
+    receiver = Put(code::kErlenmeyer250, 400, 800);
+    app->document.MarkModified();
+    messages.Answer(MsgAnswer::Cancel);
+    EXPECT_FALSE(editor->TryInLaboratory());
+    EXPECT_EQ(app->bench.Head(), receiver);
+    messages.Answer(MsgAnswer::No);
+    ASSERT_TRUE(editor->TryInLaboratory());
+    EXPECT_EQ(app->tables.title, "Titulación de una base débil");
+    EXPECT_EQ(ShownTitle(), QStringLiteral("Korvo - Titulación de una base débil"));
+    const PracticeTables& t = app->tables;
+
+    // "Agregar reactivo" on a flask offers the practice's reagents.
+    receiver = Put(code::kErlenmeyer250, 400, 800);
+    burette = Put(code::kBureta50, 400, 300);
+    StandUnder(*burette, *receiver);
+    QStringList offered;
+    OnModal([&](QDialog& dlg) {
+        auto* list = dlg.findChild<QListWidget*>(QStringLiteral("lista"));
+        auto* amount = dlg.findChild<QLineEdit*>();
+        if (list == nullptr || amount == nullptr) {
+            ADD_FAILURE() << "no list or amount";
+            dlg.reject();
+            return;
+        }
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->item(i)->text();
+        const auto found = list->findItems(QStringLiteral("Amoníaco 0.1 Molar"), Qt::MatchExactly);
+        if (!found.isEmpty())
+            list->setCurrentItem(found.front());
+        amount->selectAll();
+        QTest::keyClicks(amount, QStringLiteral("25"));
+        QTest::keyClick(&dlg, Qt::Key_Return);
+        if (dlg.isVisible())
+            dlg.reject();
+    });
+    RightClick(Middle(*receiver), QStringLiteral("Agregar reactivo"));
+    EXPECT_TRUE(offered.contains(QStringLiteral("Amoníaco 0.1 Molar"))) << offered.join(", ").toStdString();
+    EXPECT_NEAR(receiver->solution.liquid.volume, 25, 0.2);
+    const Colour before = PhaseColour(t, receiver->solution.liquid).colour;
+    EXPECT_EQ(before, kColourless);
+    // Methyl red in ammonia turns the liquid yellow: its colour above pH 6.2.
+    OnModal([&](QDialog& dlg) {
+        auto* list = dlg.findChild<QListWidget*>(QStringLiteral("lista"));
+        if (list != nullptr && !list->findItems(QStringLiteral("Rojo de metilo"), Qt::MatchExactly).isEmpty())
+            list->setCurrentItem(list->findItems(QStringLiteral("Rojo de metilo"), Qt::MatchExactly).front());
+        QTest::keyClick(&dlg, Qt::Key_Return);
+        if (dlg.isVisible())
+            dlg.reject();
+    });
+    RightClick(Middle(*receiver), QStringLiteral("Agregar indicador"));
+    const Colour basic = PhaseColour(t, receiver->solution.liquid).colour;
+    EXPECT_NE(basic, before);
+    EXPECT_GT(ColourGreen(basic), ColourBlue(basic) + 64);
+    EXPECT_GT(ColourRed(basic), ColourBlue(basic) + 64);
+
+    // Titrated with the acid: the buffer half-way at pH 14 - pKb, the equivalence point acid.
+    ASSERT_TRUE(burette->AddReagent(t, ReagentNamed(t, "Ácido clorhídrico 0.1 Molar"), 50));
+    CDlgTitulacion* dlg = OpenTitration();
+    ASSERT_NE(dlg, nullptr);
+    DragHandle(dlg->Stopcock(), 17);
+    for (int tick = 0; tick < 2000 && burette->deliveredVolume < 27; ++tick)
+        view->OnTimer();
+    auto pHAt = [&](double volume) {
+        for (const TitrationPoint& p : burette->titrationPoints)
+            if (std::abs(p.volume - volume) < 1e-6)
+                return p.pH;
+        ADD_FAILURE() << "no point at " << volume;
+        return -1.0;
+    };
+    std::printf("ammonia: pH %.2f at the start, %.2f half-way, %.2f at 25.00 mL\n", pHAt(0.05), pHAt(12.5),
+                pHAt(25.0));
+    EXPECT_NEAR(pHAt(12.5), 14 + std::log10(1.8e-5), 0.05);
+    EXPECT_LT(pHAt(25.0), 7);
+    EXPECT_NEAR(pHAt(25.0), 5.27, 0.1);
+    EXPECT_LT(pHAt(26.0), 3);
+    // Past the equivalence point methyl red has turned red.
+    const Colour acid = PhaseColour(t, receiver->solution.liquid).colour;
+    EXPECT_GT(ColourRed(acid), ColourGreen(acid) + 64);
+    frame->grab().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/editor-probar.png"));
 }
 
 } // namespace
