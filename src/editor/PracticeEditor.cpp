@@ -724,7 +724,7 @@ bool CPracticeEditor::RefuseWithProblems(const QString& what)
 bool CPracticeEditor::OpenFile(const QString& path)
 {
     if (auto error = draft_.Open(ToPath(path))) {
-        MessageBox(QString::fromStdString(*error), QStringLiteral("Editor de prácticas"), MsgButtons::Ok, MsgIcon::Error);
+        ShowError(*error);
         return false;
     }
     return true;
@@ -739,7 +739,7 @@ bool CPracticeEditor::OpenBuiltin(int number)
     else
         error = draft_.OpenBytes(*bytes);
     if (error) {
-        MessageBox(QString::fromStdString(*error), QStringLiteral("Editor de prácticas"), MsgButtons::Ok, MsgIcon::Error);
+        ShowError(*error);
         return false;
     }
     return true;
@@ -751,11 +751,7 @@ bool CPracticeEditor::Save()
         return SaveAs();
     if (RefuseWithProblems(QStringLiteral("guardar")))
         return false;
-    if (auto error = draft_.Save(ToPath(draft_.Path()))) {
-        MessageBox(QString::fromStdString(*error), QStringLiteral("Editor de prácticas"), MsgButtons::Ok, MsgIcon::Error);
-        return false;
-    }
-    return true;
+    return SaveTo(draft_.Path());
 }
 
 bool CPracticeEditor::SaveAs()
@@ -772,13 +768,21 @@ bool CPracticeEditor::SaveAs()
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             path = dialog.selectedFiles().front();
     }
-    if (!path)
-        return false;
-    if (auto error = draft_.Save(ToPath(*path))) {
-        MessageBox(QString::fromStdString(*error), QStringLiteral("Editor de prácticas"), MsgButtons::Ok, MsgIcon::Error);
+    return path && SaveTo(*path);
+}
+
+bool CPracticeEditor::SaveTo(const QString& path)
+{
+    if (auto error = draft_.Save(ToPath(path))) {
+        ShowError(*error);
         return false;
     }
     return true;
+}
+
+void CPracticeEditor::ShowError(const std::string& message)
+{
+    MessageBox(QString::fromStdString(message), QStringLiteral("Editor de prácticas"), MsgButtons::Ok, MsgIcon::Error);
 }
 
 bool CPracticeEditor::TryInLaboratory()

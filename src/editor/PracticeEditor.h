@@ -94,6 +94,8 @@ private:
     void ShowReaction();
     void UpdateTitle();
     bool RefuseWithProblems(const QString& what);
+    bool SaveTo(const QString& path);
+    void ShowError(const std::string& message);
     void AddRow();
     void RemoveRow();
     QTableView* CurrentTable() const;

@@ -594,6 +594,16 @@ double TextbookPH(double acidMoles, double baseMoles, double litres)
     return 7;
 }
 
+// The pH the burette recorded when `volume` mL had been delivered.
+double PointPH(const CRecipiente& burette, double volume)
+{
+    for (const TitrationPoint& p : burette.titrationPoints)
+        if (std::abs(p.volume - volume) < 1e-6)
+            return p.pH;
+    ADD_FAILURE() << "no point at " << volume;
+    return -1.0;
+}
+
 int32_t ReagentNamed(const PracticeTables& t, const std::string& name)
 {
     for (size_t i = 0; i < t.reagents.size(); ++i)
@@ -710,13 +720,7 @@ TEST_F(TitrationTest, AWeakAcidsEquivalencePointIsBasic)
         if (turnedAt == 0 && PhaseColour(t, receiver->solution.liquid).colour != kColourless)
             turnedAt = burette->deliveredVolume;
     }
-    auto pHAt = [&](double volume) {
-        for (const TitrationPoint& p : burette->titrationPoints)
-            if (std::abs(p.volume - volume) < 1e-6)
-                return p.pH;
-        ADD_FAILURE() << "no point at " << volume;
-        return -1.0;
-    };
+    auto pHAt = [&](double volume) { return PointPH(*burette, volume); };
     std::printf("acetic acid: pH %.2f half-way, %.2f at 25.00 mL, phenolphthalein at %.2f mL\n", pHAt(12.5),
                 pHAt(25.0), turnedAt);
     EXPECT_NEAR(pHAt(12.5), 4.75, 0.05);
@@ -803,6 +807,10 @@ TEST_F(TitrationTest, AWeakBaseMadeInTheEditorIsTriedOnTheBench)
     MakeWeakBasePractice(*editor);
     ASSERT_TRUE(editor->Draft().Problems().empty())
         << editor->Draft().Problems().front().Where() << ": " << editor->Draft().Problems().front().message;
+    // Saved as a template, for the laboratory to open as any other.
+    editor->chooseSavePath = [] { return std::optional<QString>(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/base-debil.krv")); };
+    ASSERT_TRUE(editor->SaveAs());
+    EXPECT_FALSE(editor->isWindowModified());
     // Every page of the editor as the teacher saw it.
     for (int page = 0; page < editor->Pages()->count(); ++page) {
         editor->Pages()->setCurrentIndex(page);
@@ -873,13 +881,7 @@ TEST_F(TitrationTest, AWeakBaseMadeInTheEditorIsTriedOnTheBench)
     DragHandle(dlg->Stopcock(), 17);
     for (int tick = 0; tick < 2000 && burette->deliveredVolume < 27; ++tick)
         view->OnTimer();
-    auto pHAt = [&](double volume) {
-        for (const TitrationPoint& p : burette->titrationPoints)
-            if (std::abs(p.volume - volume) < 1e-6)
-                return p.pH;
-        ADD_FAILURE() << "no point at " << volume;
-        return -1.0;
-    };
+    auto pHAt = [&](double volume) { return PointPH(*burette, volume); };
     std::printf("ammonia: pH %.2f at the start, %.2f half-way, %.2f at 25.00 mL\n", pHAt(0.05), pHAt(12.5),
                 pHAt(25.0));
     EXPECT_NEAR(pHAt(12.5), 14 + std::log10(1.8e-5), 0.05);
