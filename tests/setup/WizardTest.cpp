@@ -185,6 +185,29 @@ TEST_F(Wizard, EmptyFolderIsRefusedOnTheFolderPage)
     EXPECT_EQ(w->PaginaActual(), carpeta);
 }
 
+// A folder typed without its full path would put the files under setup's own working
+// folder: it is refused on the folder page before anything is written.
+TEST_F(Wizard, RelativeFolderIsRefusedOnTheFolderPage)
+{
+    korvo::MessageBoxRecorder rec;
+    auto w = Open(setupFile, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return w->Boton(kIdSiguiente) != nullptr; }));
+    w->BotonPulsado(kIdSiguiente);
+    w->BotonPulsado(kIdSiguiente);
+    auto* carpeta = dynamic_cast<CPaginaCarpeta*>(w->PaginaActual());
+    ASSERT_NE(carpeta, nullptr);
+    for (const char* typed : {"Korvo", "programas/Korvo", "./Korvo"}) {
+        SCOPED_TRACE(typed);
+        rec.Clear();
+        carpeta->SetCarpeta(QString::fromLatin1(typed));
+        Click(w->Boton(kIdSiguiente));
+        ASSERT_EQ(rec.Texts().size(), 1u);
+        EXPECT_TRUE(rec.Texts()[0].startsWith(QStringLiteral("Escriba la ruta completa"))) << rec.Texts()[0].toStdString();
+        EXPECT_EQ(w->PaginaActual(), carpeta);
+        EXPECT_FALSE(QDir(QString::fromLatin1(typed)).exists());
+    }
+}
+
 TEST_F(Wizard, FolderDialogTakesTheTreeSelectionAndATypedPath)
 {
     auto w = Open(setupFile, nullptr);
