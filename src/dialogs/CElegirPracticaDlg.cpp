@@ -1,5 +1,6 @@
 #include "dialogs/CElegirPracticaDlg.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -73,7 +74,13 @@ public:
         const int column = treeWidget() != nullptr ? treeWidget()->sortColumn() : 0;
         if (column == kGuardado)
             return data(kGuardado, Qt::UserRole).toDateTime() < other.data(kGuardado, Qt::UserRole).toDateTime();
-        return QString::localeAwareCompare(text(column), other.text(column)) < 0;
+        static const QCollator byName = [] {
+            QCollator c{QLocale()};
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            c.setNumericMode(true);
+            return c;
+        }();
+        return byName.compare(text(column), other.text(column)) < 0;
     }
 };
 
