@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "bench/BenchDocument.h"
 #include "equipment/Menu.h"
@@ -134,7 +135,9 @@ TEST_F(MainFrameTest, SavingProposesTheTitleInAFolderThatExists)
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
     QSettings().setValue(QStringLiteral("carpetaPracticas"), last);
 
-    app->tables.title = "Ácido/base: 1";
+    PracticeTables titled = app->tables;
+    titled.title = "Ácido/base: 1";
+    app->document.ReplacePractice(std::move(titled), {});
     const QString file = QStringLiteral("Ácido_base_ 1.krs1");
     struct Case {
         const char* what;

@@ -325,7 +325,9 @@ TEST_F(TitrationTest, ABuretteDroppedOverAnOpeningStandsAtTheTitrationPosition)
     }
 
     // Stood on the flask, "Titular" opens the titration over it; far from it, the message.
-    Drag(Middle(*burette), Middle(*burette) + QPoint(0, receiver->bounds.top - 10 - burette->bounds.bottom));
+    Drag(Middle(*burette), Middle(*burette) + QPoint((receiver->bounds.left + receiver->bounds.right) / 2 -
+                                                         (burette->bounds.left + burette->bounds.right) / 2,
+                                                     receiver->bounds.top - 10 - burette->bounds.bottom));
     ASSERT_EQ(burette->bounds.bottom, receiver->bounds.top);
     CDlgTitulacion* dlg = OpenTitration();
     ASSERT_NE(dlg, nullptr);
