@@ -363,7 +363,25 @@ TEST_F(RtfDocumentTest, TablesGetColumnsFromTheCellEdges)
     EXPECT_EQ(t->format().cellPadding(), 5.0);
 }
 
-// What the writer writes reads back into the same document.
+// The corpus of RTF from other writers (tests/notes/rtf/make-corpus.sh), each file with
+// its writer's own plain text of the same document beside it.
+std::vector<std::filesystem::path> CorpusFiles()
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(RTF_CORPUS_DIR))
+        if (e.path().extension() == ".rtf")
+            files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What the writer writes of any document read reads back into the same document.
 TEST_F(RtfDocumentTest, WriterRoundTrip)
 {
     std::vector<std::pair<std::string, std::string>> sources;
@@ -377,6 +395,22 @@ TEST_F(RtfDocumentTest, WriterRoundTrip)
     sources.emplace_back("unicode", "{\\rtf1 \\u945?\\u-10179?\\u-8704? {\\} \\\\ \\'80\\'a0\\par}");
     sources.emplace_back("symbol font", R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}}\f1 \'b7\'95 a\u97?\par})");
     sources.emplace_back("table last", R"({\rtf1\trowd\clbrdrb\brdrs\brdrw30\clcbpat1\cellx800\pard\intbl a\par b\cell\row})");
+    // Any table a word processor writes: merged cells, rows of different lengths, rows
+    // moved left or right; and every file of the other writers' corpus.
+    const std::pair<std::string, std::string> tables[] = {
+        {"merged and short rows",
+         R"({\rtf1\trowd\cellx1000\cellx2000\cellx3000\pard\intbl a\cell b\cell c\cell\row)"
+         R"(\trowd\cellx3000\pard\intbl m\cell\row\trowd\cellx1000\cellx2000\pard\intbl x\cell y\cell\row\pard\par})"},
+        {"rows with their own left edge and near edges",
+         R"({\rtf1\trowd\trleft-108\cellx2880\cellx5760\pard\intbl a\cell b\cell\row)"
+         R"(\trowd\trleft400\cellx2881\cellx5760\pard\intbl c\cell d\cell\row\pard\par})"},
+        {"horizontal merge marks", R"({\rtf1\trowd\cellx1000\clmgf\cellx2000\clmrg\cellx3000\pard\intbl a\cell b\cell\cell\row)"
+                                   R"(\trowd\cellx1000\cellx2000\cellx3000\pard\intbl x\cell y\cell z\cell\row\pard\par})"},
+        {"more cells than edges", R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl a\cell b\cell c\cell d\cell\row\pard\par})"},
+    };
+    sources.insert(sources.end(), std::begin(tables), std::end(tables));
+    for (const auto& rtf : CorpusFiles())
+        sources.emplace_back(rtf.filename().string(), ReadFile(rtf));
     for (const auto& [name, rtf] : sources) {
         SCOPED_TRACE(name);
         QTextDocument first;
@@ -409,24 +443,6 @@ TEST_F(RtfDocumentTest, TypedTextRoundTrip)
 }
 
 // ------------------------------------------------------------------ other writers
-
-// The corpus of RTF from other writers (tests/notes/rtf/make-corpus.sh), each file with
-// its writer's own plain text of the same document beside it.
-std::vector<std::filesystem::path> CorpusFiles()
-{
-    std::vector<std::filesystem::path> files;
-    for (const auto& e : std::filesystem::directory_iterator(RTF_CORPUS_DIR))
-        if (e.path().extension() == ".rtf")
-            files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The characters that both texts must share: all but white space, ASCII punctuation
 // and the list bullet (plain text draws tables and list marks with them, and writes a
@@ -466,36 +482,6 @@ TEST(RtfCorpus, TextAgreesWithTheWritersOwnText)
     }
     EXPECT_GT(files, 0);
     std::printf("%d files, %zu characters compared\n", files, characters);
-}
-
-// Any table a word processor writes (merged cells, rows of different lengths, rows
-// moved left or right) reads into the document that our own writing of it reads back
-// into, and that writing is stable.
-TEST_F(RtfDocumentTest, OtherWritersFilesSurviveWritingAndReadingAgain)
-{
-    std::vector<std::pair<std::string, std::string>> sources = {
-        {"merged and short rows",
-         R"({\rtf1\trowd\cellx1000\cellx2000\cellx3000\pard\intbl a\cell b\cell c\cell\row)"
-         R"(\trowd\cellx3000\pard\intbl m\cell\row\trowd\cellx1000\cellx2000\pard\intbl x\cell y\cell\row\pard\par})"},
-        {"rows with their own left edge and near edges",
-         R"({\rtf1\trowd\trleft-108\cellx2880\cellx5760\pard\intbl a\cell b\cell\row)"
-         R"(\trowd\trleft400\cellx2881\cellx5760\pard\intbl c\cell d\cell\row\pard\par})"},
-        {"horizontal merge marks", R"({\rtf1\trowd\cellx1000\clmgf\cellx2000\clmrg\cellx3000\pard\intbl a\cell b\cell\cell\row)"
-                                   R"(\trowd\cellx1000\cellx2000\cellx3000\pard\intbl x\cell y\cell z\cell\row\pard\par})"},
-        {"more cells than edges", R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl a\cell b\cell c\cell d\cell\row\pard\par})"},
-    };
-    for (const auto& rtf : CorpusFiles())
-        sources.emplace_back(rtf.filename().string(), ReadFile(rtf));
-    for (const auto& [name, rtf] : sources) {
-        SCOPED_TRACE(name);
-        QTextDocument first;
-        LoadRtf(first, rtf);
-        const std::string once = WriteRtf(first);
-        QTextDocument second;
-        LoadRtf(second, once);
-        EXPECT_EQ(Dump(second), Dump(first));
-        EXPECT_EQ(WriteRtf(second), once);
-    }
 }
 
 } // namespace
