@@ -520,12 +520,18 @@ private:
 
     void TextChar(char32_t c)
     {
-        if (st_.dest == Dest::FontTable) {
-            if (fontName_.size() < 256)
-                AppendUtf8(fontName_, c);
-        } else {
+        if (st_.dest == Dest::FontTable)
+            NameChar(c);
+        else
             Char(c);
-        }
+    }
+
+    // A font name holds no control characters (some writers leave list-level bytes in
+    // the font table).
+    void NameChar(char32_t c)
+    {
+        if (c >= 0x20 && fontName_.size() < 256)
+            AppendUtf8(fontName_, c);
     }
 
     void FinishFontName()
@@ -558,8 +564,8 @@ private:
             }
             if (st_.dest == Dest::Normal)
                 Char(c);
-            else if (st_.dest == Dest::FontTable && fontName_.size() < 256)
-                AppendUtf8(fontName_, c);
+            else if (st_.dest == Dest::FontTable)
+                NameChar(c);
         }
         ucSkip_ = st_.uc;
     }

@@ -394,6 +394,7 @@ TEST_F(RtfDocumentTest, WriterRoundTrip)
                                     R"(\pard\qj\sl360\slmult1\tqc\tx1000 y\tab z\line w\par\page \pard\tqdec\tx2000 1.5\par\par})");
     sources.emplace_back("unicode", "{\\rtf1 \\u945?\\u-10179?\\u-8704? {\\} \\\\ \\'80\\'a0\\par}");
     sources.emplace_back("symbol font", R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}}\f1 \'b7\'95 a\u97?\par})");
+    sources.emplace_back("font names", R"({\rtf1{\fonttbl{\f0 Arial;}{\f1 A\'01\'02\u59?b\{\u8232?c;}{\f2\levelnfc0{\leveltext\'01;}}}\f1 x\f2 y\par})");
     sources.emplace_back("table last", R"({\rtf1\trowd\clbrdrb\brdrs\brdrw30\clcbpat1\cellx800\pard\intbl a\par b\cell\row})");
     // Any table a word processor writes: merged cells, rows of different lengths, rows
     // moved left or right; and every file of the other writers' corpus.
