@@ -1,12 +1,14 @@
 #pragma once
-// The titration's curve written out as text for a spreadsheet. The drop itself is the
-// burette's (PourDrop, equipment/Vessels.h).
+// The titration's curve, and the readings of the other plots, written out as text for a
+// spreadsheet. The drop itself is the burette's (PourDrop, equipment/Vessels.h).
 
 #include <QString>
 
+#include <array>
 #include <list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "equipment/Vessels.h"
 
@@ -19,6 +21,17 @@ enum class DataSeparator { Tab, Comma };
 // line per point from the oldest to the newest, volume and pH with two decimals. Every
 // line ends with CR LF. `points` runs from the newest to the oldest, as burettes keep it.
 std::string TitrationDataText(const std::list<TitrationPoint>& points, DataSeparator separator);
+
+// Two columns of figures as text: `heading`, an empty line, the two column names, then one
+// line per row with `decimals` decimals in each column, separated as chosen. Every line
+// ends with CR LF. The titration's text is one of these.
+std::string DataColumnsText(const std::string& heading, const std::array<std::string, 2>& names,
+                            const std::vector<std::array<double, 2>>& rows, std::array<int, 2> decimals,
+                            DataSeparator separator);
+
+// Writes `text` to `path` through a new file that replaces the old one only when it is
+// complete. Returns a Spanish message when the file could not be written.
+std::optional<QString> SaveDataText(const QString& path, const std::string& text);
 
 // Writes the text above to `path` through a new file that replaces the old one only when
 // it is complete. Returns a Spanish message when the file could not be written (the old
