@@ -230,7 +230,7 @@ std::string CLabNotebook::Serialize() const
     for (const NotebookEntry& e : entries_) {
         QString text = e.text;
         text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-        out += e.when.toString(Qt::ISODate).toStdString() + "\t" + text.toStdString() + "\n";
+        out += e.when.toString(Qt::ISODateWithMs).toStdString() + "\t" + text.toStdString() + "\n";
     }
     return out;
 }
@@ -248,7 +248,7 @@ std::optional<std::vector<NotebookEntry>> CLabNotebook::Parse(const std::string&
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         if (tab < 0)
             return std::nullopt;
-        const QDateTime when = QDateTime::fromString(line.left(tab), Qt::ISODate);
+        const QDateTime when = QDateTime::fromString(line.left(tab), Qt::ISODateWithMs);
         if (!when.isValid())
             return std::nullopt;
         QString text;

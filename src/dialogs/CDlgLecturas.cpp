@@ -40,8 +40,11 @@ double NiceStep(double span)
     return 10 * power;
 }
 
-// The range [low, high] widened to round figures, never empty.
-std::pair<double, double> NiceRange(double low, double high)
+// An axis's range widened to round figures, never empty, and its tick interval.
+struct AxisRange {
+    double low, high, step;
+};
+AxisRange NiceRange(double low, double high)
 {
     if (high - low < 1e-9) {
         const double pad = std::max(1.0, std::abs(high) * 0.05);
@@ -49,7 +52,17 @@ std::pair<double, double> NiceRange(double low, double high)
         high += pad;
     }
     const double step = NiceStep(high - low);
-    return {std::floor(low / step) * step, std::ceil(high / step) * step};
+    return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
+}
+
+void SetAxis(QValueAxis* axis, const AxisRange& r)
+{
+    if (axis->min() != r.low || axis->max() != r.high)
+        axis->setRange(r.low, r.high);
+    if (axis->tickInterval() != r.step) {
+        axis->setTickAnchor(r.low);
+        axis->setTickInterval(r.step);
+    }
 }
 
 QString Figure(double value, int decimals) { return QString::number(value, 'f', decimals); }
@@ -92,6 +105,8 @@ CDlgLecturas::CDlgLecturas(const CReadingSeries& series, QWidget* parent)
     xAxis_->setLabelFormat(QStringLiteral("%.4g"));
     yAxis_->setLabelFormat(series_.GetQuantity() == Quantity::Conductivity ? QStringLiteral("%.2g")
                                                                            : QStringLiteral("%.4g"));
+    for (QValueAxis* axis : {xAxis_, yAxis_})
+        axis->setTickType(QValueAxis::TicksDynamic);
     chart->addAxis(xAxis_, Qt::AlignBottom);
     chart->addAxis(yAxis_, Qt::AlignLeft);
     line_->attachAxis(xAxis_);
@@ -224,12 +239,11 @@ void CDlgLecturas::FitAxes()
         low = 0;
         high = 1;
     }
-    const auto [x0, x1] = NiceRange(0, std::max(xHigh, 1.0));
-    const auto [y0, y1] = NiceRange(low, high);
-    if (xAxis_->min() != x0 || xAxis_->max() != x1)
-        xAxis_->setRange(x0, x1);
-    if (yAxis_->min() != y0 || yAxis_->max() != y1)
-        yAxis_->setRange(y0, y1);
+    const AxisRange x = NiceRange(0, std::max(xHigh, 1.0));
+    SetAxis(xAxis_, x);
+    SetAxis(yAxis_, NiceRange(low, high));
+    const double x0 = x.low;
+    const double x1 = x.high;
     // The boiling lines run across the whole plot.
     const QList<QAbstractSeries*> all = view_->chart()->series();
     int line = 0;
@@ -239,7 +253,8 @@ void CDlgLecturas::FitAxes()
             static_cast<QLineSeries*>(s)->replace(QList<QPointF>{{x0, y}, {x1, y}});
         } else if (s->objectName() == QLatin1String("boilingLabel")) {
             const double y = series_.Lines()[size_t(line)].y;
-            static_cast<QScatterSeries*>(s)->replace(QList<QPointF>{{x0 + (x1 - x0) * 0.01, y}});
+            // The name over the line, towards its right end.
+            static_cast<QScatterSeries*>(s)->replace(QList<QPointF>{{x0 + (x1 - x0) * 0.85, y}});
             ++line;
         }
     }
@@ -273,7 +288,8 @@ void CDlgLecturas::ShowPointNear(double x)
 
 bool CDlgLecturas::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view_->viewport() && event->type() == QEvent::MouseMove) {
+    if (watched == view_->viewport() &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)) {
         const QPointF at = static_cast<QMouseEvent*>(event)->position();
         const QPointF scene = view_->mapToScene(at.toPoint());
         const QPointF value = view_->chart()->mapToValue(view_->chart()->mapFromScene(scene), line_);

@@ -2,7 +2,8 @@
 // CDlgLecturas: the modeless plot window of one recorded series (bench/Readings.h): an
 // instrument's reading against the simulated time, or the distillation curve with the
 // boiling points of the practice's liquids as labelled horizontal lines. Below the plot a
-// cursor read-out (the point nearest the mouse, or the one chosen with the arrow keys),
+// cursor read-out (the point nearest the mouse as it moves or clicks, or the one chosen
+// with the arrow keys),
 // "Guardar datos" (the points as text, tab- or comma-separated, as the titration's) and
 // "Copiar gráfica". It shows what the series holds and adds the points recorded since the
 // last refresh. Escape and the close box ask the owner to close it (closeRequested); the

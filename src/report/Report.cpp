@@ -42,10 +42,11 @@ QString ContentsText(const CRecipiente& vessel, const PracticeTables& tables)
             const CComponentes* substance =
                 c.component >= 0 && size_t(c.component) < tables.components.size() ? &tables.components[size_t(c.component)] : nullptr;
             const QString name = substance != nullptr ? QString::fromStdString(substance->name) : QStringLiteral("?");
-            if (liquid && c.volume > 0)
+            // Liquids by their volume, solids (dissolved or not) and gases by their mass.
+            if (liquid && substance != nullptr && substance->roomState == 1 && c.volume > 0)
                 parts << QStringLiteral("%1 %2 ml").arg(name, Fixed(c.volume));
             else
-                parts << QStringLiteral("%1 %2 g%3").arg(name, Fixed(c.mass, 3), liquid ? QStringLiteral(" disuelto") : QString());
+                parts << QStringLiteral("%1 %2 g").arg(name, Fixed(c.mass, 3));
         }
     };
     add(vessel.solution.liquid, true);
@@ -204,6 +205,7 @@ std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content)
 
     w.Heading(QStringLiteral("Resultados y conclusiones"), 2);
     QTextDocument results;
+    results.setDefaultFont(doc->defaultFont());
     LoadRtf(results, content.resultsRtf);
     if (results.toPlainText().trimmed().isEmpty())
         w.Paragraph(QStringLiteral("(Sin resultados escritos.)"), true);

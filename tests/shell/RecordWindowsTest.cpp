@@ -11,6 +11,10 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSlider>
+#include <QStandardPaths>
 #include <QValueAxis>
 
 #include <fstream>
@@ -22,9 +26,11 @@
 #include "dialogs/CDlgLecturas.h"
 #include "dialogs/CDlgTitulacion.h"
 #include "dialogs/CLlaveBureta.h"
+#include "equipment/HeatSources.h"
 #include "equipment/Instruments.h"
 #include "equipment/Menu.h"
 #include "equipment/Vessels.h"
+#include "notes/CNotasView.h"
 #include "shell/Commands.h"
 #include "shell/MainFrameFixture.h"
 #include "shell/NotebookDock.h"
@@ -67,11 +73,14 @@ protected:
         SetPuntoInsercion(x, y);
         return dynamic_cast<T*>(view->Insert(typeCode));
     }
-    // `instrument` moved so that its probe touches `vessel` a little above its bottom.
-    static void Dip(CEquipo& instrument, const CEquipo& vessel)
+    // `instrument` dragged so that its probe touches `vessel` a little above its bottom: it
+    // comes to the front, as after a drag.
+    void Dip(CEquipo& instrument, const CEquipo& vessel)
     {
         const CPoint probe = instrument.ProbePoint();
-        instrument.MoveBy((vessel.bounds.left + vessel.bounds.right) / 2 - probe.x, vessel.bounds.bottom - 12 - probe.y);
+        app->document.MoveBy(instrument, (vessel.bounds.left + vessel.bounds.right) / 2 - probe.x,
+                             vessel.bounds.bottom - 12 - probe.y);
+        app->document.PlaceAfterDrag(instrument);
     }
     void Ticks(int n)
     {
@@ -98,7 +107,8 @@ TEST_F(RecordWindowsTest, AThermometersPlotFollowsTheClockLive)
     Ticks(3);
 
     // The context menu offers it; the window opens over the thermometer's series.
-    const QStringList shown = RightClick(Middle(*thermometer), QStringLiteral("Gráfica"));
+    const QPoint top = W((thermometer->bounds.left + thermometer->bounds.right) / 2, thermometer->bounds.top + 20);
+    const QStringList shown = RightClick(top, QStringLiteral("Gráfica"));
     EXPECT_TRUE(shown.contains(QStringLiteral("Gráfica"))) << shown.join('|').toStdString();
     CDlgLecturas* window = plots->WindowOf(thermometer);
     ASSERT_NE(window, nullptr);
@@ -127,7 +137,7 @@ TEST_F(RecordWindowsTest, AThermometersPlotFollowsTheClockLive)
     EXPECT_GE(window->YAxis()->max(), series.Points().back().y);
 
     // Asking again brings the same window forward.
-    RightClick(Middle(*thermometer), QStringLiteral("Gráfica"));
+    RightClick(top, QStringLiteral("Gráfica"));
     EXPECT_EQ(plots->Windows().size(), 1u);
     Shot(window, QStringLiteral("plot-thermometer.png"));
 }
@@ -153,12 +163,12 @@ TEST_F(RecordWindowsTest, TheCursorReadOutByMouseAndByKeys)
     QTest::keyClick(window->ChartView(), Qt::Key_End);
     EXPECT_EQ(window->CursorIndex(), 10);
 
-    // The mouse over the plot reads the point under it: the middle of the time axis.
+    // A click on the plot reads the point under it: the middle of the time axis.
     QApplication::processEvents();
     QChart* chart = window->Chart();
     const QPointF middle = chart->mapToPosition(QPointF(1.5, 7.0), chart->series().front());
     const QPoint at = window->ChartView()->mapFromScene(chart->mapToScene(middle));
-    QTest::mouseMove(window->ChartView()->viewport(), at);
+    QTest::mouseClick(window->ChartView()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(window->CursorIndex(), 5) << window->ReadOut()->text().toStdString();
     EXPECT_EQ(window->ReadOut()->text(), QStringLiteral("Tiempo (s): 1.50    pH: 7.00"));
 }
@@ -189,7 +199,8 @@ TEST_F(RecordWindowsTest, SavedDataBytesCopyAndClosing)
     EXPECT_EQ(ReadBytes(file), expected);
     separator = DataSeparator::Comma;
     window->SaveData();
-    EXPECT_EQ(ReadBytes(file).substr(0, 45), std::string("-Korvo- DATOS DE MASA\r\n\r\nTiempo (s),Masa (g)\r\n"));
+    const std::string commaHead = "-Korvo- DATOS DE MASA\r\n\r\nTiempo (s),Masa (g)\r\n";
+    EXPECT_EQ(ReadBytes(file).substr(0, commaHead.size()), commaHead);
 
     QTest::mouseClick(window->findChild<QPushButton*>("copy"), Qt::LeftButton);
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
@@ -386,7 +397,7 @@ TEST_F(RecordWindowsTest, TheReportOfATitrationReadsBackFromThePdf)
     ASSERT_NE(plots->Open(*thermometer), nullptr);
     Ticks(9);
     app->notebook.NoteReadings();
-    app->document.SetResultsText("{\\rtf1\\ansi El punto final se alcanzó a los 10.00 ml.\\par}");
+    app->document.SetResultsText("{\\rtf1\\ansi El punto final se alcanz\\'f3 a los 10.00 ml.\\par}");
     frame->NotesPane()->Reload();
 
     // The name is asked once and kept.
