@@ -1,9 +1,7 @@
 #include "dialogs/CDlgLecturas.h"
 
-#include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,10 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "bench/Readings.h"
 #include "dialogs/TitrationData.h"
-#include "platform/MessageBox.h"
 
 namespace korvo {
 
@@ -129,14 +127,7 @@ CDlgLecturas::CDlgLecturas(const CReadingSeries& series, QWidget* parent)
     readOut_->setText(QStringLiteral("Mueva el ratón sobre la gráfica, o use las flechas, para leer un punto."));
     readOut_->setWordWrap(true);
 
-    save_ = new QPushButton(QStringLiteral("&Guardar datos"), this);
-    save_->setObjectName(QStringLiteral("save"));
-    copy_ = new QPushButton(QStringLiteral("&Copiar gráfica"), this);
-    copy_->setObjectName(QStringLiteral("copy"));
-    for (QPushButton* b : {save_, copy_}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    std::tie(save_, copy_) = CDlgGrafica::MakeDataButtons(this);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(readOut_, 1);
     bottom->addSpacing(12);
@@ -310,27 +301,11 @@ bool CDlgLecturas::eventFilter(QObject* watched, QEvent* event)
 
 void CDlgLecturas::SaveData()
 {
-    if (series_.Points().empty()) {
-        MessageBox(QStringLiteral("No hay datos que guardar"), QString(), MsgButtons::Ok, MsgIcon::Information);
-        return;
-    }
-    const std::optional<CDlgGrafica::SaveChoice> choice = chooseSavePath ? chooseSavePath(this) : std::nullopt;
-    if (!choice || choice->path.isEmpty())
-        return;
-    std::optional<QString> error;
-    {
-        CWaitCursor wait;
-        error = SaveDataText(choice->path, ReadingsDataText(series_, choice->separator));
-    }
-    if (error)
-        MessageBox(*error, QString(), MsgButtons::Ok, MsgIcon::Error);
+    CDlgGrafica::SaveDataAs(this, chooseSavePath, series_.Points().empty(),
+                            [this](DataSeparator separator) { return ReadingsDataText(series_, separator); });
 }
 
-void CDlgLecturas::CopyGraph()
-{
-    QApplication::clipboard()->setImage(view_->grab().toImage());
-    MessageBox(QStringLiteral("Copiado al portapapeles"), QString(), MsgButtons::Ok, MsgIcon::Information);
-}
+void CDlgLecturas::CopyGraph() { CDlgGrafica::CopyToClipboard(view_->grab().toImage()); }
 
 QImage CDlgLecturas::Picture(QSize size) const
 {
