@@ -134,7 +134,7 @@ std::pair<QPushButton*, QPushButton*> CDlgGrafica::MakeDataButtons(QWidget* pare
 }
 
 void CDlgGrafica::SaveDataAs(QWidget* parent, const ChooseSavePath& choose, bool empty,
-                             const std::function<std::string(DataSeparator)>& text)
+                             const std::function<std::string(DataSeparator, char)>& text)
 {
     if (empty) {
         MessageBox(QStringLiteral("No hay datos que guardar"), QString(), MsgButtons::Ok, MsgIcon::Information);
@@ -146,7 +146,7 @@ void CDlgGrafica::SaveDataAs(QWidget* parent, const ChooseSavePath& choose, bool
     std::optional<QString> error;
     {
         CWaitCursor wait;
-        error = SaveDataText(choice->path, text(choice->separator));
+        error = SaveDataText(choice->path, text(choice->separator, SystemDecimalSeparator()));
     }
     if (error)
         MessageBox(*error, QString(), MsgButtons::Ok, MsgIcon::Error);
@@ -161,8 +161,9 @@ void CDlgGrafica::CopyToClipboard(const QImage& picture)
 void CDlgGrafica::SaveData()
 {
     const bool empty = burette_ == nullptr || burette_->titrationPoints.empty();
-    SaveDataAs(this, chooseSavePath, empty,
-               [this](DataSeparator separator) { return TitrationDataText(burette_->titrationPoints, separator); });
+    SaveDataAs(this, chooseSavePath, empty, [this](DataSeparator separator, char decimal) {
+        return TitrationDataText(burette_->titrationPoints, separator, decimal);
+    });
 }
 
 void CDlgGrafica::CopyGraph() { CopyToClipboard(plot_->grab().toImage()); }

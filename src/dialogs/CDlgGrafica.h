@@ -60,9 +60,10 @@ public:
     // children of `parent`, that never take Return.
     static std::pair<QPushButton*, QPushButton*> MakeDataButtons(QWidget* parent);
     // "Guardar datos": says so when there is nothing to save (`empty`), asks where with
-    // `choose`, writes what `text` gives for the separator chosen and reports a failure.
+    // `choose`, writes what `text` gives for the separator chosen and the system's decimal
+    // separator, and reports a failure.
     static void SaveDataAs(QWidget* parent, const ChooseSavePath& choose, bool empty,
-                           const std::function<std::string(DataSeparator)>& text);
+                           const std::function<std::string(DataSeparator, char)>& text);
     // "Copiar gráfica": `picture` to the clipboard, and says so.
     static void CopyToClipboard(const QImage& picture);
 

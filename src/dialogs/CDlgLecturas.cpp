@@ -67,14 +67,14 @@ QString Figure(double value, int decimals) { return QString::number(value, 'f', 
 
 } // namespace
 
-std::string ReadingsDataText(const CReadingSeries& series, DataSeparator separator)
+std::string ReadingsDataText(const CReadingSeries& series, DataSeparator separator, char decimalSeparator)
 {
     std::vector<std::array<double, 2>> rows;
     rows.reserve(series.Points().size());
     for (const PlotPoint& p : series.Points())
         rows.push_back({p.x, p.y});
     return DataColumnsText(series.DataHeading(), {series.XTitle().toStdString(), series.YTitle().toStdString()}, rows,
-                           {2, series.YDecimals()}, separator);
+                           {2, series.YDecimals()}, separator, decimalSeparator);
 }
 
 CDlgLecturas::CDlgLecturas(const CReadingSeries& series, QWidget* parent)
@@ -302,7 +302,9 @@ bool CDlgLecturas::eventFilter(QObject* watched, QEvent* event)
 void CDlgLecturas::SaveData()
 {
     CDlgGrafica::SaveDataAs(this, chooseSavePath, series_.Points().empty(),
-                            [this](DataSeparator separator) { return ReadingsDataText(series_, separator); });
+                            [this](DataSeparator separator, char decimal) {
+                                return ReadingsDataText(series_, separator, decimal);
+                            });
 }
 
 void CDlgLecturas::CopyGraph() { CDlgGrafica::CopyToClipboard(view_->grab().toImage()); }

@@ -30,7 +30,7 @@ namespace korvo {
 class CReadingSeries;
 
 // The series' points as the data file holds them (see DataColumnsText).
-std::string ReadingsDataText(const CReadingSeries& series, DataSeparator separator);
+std::string ReadingsDataText(const CReadingSeries& series, DataSeparator separator, char decimalSeparator = '.');
 
 class CDlgLecturas : public QDialog {
     Q_OBJECT

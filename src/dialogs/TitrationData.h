@@ -20,14 +20,21 @@ enum class DataSeparator { Tab, Comma };
 // The file's text: "-Korvo- DATOS DE TITULACION", an empty line, the column names, then one
 // line per point from the oldest to the newest, volume and pH with two decimals. Every
 // line ends with CR LF. `points` runs from the newest to the oldest, as burettes keep it.
-std::string TitrationDataText(const std::list<TitrationPoint>& points, DataSeparator separator);
+// Tab-separated numbers have a decimal point. Comma-separated text is written as the
+// user's spreadsheet reads it: where `decimalSeparator` is a comma, ";" between the
+// columns and a decimal comma; otherwise "," and a decimal point.
+std::string TitrationDataText(const std::list<TitrationPoint>& points, DataSeparator separator,
+                              char decimalSeparator = '.');
+
+// The decimal separator of the user's system (not of the program's own language).
+char SystemDecimalSeparator();
 
 // Two columns of figures as text: `heading`, an empty line, the two column names, then one
-// line per row with `decimals` decimals in each column, separated as chosen. Every line
-// ends with CR LF. The titration's text is one of these.
+// line per row with `decimals` decimals in each column, separated and with decimals as the
+// titration's text above (which is one of these). Every line ends with CR LF.
 std::string DataColumnsText(const std::string& heading, const std::array<std::string, 2>& names,
                             const std::vector<std::array<double, 2>>& rows, std::array<int, 2> decimals,
-                            DataSeparator separator);
+                            DataSeparator separator, char decimalSeparator = '.');
 
 // Writes `text` to `path` through a new file that replaces the old one only when it is
 // complete. Returns a Spanish message when the file could not be written.
@@ -37,6 +44,6 @@ std::optional<QString> SaveDataText(const QString& path, const std::string& text
 // it is complete. Returns a Spanish message when the file could not be written (the old
 // one, if any, is then left as it was).
 std::optional<QString> SaveTitrationData(const QString& path, const std::list<TitrationPoint>& points,
-                                         DataSeparator separator);
+                                         DataSeparator separator, char decimalSeparator = '.');
 
 } // namespace korvo

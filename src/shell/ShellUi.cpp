@@ -18,4 +18,6 @@ void CShellUi::OpenTitration(CRecipiente& burette, CRecipiente* receiver)
 
 void CShellUi::OpenPlot(CEquipo& piece) { InstallPlots(frame_)->Open(piece); }
 
+void CShellUi::ShowStatus(const std::string& text) { frame_.SetBenchRemark(QString::fromStdString(text)); }
+
 } // namespace korvo

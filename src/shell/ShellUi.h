@@ -18,6 +18,8 @@ public:
     void RequestProperties(CRecipiente& vessel) override;
     void OpenTitration(CRecipiente& burette, CRecipiente* receiver) override;
     void OpenPlot(CEquipo& piece) override;
+    // On the window's status bar.
+    void ShowStatus(const std::string& text) override;
 
 private:
     CMainFrame& frame_;
