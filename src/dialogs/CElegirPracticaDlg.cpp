@@ -231,9 +231,14 @@ void CElegirPracticaDlg::Preparar()
     treeLabel_->show();
     // Benches saved from one practice share its title: the file and its date tell them
     // apart. Any column sorts the list; the newest comes first to begin with.
-    list_->header()->resizeSection(kResumen, 260);
-    list_->header()->resizeSection(kArchivo, 160);
-    list_->header()->setSortIndicatorShown(true);
+    // The file and the date are shown whole; the summary takes what is left.
+    QHeaderView* header = list_->header();
+    header->setStretchLastSection(false);
+    header->resizeSection(kTitulo, 180);
+    header->setSectionResizeMode(kResumen, QHeaderView::Stretch);
+    header->setSectionResizeMode(kArchivo, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kGuardado, QHeaderView::ResizeToContents);
+    header->setSortIndicatorShown(true);
     list_->setSortingEnabled(true);
     list_->sortByColumn(kGuardado, Qt::DescendingOrder);
     resize(std::max(width(), 1000), std::max(height(), 440));
