@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "bench/BenchDocument.h"
+#include "bench/BenchPicture.h"
 #include "equipment/CRecipiente.h"
 #include "equipment/InsertionPoint.h"
 #include "model/PracticeTables.h"
@@ -22,9 +23,6 @@
 namespace korvo {
 
 namespace {
-
-// Blue labels on the bench.
-constexpr Colour kLabelColour = 0x00FF0000;
 
 QRect ToQRect(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
@@ -116,18 +114,7 @@ void CChildView::OnDocumentChanged(BenchChange kind, const CEquipo* piece)
 
 // ---------------------------------------------------------------- painting
 
-CRect CChildView::PaintExtent(const CEquipo& piece)
-{
-    CRect extent = piece.bounds;
-    if (!piece.labelArea.IsRectEmpty()) {
-        CRect label = piece.labelArea;
-        label.OffsetRect(piece.left, piece.top);
-        // The label's text may run past its box.
-        extent = extent.Union(label.Inflated(16, 4));
-    }
-    // The selection frame is drawn 2 pixels out, the pour target's 4.
-    return extent.Inflated(5, 5);
-}
+CRect CChildView::PaintExtent(const CEquipo& piece) { return korvo::PaintExtent(piece); }
 
 void CChildView::Render(QImage& image, const QRect& area) const
 {
@@ -135,13 +122,7 @@ void CChildView::Render(QImage& image, const QRect& area) const
     dc.SetViewportOrg(pan_.x, pan_.y);
     const CRect benchArea(area.left() - pan_.x, area.top() - pan_.y, area.right() + 1 - pan_.x,
                           area.bottom() + 1 - pan_.y);
-    dc.FillSolidRect(benchArea, kWhite);
-    dc.SelectFont(CFont(QStringLiteral("Arial"), 14));
-    dc.SetBkMode(BkMode::Transparent);
-    dc.SetTextColor(kLabelColour);
-    for (const auto& piece : document_.Bench())
-        if (PaintExtent(*piece).Intersects(benchArea))
-            piece->Draw(&dc, document_.Tables());
+    DrawBench(dc, document_.Bench().Items(), document_.Tables(), benchArea);
     // The vessel the keyboard chose as a pour's target: a second frame around it.
     if (pourCandidate_ != nullptr)
         dc.DrawSelectionFrame(pourCandidate_->bounds.Inflated(4, 4));
