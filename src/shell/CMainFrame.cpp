@@ -284,7 +284,7 @@ void CMainFrame::BuildMenus()
     file->addAction(Action(cmd::kSavePractice));
     file->addAction(Action(cmd::kExportReport));
     file->addSeparator();
-    file->addAction(QStringLiteral("&Editor de prácticas…"), this, [this] { OpenEditor(); });
+    file->addAction(QStringLiteral("E&ditor de prácticas…"), this, [this] { OpenEditor(); });
     file->addSeparator();
     file->addAction(Action(cmd::kClearBench));
     file->addSeparator();
