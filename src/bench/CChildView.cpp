@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -118,15 +119,8 @@ void CChildView::OnDocumentChanged(BenchChange kind, const CEquipo* piece)
 
 CRect CChildView::PaintExtent(const CEquipo& piece)
 {
-    CRect extent = piece.bounds;
-    if (!piece.labelArea.IsRectEmpty()) {
-        CRect label = piece.labelArea;
-        label.OffsetRect(piece.left, piece.top);
-        // The label's text may run past its box.
-        extent = extent.Union(label.Inflated(16, 4));
-    }
     // The selection frame is drawn 2 pixels out, the pour target's 4.
-    return extent.Inflated(5, 5);
+    return piece.PaintArea().Inflated(5, 5);
 }
 
 void CChildView::Render(QImage& image, const QRect& area) const
@@ -136,7 +130,7 @@ void CChildView::Render(QImage& image, const QRect& area) const
     const CRect benchArea(area.left() - pan_.x, area.top() - pan_.y, area.right() + 1 - pan_.x,
                           area.bottom() + 1 - pan_.y);
     dc.FillSolidRect(benchArea, kWhite);
-    dc.SelectFont(CFont(QStringLiteral("Arial"), 14));
+    dc.SelectFont(BenchLabelFont());
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColor(kLabelColour);
     for (const auto& piece : document_.Bench())
@@ -152,13 +146,20 @@ void CChildView::paintEvent(QPaintEvent* event)
     const QRect area = event->rect().intersected(rect());
     if (area.isEmpty())
         return;
-    if (buffer_.size() != size())
-        buffer_ = QImage(size(), QImage::Format_RGB32);
+    // The buffer holds the screen's pixels: its device pixel ratio is the screen's, so
+    // that glass and text are painted at the screen's resolution (positions stay logical).
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    if (buffer_.size() != pixels || buffer_.devicePixelRatio() != ratio) {
+        buffer_ = QImage(pixels, QImage::Format_RGB32);
+        buffer_.setDevicePixelRatio(ratio);
+    }
     // The buffer is drawn again wherever the window shows it: outside `area` it may hold
     // stale pixels, which are never copied to the window.
     Render(buffer_, area);
     QPainter painter(this);
-    painter.drawImage(area.topLeft(), buffer_, area);
+    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
+    painter.drawImage(QRectF(area), buffer_, source);
 }
 
 void CChildView::RepaintBench(const CRect& benchArea)

@@ -1,5 +1,7 @@
 #include "platform/CBitmap.h"
 
+#include <cmath>
+
 namespace korvo {
 
 QString CBitmap::ResourcePath(int id)
@@ -72,10 +74,21 @@ void CBitmap::SetImage(const QImage& image)
                 dst[x] = qRgb(mix(qRed(p)), mix(qGreen(p)), mix(qBlue(p)));
             }
         }
+        flat.setDevicePixelRatio(image.devicePixelRatio());
         image_ = flat;
         return;
     }
     image_ = image.convertToFormat(QImage::Format_RGB32);
+}
+
+int CBitmap::LogicalWidth() const
+{
+    return int(std::lround(Width() / Scale()));
+}
+
+int CBitmap::LogicalHeight() const
+{
+    return int(std::lround(Height() / Scale()));
 }
 
 Colour CBitmap::GetPixel(int x, int y) const
@@ -113,6 +126,7 @@ CBitmap CBitmap::MaskFromColour(Colour transparent) const
     if (IsNull())
         return mask;
     mask.CreateBitmap(Width(), Height(), kBlack);
+    mask.SetScale(Scale());
     const uint32_t key = ColourToPixel(transparent);
     for (int y = 0; y < Height(); ++y) {
         const uint32_t* src = ScanLine(y);

@@ -6,6 +6,10 @@
 //
 // Pixels are read and written as korvo::Colour (0x00BBGGRR); ScanLine gives the raw
 // rows (0xFFRRGGBB per pixel, see ColourConv.h) for fast loops.
+//
+// A picture has a scale: its pixels per logical pixel (1 for the program's reference
+// pictures, 2 for the pictures drawn for screens at 200 %). Width, Height and the pixel
+// access are in the picture's own pixels; a CDC drawing it places it by logical size.
 
 #include <QImage>
 #include <QString>
@@ -45,6 +49,16 @@ public:
     void SetImage(const QImage& image);
 
     bool IsNull() const { return image_.isNull(); }
+    // Pixels per logical pixel (kept in the image's device pixel ratio; copies keep it).
+    double Scale() const { return image_.isNull() ? 1.0 : image_.devicePixelRatio(); }
+    void SetScale(double scale)
+    {
+        if (!image_.isNull() && scale > 0)
+            image_.setDevicePixelRatio(scale);
+    }
+    // The size in logical pixels.
+    int LogicalWidth() const;
+    int LogicalHeight() const;
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
     CSize GetSize() const { return {Width(), Height()}; }
@@ -57,10 +71,10 @@ public:
     // Fills the whole picture with the colour.
     void Fill(Colour c);
 
-    // A new picture holding the part r of this one (r is clipped to the picture; an empty
+    // A new picture (of the same scale) holding the part r, in this picture's pixels, of this one (r is clipped to the picture; an empty
     // bitmap when nothing is left).
     CBitmap Copy(const CRect& r) const;
-    // A mask of the same size: white where the pixel has the colour `transparent`, black
+    // A mask of the same size and scale: white where the pixel has the colour `transparent`, black
     // elsewhere (for drawing the picture as a sprite: AND the mask, then OR the picture
     // after BlackenColour).
     CBitmap MaskFromColour(Colour transparent) const;
