@@ -56,11 +56,9 @@ const CBitmap* SharedPicture(int id, double scale)
     if (found == cache.loadedDouble.end()) {
         auto picture = std::make_unique<CBitmap>();
         // Only a picture exactly twice the reference's size can stand in for it.
-        if (!picture->LoadFile(QStringLiteral(":/bitmaps/%1@2x.png").arg(id)) ||
-            picture->Width() != 2 * reference->Width() || picture->Height() != 2 * reference->Height())
+        if (!picture->LoadBitmap(id, 2) || picture->Width() != 2 * reference->Width() ||
+            picture->Height() != 2 * reference->Height())
             picture.reset();
-        else
-            picture->SetScale(2.0);
         found = cache.loadedDouble.emplace(id, std::move(picture)).first;
     }
     return found->second ? found->second.get() : reference;

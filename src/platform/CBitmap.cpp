@@ -9,9 +9,26 @@ QString CBitmap::ResourcePath(int id)
     return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
 }
 
+QString CBitmap::ResourcePath(int id, int scale)
+{
+    if (scale == 1)
+        return ResourcePath(id);
+    return QStringLiteral(":/bitmaps/%1@%2x.png").arg(id).arg(scale);
+}
+
 bool CBitmap::LoadBitmap(int id)
 {
     return LoadFile(ResourcePath(id));
+}
+
+bool CBitmap::LoadBitmap(int id, int scale)
+{
+    if (scale <= 1)
+        return LoadBitmap(id);
+    if (!LoadFile(ResourcePath(id, scale)))
+        return false;
+    SetScale(scale);
+    return true;
 }
 
 bool CBitmap::LoadFile(const QString& path)

@@ -34,12 +34,17 @@ public:
     // Loads picture number id (":/bitmaps/<id>.bmp"). On failure the bitmap is left empty
     // and the result is false.
     bool LoadBitmap(int id);
+    // Loads picture number id drawn at `scale` (2: ":/bitmaps/<id>@2x.png"), of that
+    // scale; 1 is LoadBitmap(id).
+    bool LoadBitmap(int id, int scale);
     // Loads a picture file (any format Qt reads). On failure the bitmap is left empty.
     bool LoadFile(const QString& path);
     // A freshly loaded picture number id, or null when there is none. The caller owns it.
     static std::unique_ptr<CBitmap> FromResource(int id);
-    // The resource path of picture number id: ":/bitmaps/<id>.bmp".
+    // The resource path of picture number id: ":/bitmaps/<id>.bmp", and of its picture
+    // at `scale`: ":/bitmaps/<id>@<scale>x.png".
     static QString ResourcePath(int id);
+    static QString ResourcePath(int id, int scale);
 
     // Makes a w × h picture filled with the colour; a size ≤ 0 gives an empty bitmap.
     bool CreateBitmap(int w, int h, Colour fill = kWhite);

@@ -86,6 +86,14 @@ int main(int argc, char** argv) {
         Write(img.convertToFormat(QImage::Format_RGB888), bitmaps.filePath(QString::number(info.number) + suffix),
               "PNG");
     }
+    for (const ShellPicture& info : kShellPictures) {
+      if (!ScalableShellPicture(info.number, factor)) continue;
+      const QImage img = ShellBitmap(info.number);
+      CheckSize(info.number, img, scaled(info.width), scaled(info.height));
+      if (!img.isNull())
+        Write(img.convertToFormat(QImage::Format_RGB888), bitmaps.filePath(QString::number(info.number) + suffix),
+              "PNG");
+    }
   }
   SetArtScale(1.0);
   for (const PictureInfo& info : kPictures) {
