@@ -141,6 +141,16 @@ void CBenchDocument::MoveBy(CEquipo& piece, int dx, int dy)
     emit changed(BenchChange::Moved, &piece);
 }
 
+CRecipiente* CBenchDocument::StandBurette(CEquipo& piece)
+{
+    if (!Contains(&piece) || dynamic_cast<CBureta*>(&piece) == nullptr)
+        return nullptr;
+    CRecipiente* vessel = CBureta::VesselUnderTip(bench_.Items(), piece);
+    if (vessel != nullptr)
+        MoveBy(piece, 0, vessel->bounds.top - piece.bounds.bottom);
+    return vessel;
+}
+
 bool CBenchDocument::Restack(CEquipo& piece, bool toFront)
 {
     StepScope step(*this, QStringLiteral("Mover"), StepMerge::Move);
@@ -243,6 +253,7 @@ bool CBenchDocument::RunCommand(int id, CEquipo& piece)
 bool CBenchDocument::Step(std::vector<const CEquipo*>* changedPieces)
 {
     const bool any = SimulationStep(bench_, tables_, changedPieces);
+    ReportSpills(SpillSource::Simulation);
     if (any)
         emit changed(BenchChange::Stepped, nullptr);
     return any;
@@ -301,6 +312,7 @@ void CBenchDocument::EndScope()
 {
     if (restoring_ || stepDepth_ == 0 || --stepDepth_ > 0 || !step_)
         return;
+    ReportSpills(SpillSource::Operation);
     OpenStep step = std::move(*step_);
     step_.reset();
     auto after = std::make_shared<const std::vector<uint8_t>>(Snapshot());
@@ -316,6 +328,24 @@ void CBenchDocument::EndStep(std::optional<StepMerge> merge)
 {
     if (!merge || *merge == mergeOpen_)
         mergeOpen_ = StepMerge::None;
+}
+
+void CBenchDocument::ReportSpills(SpillSource source)
+{
+    bool spilled = false;
+    for (const auto& piece : bench_)
+        if (CRecipiente* vessel = AsVessel(piece.get()); vessel != nullptr && vessel->spilled != 0) {
+            spilled = true;
+            vessel->spilled = 0;
+        }
+    if (spilled) {
+        if (spillShown_ == SpillSource::None)
+            ui_->ShowStatus(kFullText);
+        spillShown_ = source;
+    } else if (spillShown_ == source) {
+        ui_->ShowStatus({});
+        spillShown_ = SpillSource::None;
+    }
 }
 
 void CBenchDocument::KeepHistoryWithinBudget()

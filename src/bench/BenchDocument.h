@@ -101,6 +101,11 @@ public:
     // After `piece` was dragged: an instrument to the tail, the ice bath to the head. True
     // when the order changed.
     bool PlaceAfterDrag(CEquipo& piece);
+    // After `piece` was dragged: a burette whose tip is over a vessel's opening
+    // (CBureta::VesselUnderTip) stands at the titration position on that vessel, its bottom
+    // on the vessel's top. Returns that vessel (a piece of the bench), or null when
+    // `piece` is no burette or no opening is near (nothing moves then).
+    CRecipiente* StandBurette(CEquipo& piece);
     // Brings `piece` to the front (the tail) or sends it to the back (the head). True when
     // it is on the bench.
     bool Restack(CEquipo& piece, bool toFront);
@@ -179,6 +184,12 @@ public:
     // changed; `changedPieces`, when given, receives the pieces to repaint.
     bool Step(std::vector<const CEquipo*>* changedPieces = nullptr);
 
+    // Spills. After every step of the history and every simulation step the document looks
+    // whether a vessel spilled what it had no room for: the BenchUi's status then says
+    // kFullText, until an operation (for a spill by an operation) or a simulation step (for
+    // a spill by the simulation) spills nothing.
+    static constexpr const char* kFullText = "El recipiente está lleno";
+
 signals:
     void pieceAboutToBeRemoved(const CEquipo* piece);
     void aboutToReset();
@@ -215,6 +226,9 @@ private:
     // it is now (commands ask before they change anything; the clock ran meanwhile).
     void AnsweredQuestion();
     void KeepHistoryWithinBudget();
+    // Takes the vessels' spill counts and tells the user (see kFullText).
+    enum class SpillSource { None, Operation, Simulation };
+    void ReportSpills(SpillSource source);
     void PutBench(PracticeTables tables, BenchList bench, BenchChange kind);
 
     // CommandContext, for the pieces' commands.
@@ -262,6 +276,7 @@ private:
     Bytes lastAfter_;                         // shared with the next step when equal
     bool restoring_ = false;
     std::size_t historyBytes_ = kHistoryBytes;
+    SpillSource spillShown_ = SpillSource::None;  // what put kFullText on show
 };
 
 } // namespace korvo

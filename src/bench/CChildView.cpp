@@ -201,6 +201,9 @@ void CChildView::SelectAt(CPoint p) { SetSelection(document_.Bench().TopmostAt(p
 void CChildView::ResetSelection()
 {
     EndDrag();
+    // A pour waiting for its target ends with the pieces it was about.
+    if (decantPending_ || transferPending_)
+        CancelPours();
     pourCandidate_ = nullptr;
     if (panning_) {
         panning_ = false;
@@ -289,10 +292,11 @@ void CChildView::ServePourInto(CRecipiente* target)
     }
     if (target == nullptr || target == source)
         return;  // still waiting for a vessel
-    document_.Pour(*source, *target, !decant);
+    // The request ends first: what the pour has to say is said after its prompt went.
     (decant ? decantPending_ : transferPending_) = false;
-    SetSelection(target);
     UpdatePourCursor();
+    document_.Pour(*source, *target, !decant);
+    SetSelection(target);
 }
 
 void CChildView::NextPourCandidate(bool forward)
@@ -323,6 +327,11 @@ void CChildView::NextPourCandidate(bool forward)
 void CChildView::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
+    // The notice of the last drop is over with the next press.
+    if (placeNoticeShown_) {
+        placeNoticeShown_ = false;
+        emit statusText(QString());
+    }
     const QPoint windowPoint = event->position().toPoint();
     const CPoint p = ToBench(windowPoint);
     if (event->button() == Qt::LeftButton) {
@@ -395,10 +404,17 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
     }
     if (dragging_) {
         EndDrag();
-        // An instrument comes to the front of what it was dragged into, the ice bath goes
-        // behind what it cools.
-        if (selected_ != nullptr)
+        if (selected_ != nullptr) {
+            // A burette dropped over a vessel's opening stands ready to titrate into it.
+            if (const CRecipiente* receiver = document_.StandBurette(*selected_)) {
+                emit statusText(QStringLiteral("La bureta quedó en posición de titulación sobre «%1».")
+                                    .arg(QString::fromStdString(receiver->GetDisplayName())));
+                placeNoticeShown_ = true;
+            }
+            // An instrument comes to the front of what it was dragged into, the ice bath
+            // goes behind what it cools.
             document_.PlaceAfterDrag(*selected_);
+        }
         // The whole drag is one step of the history.
         document_.EndStep(StepMerge::Move);
     }

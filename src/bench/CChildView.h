@@ -52,8 +52,8 @@ public:
     CEquipo* SelectedItem() const { return selected_; }
     // Selects `piece` (a piece of the list, or null for none) and repaints.
     void SetSelection(CEquipo* piece);
-    // Selection := none; a drag or pan under way ends. Called after a load, an open or a
-    // clear, and before the application replaces the pieces.
+    // Selection := none; a drag, a pan or a pending pour under way ends. Called after a
+    // load, an open or a clear, and before the application replaces the pieces.
     void ResetSelection();
 
     // ---- pours
@@ -160,6 +160,7 @@ private:
     mutable QImage buffer_;                       // the double buffer, the size of the view
     QMenu* activeMenu_ = nullptr;
     CEquipo* pourCandidate_ = nullptr;  // a piece of the bench, chosen with Space
+    bool placeNoticeShown_ = false;      // the status bar tells where a burette was stood
 };
 
 // Stops the bench's clock for its lifetime and then puts it back as it was: running again

@@ -138,7 +138,8 @@ void CDlgGrafica::SaveData()
     std::optional<QString> error;
     {
         CWaitCursor wait;
-        error = SaveTitrationData(choice->path, burette_->titrationPoints, choice->separator);
+        error = SaveTitrationData(choice->path, burette_->titrationPoints, choice->separator,
+                                  SystemDecimalSeparator());
     }
     if (error)
         MessageBox(*error, QString(), MsgButtons::Ok, MsgIcon::Error);

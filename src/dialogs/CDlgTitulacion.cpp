@@ -11,6 +11,7 @@
 #include "dialogs/CLlaveBureta.h"
 #include "dialogs/TitrationData.h"
 #include "equipment/CRecipiente.h"
+#include "model/NumberText.h"
 
 namespace korvo {
 
@@ -87,7 +88,7 @@ void CDlgTitulacion::UpdateReading()
 {
     if (burette_ == nullptr)
         return;
-    reading_->setText(QString::asprintf("%.2f", burette_->capacity - burette_->solution.liquid.volume));
+    reading_->setText(QString::fromStdString(FormatNumber("%.2f", burette_->capacity - burette_->solution.liquid.volume)));
 }
 
 bool CDlgTitulacion::TitrationStep()

@@ -1,11 +1,13 @@
 #include "dialogs/CElegirPracticaDlg.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -60,6 +62,31 @@ QIcon PracticeIcon()
     return QIcon(QPixmap::fromImage(image));
 }
 
+// The list's columns.
+enum Columna { kTitulo, kResumen, kArchivo, kGuardado, kColumnas };
+
+// A row that sorts by what it shows, the date by the moment it stands for.
+class FilaPractica : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int column = treeWidget() != nullptr ? treeWidget()->sortColumn() : 0;
+        if (column == kGuardado)
+            return data(kGuardado, Qt::UserRole).toDateTime() < other.data(kGuardado, Qt::UserRole).toDateTime();
+        static const QCollator byName = [] {
+            QCollator c{QLocale()};
+            c.setCaseSensitivity(Qt::CaseInsensitive);
+            c.setNumericMode(true);
+            return c;
+        }();
+        return byName.compare(text(column), other.text(column)) < 0;
+    }
+};
+
+// Where a row's entry is in entries_.
+constexpr int kIndiceEntrada = Qt::UserRole + 1;
+
 } // namespace
 
 std::optional<PracticeHeader> LeerPracticaListable(const std::filesystem::path& path)
@@ -93,8 +120,9 @@ CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("lista"));
-    list_->setColumnCount(2);
-    list_->setHeaderLabels({QStringLiteral("Practica"), QStringLiteral("Resumen")});
+    list_->setColumnCount(kColumnas);
+    list_->setHeaderLabels({QStringLiteral("Practica"), QStringLiteral("Resumen"), QStringLiteral("Archivo"),
+                            QStringLiteral("Guardada")});
     list_->setRootIsDecorated(false);
     list_->setItemsExpandable(false);
     list_->setUniformRowHeights(true);
@@ -102,8 +130,8 @@ CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->header()->setStretchLastSection(true);
-    list_->header()->resizeSection(0, 200);
-    list_->header()->resizeSection(1, 400);
+    list_->header()->resizeSection(kTitulo, 200);
+    list_->header()->resizeSection(kResumen, 400);
     list_->setMinimumWidth(400);
     list_->installEventFilter(this);
 
@@ -188,6 +216,9 @@ void CElegirPracticaDlg::Preparar()
         tree_->hide();
         treeLabel_->hide();
         body_->setStretch(0, 0);
+        // The practices the program carries have no file: their order is theirs.
+        list_->setColumnHidden(kArchivo, true);
+        list_->setColumnHidden(kGuardado, true);
         for (size_t i = 0; i < kIncorporadas.size(); ++i)
             AgregarEntrada({QString::fromUtf8(kIncorporadas[i].titulo), QString::fromUtf8(kIncorporadas[i].resumen),
                             QString::number(i)});
@@ -198,7 +229,19 @@ void CElegirPracticaDlg::Preparar()
 
     tree_->show();
     treeLabel_->show();
-    resize(std::max(width(), 900), std::max(height(), 440));
+    // Benches saved from one practice share its title: the file and its date tell them
+    // apart. Any column sorts the list; the newest comes first to begin with.
+    // The file and the date are shown whole; the summary takes what is left.
+    QHeaderView* header = list_->header();
+    header->setStretchLastSection(false);
+    header->resizeSection(kTitulo, 180);
+    header->setSectionResizeMode(kResumen, QHeaderView::Stretch);
+    header->setSectionResizeMode(kArchivo, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kGuardado, QHeaderView::ResizeToContents);
+    header->setSortIndicatorShown(true);
+    list_->setSortingEnabled(true);
+    list_->sortByColumn(kGuardado, Qt::DescendingOrder);
+    resize(std::max(width(), 1000), std::max(height(), 440));
     tree_->Iniciar(true);
     QStringList candidates{startFolder_, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                            QDir::currentPath()};
@@ -212,9 +255,21 @@ void CElegirPracticaDlg::Preparar()
 void CElegirPracticaDlg::AgregarEntrada(const EntradaPractica& entry)
 {
     entries_.push_back(entry);
-    auto* item = new QTreeWidgetItem(list_, {entry.titulo, entry.resumen});
-    item->setIcon(0, icon_);
-    item->setToolTip(1, entry.resumen);
+    const QString saved = entry.guardado.isValid()
+                              ? QLocale().toString(entry.guardado, QStringLiteral("dd/MM/yyyy HH:mm"))
+                              : QString();
+    auto* item = new FilaPractica(QStringList{entry.titulo, entry.resumen, entry.archivo, saved});
+    item->setData(kTitulo, kIndiceEntrada, int(entries_.size() - 1));
+    item->setData(kGuardado, Qt::UserRole, entry.guardado);
+    item->setIcon(kTitulo, icon_);
+    if (builtin_) {
+        item->setToolTip(kResumen, entry.resumen);
+    } else {
+        const QString path = QDir::toNativeSeparators(entry.clave);
+        for (int column = 0; column < kColumnas; ++column)
+            item->setToolTip(column, path);
+    }
+    list_->addTopLevelItem(item);
 }
 
 void CElegirPracticaDlg::VaciarLista()
@@ -251,7 +306,7 @@ void CElegirPracticaDlg::ListarCarpeta(const QString& folder)
         if (!header)
             continue;
         AgregarEntrada({QString::fromStdString(header->title), QString::fromStdString(header->description),
-                        file.absoluteFilePath()});
+                        file.absoluteFilePath(), file.fileName(), file.lastModified()});
     }
 }
 
@@ -260,8 +315,9 @@ void CElegirPracticaDlg::Abrir()
     const QList<QTreeWidgetItem*> selected = list_->selectedItems();
     if (selected.isEmpty())
         return;
-    const int index = list_->indexOfTopLevelItem(selected.front());
-    if (index < 0 || static_cast<size_t>(index) >= entries_.size())
+    bool known = false;
+    const int index = selected.front()->data(kTitulo, kIndiceEntrada).toInt(&known);
+    if (!known || index < 0 || static_cast<size_t>(index) >= entries_.size())
         return;
     chosenKey_ = entries_[static_cast<size_t>(index)].clave;
     if (builtin_) {

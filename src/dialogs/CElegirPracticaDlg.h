@@ -4,12 +4,15 @@
 // Built-in mode lists the five practices the program carries, by title and summary, and
 // answers the chosen one's resource number (900-904). Folder mode shows a folder tree;
 // selecting a folder lists the practice files in it (by extension, whatever its case),
-// each with the title and summary read from the file, and answers the chosen file's path.
+// each with the title and summary read from the file, the file's name and the date it was
+// saved (sortable by any column, newest first at the start; the full path as the row's
+// tooltip), and answers the chosen file's path.
 // A file that has the extension but cannot be read as a practice is left out.
 //
 // "Abrir" (Enter, or a double click on a row) takes the selected row; with none selected
 // it does nothing. "Cancelar" and Escape close without a choice.
 
+#include <QDateTime>
 #include <QDialog>
 #include <QIcon>
 #include <QString>
@@ -30,11 +33,14 @@ namespace korvo {
 class CArbolCarpetas;
 class CBotonBisel;
 
-// A row of the list: title, summary and key (the built-in index, or the file's path).
+// A row of the list: title, summary and key (the built-in index, or the file's path); in
+// folder mode also the file's name and when it was last written (saved).
 struct EntradaPractica {
     QString titulo;
     QString resumen;
     QString clave;
+    QString archivo;
+    QDateTime guardado;
 };
 
 // The title and summary of the practice file at `path`, or nothing when the file cannot

@@ -10,6 +10,7 @@
 #include "platform/CDC.h"
 #include "platform/ColourConv.h"
 #include "platform/MessageBox.h"
+#include "model/NumberText.h"
 
 namespace korvo {
 
@@ -126,7 +127,7 @@ QString CGraficaTitulacion::ReadoutAt(QPoint m) const
         vol = (m.x() - 20) / pixelsPerMl_;
         pH = (H - (m.y() + 30)) / pixelsPerPh_;
     }
-    return QString::asprintf("Vol=%.2f, pH=%.2f", vol, pH);
+    return QString::fromStdString(FormatNumber("Vol=%.2f", vol) + FormatNumber(", pH=%.2f", pH));
 }
 
 void CGraficaTitulacion::paintEvent(QPaintEvent*)

@@ -147,6 +147,8 @@ void CLlaveBureta::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down: SetOpening(std::max(opening_ - 1, opening_ > 0 ? 1 : 0)); break;
     case Qt::Key_PageUp:
     case Qt::Key_End: SetOpening(kMaxOpening); break;
+    case Qt::Key_PageDown:
+    case Qt::Key_Home: SetOpening(0); break;
     default: QWidget::keyPressEvent(event); return;
     }
     event->accept();

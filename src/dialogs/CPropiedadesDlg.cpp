@@ -16,6 +16,7 @@
 #include "dialogs/DialogSupport.h"
 #include "equipment/CRecipiente.h"
 #include "model/PracticeTables.h"
+#include "model/NumberText.h"
 
 namespace korvo {
 
@@ -49,11 +50,11 @@ CPropiedadesDlg::CPropiedadesDlg(CRecipiente& vessel, const PracticeTables& tabl
     labelCaption->setBuddy(label_);
 
     const double volume = interior.liquid.volume + interior.solid.volume;
-    auto* volumeText = Text(this, "volumen", QString::asprintf("Volumen:%.2f ml", volume));
+    auto* volumeText = Text(this, "volumen", QString::fromStdString(FormatNumber("Volumen:%.2f ml", volume)));
     auto* temperatureText =
-        Text(this, "temperatura", QString::asprintf("Temperatura: %.2f", interior.temperature));
+        Text(this, "temperatura", QString::fromStdString(FormatNumber("Temperatura: %.2f", interior.temperature)));
     const double pH = interior.liquid.PH(tables);
-    auto* pHText = Text(this, "ph", pH >= 0 ? QString::asprintf("pH: %.2f", pH) : QStringLiteral("pH:--"));
+    auto* pHText = Text(this, "ph", pH >= 0 ? QString::fromStdString(FormatNumber("pH: %.2f", pH)) : QStringLiteral("pH:--"));
 
     table_ = new QTreeWidget(this);
     table_->setObjectName(QStringLiteral("composicion"));

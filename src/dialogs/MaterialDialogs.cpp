@@ -19,6 +19,7 @@
 #include "dialogs/CEditNumerico.h"
 #include "dialogs/DialogSupport.h"
 #include "model/PracticeTables.h"
+#include "model/NumberText.h"
 
 namespace korvo {
 
@@ -129,9 +130,10 @@ CAguaDlg::CAguaDlg(double currentVolume, double capacity, QWidget* parent)
     group->addButton(addRadio_, 0);
     group->addButton(makeUpRadio_, 1);
 
-    addEdit_ = NumberField(this, "cantidad", 1, WholeNumber(capacity - currentVolume), ShowNumber(0));
-    makeUpEdit_ = NumberField(this, "volumenAforo", WholeNumber(currentVolume + 1), WholeNumber(capacity),
-                              ShowNumber(0));
+    // Each field starts at the low end of its arrows' range: a value that Aceptar takes.
+    addEdit_ = NumberField(this, "cantidad", 1, WholeNumber(capacity - currentVolume), ShowNumber(1));
+    const int makeUpLow = WholeNumber(currentVolume + 1);
+    makeUpEdit_ = NumberField(this, "volumenAforo", makeUpLow, WholeNumber(capacity), ShowNumber(makeUpLow));
 
     auto* grid = new QGridLayout;
     grid->addWidget(addRadio_, 0, 0);
@@ -182,7 +184,7 @@ void CAguaDlg::accept()
         if (!(*volume > current_)) {
             RefuseField(makeUpEdit_,
                         QStringLiteral("El volumen de aforo debe ser mayor que el volumen actual (%1 ml).")
-                            .arg(QString::asprintf("%.2f", current_)));
+                            .arg(QString::fromStdString(FormatNumber("%.2f", current_))));
             return;
         }
         result_ = *volume - current_;
@@ -201,7 +203,7 @@ CReactivoDlg::CReactivoDlg(const PracticeTables& tables, QWidget* parent)
     auto* listLabel = new QLabel(QStringLiteral("&Reactivos disponibles:"), this);
     listLabel->setBuddy(list_);
 
-    amountEdit_ = NumberField(this, "cantidad", 1, 1000, ShowNumber(0));
+    amountEdit_ = NumberField(this, "cantidad", 1, 1000, ShowNumber(1));
     auto* amountLabel = new QLabel(QStringLiteral("&Cantidad:"), this);
     amountLabel->setBuddy(amountEdit_);
     unit_ = new QLabel(this);

@@ -1,32 +1,46 @@
 #include "dialogs/TitrationData.h"
 
+#include <QLocale>
+
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <span>
 
+#include "model/NumberText.h"
 #include "model/PracticeTables.h"
 #include "practice/FileIO.h"
 
 namespace korvo {
 
-std::string TitrationDataText(const std::list<TitrationPoint>& points, DataSeparator separator)
+std::string TitrationDataText(const std::list<TitrationPoint>& points, DataSeparator separator,
+                              char decimalSeparator)
 {
-    const char sep = separator == DataSeparator::Comma ? ',' : '\t';
+    const bool decimalComma = separator == DataSeparator::Comma && decimalSeparator == ',';
+    const char sep = separator == DataSeparator::Tab ? '\t' : decimalComma ? ';' : ',';
+    auto number = [decimalComma](double value) {
+        std::string text = FormatNumber("%.2f", value);
+        if (decimalComma)
+            std::replace(text.begin(), text.end(), '.', ',');
+        return text;
+    };
     std::string text = "-Korvo- DATOS DE TITULACION\r\n\r\n";
     text += std::string("Volumen (ml)") + sep + "pH\r\n";
-    char line[96];
-    for (auto it = points.rbegin(); it != points.rend(); ++it) {
-        std::snprintf(line, sizeof line, "%.2f%c%.2f\r\n", it->volume, sep, it->pH);
-        text += line;
-    }
+    for (auto it = points.rbegin(); it != points.rend(); ++it)
+        text += number(it->volume) + sep + number(it->pH) + "\r\n";
     return text;
 }
 
-std::optional<QString> SaveTitrationData(const QString& path, const std::list<TitrationPoint>& points,
-                                         DataSeparator separator)
+char SystemDecimalSeparator()
 {
-    const std::string text = TitrationDataText(points, separator);
+    const QString point = QLocale::system().decimalPoint();
+    return point == QStringLiteral(",") ? ',' : '.';
+}
+
+std::optional<QString> SaveTitrationData(const QString& path, const std::list<TitrationPoint>& points,
+                                         DataSeparator separator, char decimalSeparator)
+{
+    const std::string text = TitrationDataText(points, separator, decimalSeparator);
     const auto* first = reinterpret_cast<const uint8_t*>(text.data());
     const std::filesystem::path target(path.toStdU16String());
     if (auto error = WriteFileReplacing(target, std::span<const uint8_t>(first, text.size())))

@@ -18,12 +18,19 @@ enum class DataSeparator { Tab, Comma };
 // The file's text: "-Korvo- DATOS DE TITULACION", an empty line, the column names, then one
 // line per point from the oldest to the newest, volume and pH with two decimals. Every
 // line ends with CR LF. `points` runs from the newest to the oldest, as burettes keep it.
-std::string TitrationDataText(const std::list<TitrationPoint>& points, DataSeparator separator);
+// Tab-separated numbers have a decimal point. Comma-separated text is written as the
+// user's spreadsheet reads it: where `decimalSeparator` is a comma, ";" between the
+// columns and a decimal comma; otherwise "," and a decimal point.
+std::string TitrationDataText(const std::list<TitrationPoint>& points, DataSeparator separator,
+                              char decimalSeparator = '.');
+
+// The decimal separator of the user's system (not of the program's own language).
+char SystemDecimalSeparator();
 
 // Writes the text above to `path` through a new file that replaces the old one only when
 // it is complete. Returns a Spanish message when the file could not be written (the old
 // one, if any, is then left as it was).
 std::optional<QString> SaveTitrationData(const QString& path, const std::list<TitrationPoint>& points,
-                                         DataSeparator separator);
+                                         DataSeparator separator, char decimalSeparator = '.');
 
 } // namespace korvo

@@ -58,6 +58,9 @@ public:
     virtual bool AskYesNo(const std::string& question) = 0;
     // An information message.
     virtual void Tell(const std::string& message) = 0;
+    // A passing remark on what the bench is doing, for the status bar (empty: nothing to
+    // remark any more). Nothing to answer; without a status bar it is not shown.
+    virtual void ShowStatus(const std::string& text) {}
     // "Propiedades" of `vessel`, requested from its context menu.
     virtual void RequestProperties(CRecipiente& vessel) = 0;
     // "Titular": the titration window of `burette` over `receiver`, the vessel below it

@@ -73,8 +73,9 @@ int CRecipiente::LevelY(double volume) const
 
 bool CRecipiente::Tick(const PracticeTables& tables)
 {
-    // 1. The interior's simulation step.
+    // 1. The interior's simulation step; what it made beyond the capacity spills.
     const bool changed = solution.Step(tables);
+    SpillExcess(tables);
     // 2. Gas leaves through the outflow partner, or into the air.
     if (VentGas(tables))
         return true;
@@ -148,42 +149,89 @@ bool CRecipiente::AddIndicator(const PracticeTables& tables, int32_t indicator)
 {
     if (tables.Indicator(indicator) == nullptr)
         return false;
-    const std::vector<int32_t>& present = solution.liquid.indicatorList;
-    if (std::find(present.begin(), present.end(), indicator) != present.end())
-        return false;
+    // Every dose counts in the colour, the same indicator again included.
     solution.liquid.AddIndicator(indicator);
     return true;
 }
 
+double CRecipiente::Admit(double volume)
+{
+    if (!(volume > 0))
+        return 0;
+    const double fits = std::max(0.0, FreeRoom());
+    if (volume <= fits)
+        return volume;
+    spilled += volume - fits;
+    return fits;
+}
+
+namespace {
+
+// Loses `volume` mL of `phase` (spilled on the bench).
+void Lose(const PracticeTables& tables, CFase& phase, double volume)
+{
+    if (volume > 0 && phase.volume > 0)
+        phase.TransferFraction(tables, nullptr, std::min(volume / phase.volume, 1.0));
+}
+
+} // namespace
+
 void CRecipiente::PourLiquid(const PracticeTables& tables, CRecipiente& target, double amount)
 {
-    if (&target == this)
-        return;
-    // 1. As much as asked when it fits, else as much as fits.
-    const double room = target.FreeRoom();
-    const double q = amount > 0 && amount <= room ? amount : room;
-    // 2.
     const double held = solution.liquid.volume;
-    if (held == 0 || !(q > 0))
+    if (&target == this || !(held > 0))
         return;
-    // 3. Never more than this vessel holds.
-    solution.PourLiquid(tables, target.solution, std::min(q, held));
-    // 4.
-    AfterPour(target);
+    // 1. As much as asked, never more than this vessel holds; all of it without an amount.
+    const double q = amount > 0 ? std::min(amount, held) : held;
+    // 2. The target takes what fits; the rest leaves this vessel and is lost.
+    const double fits = target.Admit(q);
+    solution.PourLiquid(tables, target.solution, fits);
+    Lose(tables, solution.liquid, q - fits);
+    // 3.
+    if (fits > 0)
+        AfterPour(target);
 }
 
 void CRecipiente::PourSolids(const PracticeTables& tables, CRecipiente& target)
 {
-    if (&target == this)
-        return;
     const double a = solution.solid.volume;
-    if (a == 0)
+    if (&target == this || !(a > 0))
         return;
-    const double room = target.FreeRoom();
-    if (!(room > 0))
+    const double fits = target.Admit(a);
+    solution.PourSolids(tables, target.solution, fits);
+    Lose(tables, solution.solid, a - fits);
+    if (fits > 0)
+        AfterPour(target);
+}
+
+void CRecipiente::Receive(const PracticeTables& tables, CFase& from, double fraction)
+{
+    fraction = std::min(fraction, 1.0);
+    if (!(fraction > 0))
         return;
-    solution.PourSolids(tables, target.solution, std::min(a, room));
-    AfterPour(target);
+    CFase& into = from.state == kSolid ? solution.solid : from.state == kGas ? solution.gas : solution.liquid;
+    if (&from == &into)
+        return;
+    const double moving = fraction * from.volume;
+    const double fits = into.state == kGas ? moving : Admit(moving);
+    if (fits >= moving) {
+        from.TransferFraction(tables, &into, fraction);
+        return;
+    }
+    const double taken = fraction * fits / moving;
+    from.TransferFraction(tables, &into, taken);
+    // The rest of the fraction, as a share of what is left in `from`.
+    from.TransferFraction(tables, nullptr, (fraction - taken) / (1 - taken));
+}
+
+void CRecipiente::SpillExcess(const PracticeTables& tables)
+{
+    const double excess = -FreeRoom();
+    if (!(excess > 0) || !(solution.liquid.volume > 0))
+        return;
+    const double lost = std::min(excess, solution.liquid.volume);
+    Lose(tables, solution.liquid, lost);
+    spilled += lost;
 }
 
 void CRecipiente::AfterPour(CRecipiente& target)

@@ -82,6 +82,9 @@ public:
     // pours). Not owned: it is another piece of the bench list; whoever sets it (the
     // assemblies, the simulation clock) clears it before that piece is destroyed.
     CRecipiente* outflowPartner = nullptr;
+    // What arrived here and did not fit since the bench last looked (mL): it was spilled.
+    // Not part of the vessel's record.
+    double spilled = 0;
 
     PhaseDrawing liquidDrawing;
     PhaseDrawing solidDrawing;
@@ -121,16 +124,25 @@ public:
     // Adds `amount` of reagent `reagent` (mL of a liquid one, g of a solid one). When it
     // does not fit the user is told "La cantidad requerida no cabe en el equipo".
     bool AddReagent(const PracticeTables& tables, int32_t reagent, double amount);
-    // Puts indicator `indicator` into the liquid, once: false when it is already there or
-    // the practice has no such indicator.
+    // Puts a dose of indicator `indicator` into the liquid (again and again: each dose
+    // counts): false when the practice has no such indicator.
     bool AddIndicator(const PracticeTables& tables, int32_t indicator);
     // Room for water: at least 1 mL free, the least the water dialog offers.
     bool OffersWater() const { return FreeRoom() >= 1.0; }
-    // Pours liquid into `target`: `amount` mL, or as much as fits when amount is 0 or more
-    // than fits; never more than this vessel holds.
+    // Every way into a vessel keeps one rule: of what arrives, the vessel takes at most its
+    // free room and the rest is spilled (lost, and counted in the receiver's `spilled`).
+    //
+    // Pours liquid into `target`: `amount` mL, or all of it when amount is not positive;
+    // never more than this vessel holds.
     void PourLiquid(const PracticeTables& tables, CRecipiente& target, double amount);
-    // Pours as much solid into `target` as fits.
+    // Pours all the solid into `target`.
     void PourSolids(const PracticeTables& tables, CRecipiente& target);
+    // Takes `fraction` of `from` (a liquid or solid phase that is not this vessel's) into
+    // this vessel's phase of the same state (a gas takes no room: it always fits).
+    void Receive(const PracticeTables& tables, CFase& from, double fraction);
+    // Spills the liquid beyond the capacity that the vessel's own changes made (gas
+    // bubbled in that condensed or reacted).
+    void SpillExcess(const PracticeTables& tables);
     // Empties the interior and sets it back to 20 °C.
     void EmptyContents();
     void ClearTitrationPoints();
@@ -147,6 +159,9 @@ protected:
     bool VentGas(const PracticeTables& tables);
     // After a pour into a calorimeter it keeps its new temperature.
     static void AfterPour(CRecipiente& target);
+    // Of `volume` mL arriving, the millilitres that fit the free room; the rest is counted
+    // as spilled.
+    double Admit(double volume);
     // Forgets what the first draw made (after the picture changed).
     void ResetDrawing();
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "equipment/CRecipiente.h"
+#include "model/NumberText.h"
 #include "platform/CDC.h"
 #include "practice/ByteReader.h"
 #include "practice/ByteWriter.h"
@@ -33,13 +34,6 @@ TextSpot BalanceText()
     CFont font(QStringLiteral("Courier New"), 14);
     font.fixedPitch = true;
     return {font, {90, 15}, {HAlign::Right, VAlign::Top}};
-}
-
-std::string Format(const char* format, double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
 }
 
 // Puts back the pen, font, text colour and alignment a display changed.
@@ -152,7 +146,7 @@ int CTermometro::ColumnTop() const
 
 std::string CTermometro::DisplayText() const
 {
-    return Format("%.0f \u00BA" "C", reading);
+    return FormatNumber("%.0f \u00BA" "C", reading);
 }
 
 void CTermometro::DrawDisplay(CDC& dc) const
@@ -194,7 +188,7 @@ bool CPhmetro::NoSample()
 std::string CPhmetro::DisplayText() const
 {
     if (reading >= 0)
-        return Format("pH: %.2f", reading);
+        return FormatNumber("pH: %.2f", reading);
     return "pH: --.--";
 }
 
@@ -287,7 +281,7 @@ bool CBalanza::HandleCommand(int id, CommandContext& context)
 std::string CBalanza::DisplayText() const
 {
     const double shown = reading - tare;
-    return Format("%.4f", std::isfinite(shown) ? shown : 0.0);
+    return FormatNumber("%.4f", std::isfinite(shown) ? shown : 0.0);
 }
 
 void CBalanza::DrawDisplay(CDC& dc) const
@@ -385,7 +379,7 @@ bool CTapaCalorimetro::NoSample()
 
 std::string CTapaCalorimetro::DisplayText() const
 {
-    return Format("%.0f \u00BA" "C", reading);
+    return FormatNumber("%.0f \u00BA" "C", reading);
 }
 
 void CTapaCalorimetro::DrawDisplay(CDC& dc) const

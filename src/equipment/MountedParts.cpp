@@ -18,6 +18,7 @@
 #include "equipment/Instruments.h"
 #include "equipment/Vessels.h"
 #include "model/CReacciones.h"
+#include "model/NumberText.h"
 #include "model/PracticeTables.h"
 #include "platform/CDC.h"
 
@@ -76,11 +77,14 @@ T* FindCarrier(const BenchList& bench, const CEquipo& part, CPoint offset, Accep
 }
 
 // Passes `fraction` of `phase` (all of it when it holds less than `allBelow` mol) to
-// `target`, or loses it when there is no target.
-void PassOn(const PracticeTables& tables, CFase& phase, CFase* target, double fraction, double allBelow)
+// `receiver`, within its room, or loses it when there is no receiver.
+void PassOn(const PracticeTables& tables, CFase& phase, CRecipiente* receiver, double fraction, double allBelow)
 {
-    const double moles = phase.TotalMoles();
-    phase.TransferFraction(tables, target, moles >= allBelow ? fraction : 1.0);
+    const double share = phase.TotalMoles() >= allBelow ? fraction : 1.0;
+    if (receiver != nullptr)
+        receiver->Receive(tables, phase, share);
+    else
+        phase.TransferFraction(tables, nullptr, share);
 }
 
 // A condenser's step: condense, then pass the condensate on. True when anything moved.
@@ -90,8 +94,7 @@ bool Condense(const PracticeTables& tables, CSeno& interior, CRecipiente* receiv
     if (interior.gas.TotalMoles() != 0)
         changed = interior.gas.CondenseLiquidsInto(tables, interior.liquid, limit);
     if (interior.liquid.TotalMoles() > 0) {
-        PassOn(tables, interior.liquid, receiver ? &receiver->solution.liquid : nullptr, kCondensateFraction,
-               kCondensateAllBelow);
+        PassOn(tables, interior.liquid, receiver, kCondensateFraction, kCondensateAllBelow);
         changed = true;
     }
     return changed;
@@ -440,16 +443,13 @@ int CCabezaDestilacion::ColumnTop(double t)
 
 std::string CCabezaDestilacion::ReadingText(double t)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.0f \u00BA" "C", std::isfinite(t) ? t : 0.0);
-    return buffer;
+    return FormatNumber("%.0f \u00BA" "C", std::isfinite(t) ? t : 0.0);
 }
 
 bool CCabezaDestilacion::Tick(const PracticeTables& tables)
 {
     if (solution.gas.TotalMoles() != 0)
-        PassOn(tables, solution.gas, outflowPartner ? &outflowPartner->solution.gas : nullptr, kHeadFraction,
-               kHeadAllBelow);
+        PassOn(tables, solution.gas, outflowPartner, kHeadFraction, kHeadAllBelow);
     // The head's own picture changes only with its thermometer, which follows the flask.
     if (carrier == nullptr)
         return false;
@@ -533,8 +533,7 @@ bool CCodoDestilacion::Tick(const PracticeTables& tables)
         return wasShown;
     }
     dropShown = dropShown != 0 ? 0 : 1;
-    PassOn(tables, solution.liquid, outflowPartner ? &outflowPartner->solution.liquid : nullptr, kDropFraction,
-           kDropAllBelow);
+    PassOn(tables, solution.liquid, outflowPartner, kDropFraction, kDropAllBelow);
     return true;
 }
 
@@ -587,7 +586,7 @@ bool CFiltroBuchner::Tick(const PracticeTables& tables)
     // Without a flask under it nothing runs out.
     if (outflowPartner == nullptr || !(solution.liquid.TotalMoles() > 0))
         return false;
-    PassOn(tables, solution.liquid, &outflowPartner->solution.liquid, kFilterFraction, kFilterAllBelow);
+    PassOn(tables, solution.liquid, outflowPartner, kFilterFraction, kFilterAllBelow);
     return true;
 }
 
@@ -605,8 +604,11 @@ void CFiltroBuchner::Relink(const BenchList& bench)
 bool CTuboVidrio::Tick(const PracticeTables& tables)
 {
     bool changed = CRecipiente::Tick(tables);
-    if (outflowPartner != nullptr)
+    if (outflowPartner != nullptr) {
         changed |= RunReactions(tables, outflowPartner->solution);
+        // What the gas made in the vessel it bubbles into takes room there too.
+        outflowPartner->SpillExcess(tables);
+    }
     return changed;
 }
 

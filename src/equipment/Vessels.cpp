@@ -1,6 +1,7 @@
 #include "equipment/Vessels.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "equipment/BenchCommands.h"
 #include "equipment/Pictures.h"
@@ -225,6 +226,26 @@ CRecipiente* CBureta::FindReceiver(const BenchList& bench, const CEquipo& burett
             return vessel;
     }
     return nullptr;
+}
+
+CRecipiente* CBureta::VesselUnderTip(const BenchList& bench, const CEquipo& burette)
+{
+    const CRect& b = burette.bounds;
+    const int tipX = (b.left + b.right) / 2;
+    CRecipiente* nearest = nullptr;
+    int nearestDistance = kTipReach + 1;
+    for (const auto& piece : bench) {
+        CRecipiente* vessel = AsVessel(piece.get());
+        if (vessel == nullptr || vessel == &burette)
+            continue;
+        const CRect& r = vessel->bounds;
+        const int distance = std::abs(b.bottom - r.top);
+        if (tipX >= r.left && tipX < r.right && distance < nearestDistance) {
+            nearest = vessel;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 bool PourDrop(const PracticeTables& tables, CRecipiente& burette, CRecipiente& receiver, double drop)

@@ -180,10 +180,10 @@ public:
 inline constexpr double kDropVolume = 0.05;
 
 // One titration drop of `drop` mL from `burette` into `receiver`: the pour (limited by what
-// the burette holds and by the receiver's free room), the receiver's step so that the drop
-// mixes and reacts at once, then the burette's delivered volume grows by what really left
-// it and a point (delivered volume, pH of the receiver's liquid) goes to the front of its
-// curve. When nothing could be poured nothing is recorded and the answer is false.
+// the burette holds; what the receiver has no room for is spilled), the receiver's step so
+// that the drop mixes and reacts at once, then the burette's delivered volume grows by what
+// really left it and a point (delivered volume, pH of the receiver's liquid) goes to the
+// front of its curve. When the burette is empty nothing is recorded and the answer is false.
 bool PourDrop(const PracticeTables& tables, CRecipiente& burette, CRecipiente& receiver, double drop);
 
 // Burettes: the source of a titration; the surface rises from row 220 as they empty.
@@ -198,6 +198,15 @@ public:
     // (5 pixels above and below its top edge) meets the burette's bottom band. Null when
     // there is none. Pieces that are not vessels are passed over.
     static CRecipiente* FindReceiver(const BenchList& bench, const CEquipo& burette);
+
+    // How far (pixels, up or down) the tip may be from a vessel's top for the burette to be
+    // stood on that vessel.
+    static constexpr int kTipReach = 30;
+    // The vessel of `bench` (other than the burette) whose opening is under the burette's
+    // tip: the tip's column (the middle of the burette) within the vessel's left..right and
+    // the tip's row (its bottom) within kTipReach of the vessel's top; the nearest one, the
+    // first of the list head to tail among equals. Null when there is none.
+    static CRecipiente* VesselUnderTip(const BenchList& bench, const CEquipo& burette);
 
 protected:
     using CRecipiente::CRecipiente;

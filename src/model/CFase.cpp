@@ -1,4 +1,5 @@
 #include "model/CFase.h"
+#include "model/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -341,19 +342,9 @@ void CFase::AddIndicator(int32_t indicator)
 
 namespace {
 
-std::string FormatAmount(double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, value < 0.01 ? "%.2e" : "%.2f", value);
-    return buffer;
-}
+std::string FormatAmount(double value) { return FormatNumber(value < 0.01 ? "%.2e" : "%.2f", value); }
 
-std::string FormatExponent(double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2e", value);
-    return buffer;
-}
+std::string FormatExponent(double value) { return FormatNumber("%.2e", value); }
 
 } // namespace
 

@@ -642,6 +642,15 @@ void CVentanaInstalador::BotonPulsado(int id)
                            MsgButtons::Ok, MsgIcon::Warning);
                 return;
             }
+            // A relative folder would land under setup's own working folder, where the menu
+            // entry could not find the program.
+            if (!QDir::isAbsolutePath(Expandir(elegida))) {
+                MessageBox(QStringLiteral("Escriba la ruta completa de la carpeta de instalación, por ejemplo "
+                                          "«%1».")
+                               .arg(QDir::toNativeSeparators(QDir::homePath() + QLatin1Char('/') + producto_)),
+                           QStringLiteral("Setup"), MsgButtons::Ok, MsgIcon::Warning);
+                return;
+            }
             carpeta_ = Expandir(elegida);
             delete carpetaPag_;
             instalacion_ = new CPaginaInstalacion(this, RectPagina(), rutaContenedor_, carpeta_, producto_);

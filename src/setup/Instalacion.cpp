@@ -100,6 +100,10 @@ ResultadoInstalacion InstalarContenedor(const std::string& contenedor, const std
         r.error = "Elija una carpeta de instalación.";
         return r;
     }
+    if (!fs::path(carpeta).is_absolute()) {
+        r.error = "La carpeta de instalación debe ser una ruta completa: " + carpeta + ".";
+        return r;
+    }
     if (!CrearCarpetaDestino(carpeta)) {
         r.error = "No se puede crear la carpeta " + carpeta + ".";
         return r;
@@ -152,14 +156,25 @@ ResultadoInstalacion InstalarContenedor(const std::string& contenedor, const std
     const std::string prefijo = (fs::path(carpeta) / "").string();
     std::vector<char> buffer(kBloqueCopia, 0);
     for (const auto& reg : registros) {
+        // Each file is written under a temporary name beside its place and renamed into it
+        // once complete: a copy of the program that is running keeps its old file, and the
+        // new one is there for the next start.
         const std::string path = prefijo + reg.nombre;
+        const std::string temporal = prefijo + "." + reg.nombre + ".instalando";
         std::error_code ec;
-        if (fs::is_symlink(path, ec) || fs::is_directory(path, ec)) fs::remove(path, ec);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (fs::is_directory(path, ec) && !fs::is_symlink(path, ec)) fs::remove(path, ec);
+        fs::remove(temporal, ec);
+        std::ofstream out(temporal, std::ios::binary | std::ios::trunc);
         if (!out) {
             r.error = "No se puede crear el archivo " + path + ".";
             return r;
         }
+        auto falla = [&](std::string error) {
+            out.close();
+            fs::remove(temporal, ec);
+            r.error = std::move(error);
+            return r;
+        };
         in.clear();
         in.seekg(reg.datos);
         uint32_t resto = reg.largo;
@@ -167,25 +182,22 @@ ResultadoInstalacion InstalarContenedor(const std::string& contenedor, const std
             const std::size_t pedir = std::min<std::size_t>(resto, buffer.size());
             in.read(buffer.data(), std::streamsize(pedir));
             const std::streamsize leidos = in.gcount();
-            if (leidos <= 0) {
-                r.error = kDanado;
-                return r;
-            }
-            if (!out.write(buffer.data(), leidos)) {
-                r.error = "No se puede escribir el archivo " + path + ".";
-                return r;
-            }
+            if (leidos <= 0)
+                return falla(kDanado);
+            if (!out.write(buffer.data(), leidos))
+                return falla("No se puede escribir el archivo " + path + ".");
             resto -= uint32_t(leidos);
         }
         out.close();
-        if (!out) {
-            r.error = "No se puede escribir el archivo " + path + ".";
-            return r;
-        }
+        if (!out)
+            return falla("No se puede escribir el archivo " + path + ".");
         if (!ejecutable.empty() && reg.nombre == ejecutable) {
-            fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                      fs::perms::others_read | fs::perms::others_exec, ec);
+            fs::permissions(temporal, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec, ec);
         }
+        fs::rename(temporal, path, ec);
+        if (ec)
+            return falla("No se puede reemplazar el archivo " + path + ".");
         r.instalados.push_back(path);
         if (avisos.paso) avisos.paso();
     }

@@ -32,8 +32,10 @@ struct AvisosInstalacion {
     std::function<void()> paso;             // after each file
 };
 
-// Copies every file of the container into `carpeta` (created level by level first), in
-// 64 KB blocks through one buffer. All names are checked before anything is written.
+// Copies every file of the container into `carpeta` (an absolute path, created level by
+// level first), in 64 KB blocks through one buffer. All names are checked before anything
+// is written. Each file is written under a temporary name in the folder and then renamed
+// over the old one, so that a program that is running keeps its old file.
 // A container that ends early, or a count or length it cannot hold, is damage.
 // The file named `ejecutable` (the installed program) is made executable.
 ResultadoInstalacion InstalarContenedor(const std::string& contenedor, const std::string& carpeta,

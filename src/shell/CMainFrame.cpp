@@ -240,9 +240,16 @@ void CMainFrame::BuildActions()
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     QAction* redo = make(cmd::kRedo, QStringLiteral("&Rehacer"), [this] { app_.document.Redo(); });
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    QAction* toolbar = make(cmd::kViewToolbar, QStringLiteral("Barra de &herramientas"), [this] { ToggleToolBars(); });
-    toolbar->setCheckable(true);
-    toolbar->setChecked(true);
+    // One toggle per bar; each follows its bar however the bar was shown or hidden.
+    for (const auto& [id, text] : {std::pair{cmd::kViewToolbar, QStringLiteral("Barra de &herramientas")},
+                                   std::pair{cmd::kViewSpeedBar, QStringLiteral("Barra de &velocidad")}}) {
+        QAction* toggle = make(id, text, [this, id](bool shown) {
+            if (QToolBar* bar = id == cmd::kViewToolbar ? toolbar_ : speedBar_)
+                bar->setVisible(shown);
+        });
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+    }
     QAction* status = make(cmd::kViewStatusBar, QStringLiteral("Barra de &estado"), [this] { ToggleStatusBar(); });
     status->setCheckable(true);
     status->setChecked(true);
@@ -286,6 +293,7 @@ void CMainFrame::BuildMenus()
 
     QMenu* view = bar->addMenu(QStringLiteral("&Ver"));
     view->addAction(Action(cmd::kViewToolbar));
+    view->addAction(Action(cmd::kViewSpeedBar));
     view->addAction(Action(cmd::kViewStatusBar));
     view->addAction(Action(cmd::kProperties));
 
@@ -358,6 +366,13 @@ void CMainFrame::BuildToolBars()
     caption->setBuddy(speed_);
     speedBar_->addWidget(caption);
     speedBar_->addWidget(speed_);
+    // The bars stay where they are. Each has its toggle in "Ver", whose check mark follows
+    // the bar however it was shown or hidden (the window's own menu of bars among them).
+    for (auto [bar, id] : {std::pair{toolbar_, cmd::kViewToolbar}, std::pair{speedBar_, cmd::kViewSpeedBar}}) {
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        connect(bar, &QToolBar::visibilityChanged, Action(id), &QAction::setChecked);
+    }
     // The new speed takes effect when the thumb is let go, or at once from the keyboard.
     connect(speed_, &QSlider::sliderReleased, this, &CMainFrame::ApplySpeed);
     connect(speed_, &QSlider::valueChanged, this, [this] {
@@ -390,7 +405,14 @@ QString CMainFrame::StatusText() const { return idleLabel_->text(); }
 
 void CMainFrame::SetPourStatus(const QString& text)
 {
-    idleLabel_->setText(text.isEmpty() ? kIdleText : text);
+    pourText_ = text;
+    idleLabel_->setText(!pourText_.isEmpty() ? pourText_ : !remark_.isEmpty() ? remark_ : kIdleText);
+}
+
+void CMainFrame::SetBenchRemark(const QString& text)
+{
+    remark_ = text;
+    SetPourStatus(pourText_);
 }
 
 void CMainFrame::UpdateLockIndicators()
@@ -447,13 +469,6 @@ void CMainFrame::UpdateHistoryActions()
     redo->setText(history.canRedo() ? QStringLiteral("&Rehacer %1").arg(history.redoText())
                                     : QStringLiteral("&Rehacer"));
     setWindowModified(app_.document.IsModified());
-}
-
-void CMainFrame::ToggleToolBars()
-{
-    const bool show = Action(cmd::kViewToolbar)->isChecked();
-    toolbar_->setVisible(show);
-    speedBar_->setVisible(show);
 }
 
 void CMainFrame::ToggleStatusBar() { statusBar()->setVisible(Action(cmd::kViewStatusBar)->isChecked()); }
@@ -526,10 +541,26 @@ void CMainFrame::ShowNewPractice()
 
 QString CMainFrame::PracticeFolder() const
 {
-    const QString folder = QSettings().value(kLastFolderKey).toString();
-    if (!folder.isEmpty() && QDir(folder).exists())
-        return folder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    for (const QString& folder : {QSettings().value(kLastFolderKey).toString(),
+                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    return QDir::homePath();
+}
+
+QString CMainFrame::ProposedSavePath() const
+{
+    // The practice's title as a file name: what a file name cannot hold becomes "_".
+    QString name = QString::fromStdString(app_.tables.title).trimmed();
+    static const QString kNotInNames = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : name)
+        if (kNotInNames.contains(c) || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = QStringLiteral("Practica");
+    return QDir(PracticeFolder()).filePath(name + QStringLiteral(".krs1"));
 }
 
 bool CMainFrame::MaySaveChanges()
@@ -624,7 +655,9 @@ bool CMainFrame::SavePractice()
         if (chooseSavePath) {
             path = chooseSavePath();
         } else {
-            QFileDialog dialog(this, QStringLiteral("Guardar práctica"), PracticeFolder(), kSaveFilter);
+            const QFileInfo proposed(ProposedSavePath());
+            QFileDialog dialog(this, QStringLiteral("Guardar práctica"), proposed.absolutePath(), kSaveFilter);
+            dialog.selectFile(proposed.fileName());
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);
             dialog.setDefaultSuffix(QStringLiteral("krs1"));

@@ -50,6 +50,9 @@ public:
     QAction* Action(int id) const;
     // The status bar's idle or pour text.
     QString StatusText() const;
+    // A remark of the bench for the status bar (empty: none); a pending pour's text comes
+    // first.
+    void SetBenchRemark(const QString& text);
 
     // Evaluates the enabling rules of the commands for the current selection.
     void UpdateCommands();
@@ -63,8 +66,11 @@ public:
     // "Abrir práctica": the chooser of saved benches in the folder last used, then
     // OpenFile. True when a bench was opened.
     bool OpenPractice();
-    // The folder where practices were last opened or saved, else the documents folder.
+    // The folder where practices were last opened or saved, else the documents folder,
+    // else the home folder: the first of them that exists.
     QString PracticeFolder() const;
+    // What "Guardar práctica" proposes: "<title>.krs1" in PracticeFolder.
+    QString ProposedSavePath() const;
     // "Guardar práctica". True when the bench was saved; false when the user cancelled or
     // the save failed (the failure has been shown).
     bool SavePractice();
@@ -111,7 +117,6 @@ private:
     void RunOnSelectedVessel(int contextCommand);
     void ShowHelp();
     void UpdateHistoryActions();
-    void ToggleToolBars();
     void ToggleStatusBar();
     // Steps common to starting and opening a practice: clock stopped, wait cursor, the
     // load, then on success speed reset, selection cleared, title. False on failure.
@@ -135,6 +140,8 @@ private:
     QToolBar* speedBar_ = nullptr;
     QSlider* speed_ = nullptr;
     QLabel* idleLabel_ = nullptr;
+    QString pourText_;
+    QString remark_;
     QLabel* capsLabel_ = nullptr;
     QLabel* numLabel_ = nullptr;
     QLabel* scrollLabel_ = nullptr;

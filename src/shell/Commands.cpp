@@ -91,6 +91,7 @@ constexpr std::array kPrompts{
     PromptEntry{kRedo, "Vuelve a hacer la última acción deshecha\nRehacer"},
     PromptEntry{kViewToolbar, "Muestra u oculta la barra de herramientas\nAlternar barra de herramientas"},
     PromptEntry{kViewStatusBar, "Muestra u oculta la barra de estado\nAlternar barra de estado"},
+    PromptEntry{kViewSpeedBar, "Muestra u oculta la velocidad de simulación\nAlternar barra de velocidad"},
     PromptEntry{kAbout, "Muestra la información del programa, su número de versión y copyright\nAcerca de"},
     PromptEntry{kHelpContents, "Muestra el contenido de la ayuda\nContenido de la ayuda"},
     PromptEntry{kNextPane, "Cambia a la siguiente sección de ventana\nSiguiente sección"},

@@ -16,6 +16,7 @@ inline constexpr int kUndo = 57643;            // "&Deshacer <acción>" (Ctrl+Z)
 inline constexpr int kRedo = 57644;            // "&Rehacer <acción>" (Ctrl+Y, Ctrl+Shift+Z)
 inline constexpr int kViewToolbar = 59392;     // "Barra de &herramientas"
 inline constexpr int kViewStatusBar = 59393;   // "Barra de &estado"
+inline constexpr int kViewSpeedBar = 59394;    // "Barra de &velocidad"
 inline constexpr int kProperties = 32785;      // "&Propiedades"
 inline constexpr int kWater = 32774;           // "&Agua"
 inline constexpr int kReagent = 32775;         // "&Reactivo"

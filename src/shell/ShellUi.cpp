@@ -15,4 +15,6 @@ void CShellUi::OpenTitration(CRecipiente& burette, CRecipiente* receiver)
     InstallTitration(frame_)->OpenTitration(burette, receiver);
 }
 
+void CShellUi::ShowStatus(const std::string& text) { frame_.SetBenchRemark(QString::fromStdString(text)); }
+
 } // namespace korvo

@@ -17,6 +17,8 @@ public:
     // Posted to the window, which opens the dialog on the selected vessel.
     void RequestProperties(CRecipiente& vessel) override;
     void OpenTitration(CRecipiente& burette, CRecipiente* receiver) override;
+    // On the window's status bar.
+    void ShowStatus(const std::string& text) override;
 
 private:
     CMainFrame& frame_;

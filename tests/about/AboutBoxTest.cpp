@@ -81,13 +81,23 @@ TEST_F(AboutBoxTest, LayoutWithoutItsPictures)
     EXPECT_FALSE(dlg.isVisible());
 }
 
-TEST_F(AboutBoxTest, WithoutAWebAddressTheLinkOpensTheHelp)
+TEST_F(AboutBoxTest, WithoutAWebAddressTheLinkClosesTheBoxAndOpensTheHelp)
 {
-    CAboutDlg dlg([this] { ++helpShown; });
+    bool boxShownWithHelp = true;
+    CAboutDlg* box = nullptr;
+    CAboutDlg dlg([&] {
+        ++helpShown;
+        boxShownWithHelp = box->isVisible();
+    });
+    box = &dlg;
     dlg.show();
     EXPECT_TRUE(dlg.Link()->toolTip().contains(QStringLiteral("ayuda")));
     QTest::mouseClick(dlg.Link(), Qt::LeftButton, {}, QPoint(75, 20));
     EXPECT_EQ(helpShown, 1);
+    // The help is not left behind a modal box.
+    EXPECT_FALSE(boxShownWithHelp);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_TRUE(catcher.opened.isEmpty());
 }
 

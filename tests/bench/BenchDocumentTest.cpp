@@ -24,11 +24,13 @@ public:
     bool yes = false;
     std::function<void()> during;
     int asked = 0;
+    std::vector<std::string> statuses;  // what the status bar was told, in order
 
     std::optional<double> AskWater(const CRecipiente&) override { return Ask(water); }
     std::optional<double> AskVolume(double) override { return Ask(volume); }
     int AskExitSide() override { return Ask(side); }
     bool AskYesNo(const std::string&) override { return Ask(yes); }
+    void ShowStatus(const std::string& text) override { statuses.push_back(text); }
 
 private:
     template <typename T>
@@ -69,6 +71,38 @@ protected:
     ScriptedUi ui;
     std::unique_ptr<CBenchDocument> document;
 };
+
+// A spill is told once when it starts and once when it ends: by the operation that
+// spilled and the next one that did not, or by the simulation steps that spilled and the
+// first that did not.
+TEST_F(BenchDocumentTest, SpillsAreToldWhenTheyStartAndWhenTheyEnd)
+{
+    const std::string full = CBenchDocument::kFullText;
+    EXPECT_EQ(full, "El recipiente está lleno");
+    auto& source = Add<CVaso250>(100, 400);
+    auto& target = Add<CVaso100>(400, 400);
+    Fill(source, 150);
+    Fill(target, 90);
+    ASSERT_TRUE(document->Pour(source, target, false));
+    EXPECT_EQ(ui.statuses, std::vector<std::string>{full});
+    EXPECT_EQ(target.spilled, 0);  // taken by the document
+    document->Step();
+    EXPECT_EQ(ui.statuses.size(), 1u);  // a step does not end what an operation started
+    ASSERT_TRUE(Run(kCmdEmptyContents, target));
+    EXPECT_EQ(ui.statuses, (std::vector<std::string>{full, ""}));
+
+    // A take-off dripping into a nearly full beaker: told at the first spilling step,
+    // ended at the first step that spills nothing.
+    ui.statuses.clear();
+    auto& elbow = Add<CCodoDestilacion>(400, 200);
+    document->MoveBy(target, elbow.left - target.left, elbow.bounds.bottom + 10 - target.top);
+    Fill(target, 99);
+    elbow.solution.liquid.AddSubstance(tables, kTestWater, 6, AmountUnit::Millilitres);
+    for (int i = 0; i < 40; ++i)
+        document->Step();
+    EXPECT_NEAR(target.solution.liquid.volume, 100, 1e-9);
+    EXPECT_EQ(ui.statuses, (std::vector<std::string>{full, ""}));
+}
 
 // Removing a carrier announces it and each mounted part once, while each is still on the
 // bench, and the pieces that stay keep no link to any of them.

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -179,6 +180,8 @@ TEST_F(ChooserTest, FolderModeListsReadablePracticesOfTheExtensionInAnyCase)
     // By file name: a.krs1, MAYUSCULAS.KRS1, plantilla.Krs1. Not: a longer extension, a
     // folder, another extension, a text, a cut bench, a file cut in its first texts, an
     // empty file.
+    dlg.Lista()->sortByColumn(2, Qt::AscendingOrder);
+    EXPECT_EQ(Column(*dlg.Lista(), 2), (QStringList{"a.krs1", "MAYUSCULAS.KRS1", "plantilla.Krs1"}));
     EXPECT_EQ(Column(*dlg.Lista(), 0),
               (QStringList{"Banco A", "Banco en mayúsculas", "Plantilla"}));
     EXPECT_EQ(dlg.Lista()->topLevelItem(0)->text(1), QStringLiteral("Resumen de Banco A"));
@@ -201,6 +204,54 @@ TEST_F(ChooserTest, FolderModeAnswersTheChosenFileAndItsFolder)
 
     OnModal([&](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
     EXPECT_EQ(ChooseSavedPractice(nullptr, folder), std::nullopt);
+}
+
+// Two benches saved from one practice share its title and summary: the file's name and
+// the date it was saved tell them apart. Newest first; any column sorts; the full path is
+// the row's tooltip; the row chosen is the file opened, however the list is sorted.
+TEST_F(ChooserTest, BenchesOfOnePracticeAreToldApartByFileAndDate)
+{
+    const QDateTime monday(QDate(2026, 3, 2), QTime(9, 15));
+    const struct {
+        const char* name;
+        QDateTime saved;
+    } files[] = {{"lunes.krs1", monday}, {"martes.krs1", monday.addDays(1)}, {"antes.krs1", monday.addDays(-7)}};
+    for (const auto& f : files) {
+        Write(QString::fromLatin1(f.name), SavedBench("Titulación"));
+        QFile file(folder + QLatin1Char('/') + QString::fromLatin1(f.name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(f.saved, QFileDevice::FileModificationTime));
+    }
+    for (const bool byName : {false, true}) {
+        SCOPED_TRACE(byName ? "sorted by name" : "as it opens");
+        OnModal([&](QDialog& d) {
+            auto* list = Find<QTreeWidget>(d, "lista");
+            QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 3, 2000);
+            EXPECT_EQ(list->headerItem()->text(2), QStringLiteral("Archivo"));
+            EXPECT_EQ(list->headerItem()->text(3), QStringLiteral("Guardada"));
+            EXPECT_EQ(Column(*list, 0), QStringList(3, QStringLiteral("Titulación")));
+            if (!byName) {
+                EXPECT_EQ(Column(*list, 2), (QStringList{"martes.krs1", "lunes.krs1", "antes.krs1"}));
+                EXPECT_EQ(list->topLevelItem(1)->text(3),
+                          QLocale().toString(monday, QStringLiteral("dd/MM/yyyy HH:mm")));
+            } else {
+                // A click on the header of the file names.
+                QHeaderView* header = list->header();
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                  QPoint(header->sectionViewportPosition(2) + 10, header->height() / 2));
+                EXPECT_EQ(list->sortColumn(), 2);
+                EXPECT_EQ(Column(*list, 2), (QStringList{"antes.krs1", "lunes.krs1", "martes.krs1"}));
+            }
+            for (int column = 0; column < 4; ++column)
+                EXPECT_EQ(list->topLevelItem(0)->toolTip(column),
+                          QDir::toNativeSeparators(folder + QLatin1Char('/') + list->topLevelItem(0)->text(2)));
+            list->setCurrentItem(list->topLevelItem(0));
+            Find<QPushButton>(d, "abrir")->click();
+        });
+        const std::optional<PracticaElegida> chosen = ChooseSavedPractice(nullptr, folder);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->path, folder + (byName ? QStringLiteral("/antes.krs1") : QStringLiteral("/martes.krs1")));
+    }
 }
 
 TEST_F(ChooserTest, MovingInTheTreeListsTheOtherFolder)

@@ -39,6 +39,7 @@ TEST_F(ReagentDialogTest, SortedListAndUnitOfTheChosenReagent)
     auto* amount = Find<CEditNumerico>(dlg, "cantidad");
     EXPECT_EQ(amount->Minimum(), 1);
     EXPECT_EQ(amount->Maximum(), 1000);
+    EXPECT_EQ(amount->Text(), QStringLiteral("1"));  // where "Aceptar" takes it
     EXPECT_TRUE(unit->text().isEmpty());
     EXPECT_FALSE(Find<QPushButton>(dlg, "aceptar")->isEnabled());
     Choose(dlg, kCopper);
@@ -169,7 +170,8 @@ TEST_F(IndicatorDialogTest, DropsOutsideOneToTenAreRefused)
     EXPECT_EQ(dlg.Indicator(), testing::IndicatorNamed(tables, "Fenolftaleina"));
 }
 
-TEST_F(IndicatorDialogTest, IndicatorGoesIntoTheLiquidOnce)
+// Every dose counts in the colour: the same indicator again is one more entry.
+TEST_F(IndicatorDialogTest, EachDoseOfAnIndicatorGoesIntoTheLiquid)
 {
     const int phenol = testing::IndicatorNamed(tables, "Fenolftaleina");
     for (const char* drops : {"3", "7"}) {
@@ -180,7 +182,7 @@ TEST_F(IndicatorDialogTest, IndicatorGoesIntoTheLiquidOnce)
         });
         RunIndicatorDialog(nullptr, beaker, tables);
     }
-    EXPECT_EQ(beaker.solution.liquid.indicatorList, std::vector<int32_t>{phenol});
+    EXPECT_EQ(beaker.solution.liquid.indicatorList, (std::vector<int32_t>{phenol, phenol}));
 }
 
 } // namespace

@@ -23,6 +23,9 @@ TEST_F(WaterDialogTest, EmptyBeakerOffersTheWholeCapacity)
     EXPECT_EQ(add->Maximum(), 250);
     EXPECT_EQ(makeUp->Minimum(), 1);
     EXPECT_EQ(makeUp->Maximum(), 250);
+    // Both start where "Aceptar" takes them.
+    EXPECT_EQ(add->Text(), QStringLiteral("1"));
+    EXPECT_EQ(makeUp->Text(), QStringLiteral("1"));
     EXPECT_EQ(dlg.frameGeometry(), TopRightCornerFor(dlg));
     // Add mode first: the make-up field waits disabled.
     EXPECT_TRUE(Find<QRadioButton>(dlg, "adicionar")->isChecked());
@@ -126,6 +129,8 @@ TEST_F(WaterDialogTest, RangesFollowWhatTheVesselHolds)
         EXPECT_EQ(add->Maximum(), int(250 - held));
         EXPECT_EQ(makeUp->Minimum(), int(held + 1));
         EXPECT_EQ(makeUp->Maximum(), 250);
+        EXPECT_EQ(add->Text(), QStringLiteral("1"));
+        EXPECT_EQ(makeUp->Text(), QString::number(int(held + 1)));
         QTest::mouseClick(Find<QRadioButton>(dlg, "aforar"), Qt::LeftButton);
         Type(makeUp, QStringLiteral("200"));
         PressOk(dlg);

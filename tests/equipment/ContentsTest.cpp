@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "EquipmentFixture.h"
 #include "equipment/Vessels.h"
 #include "platform/MessageBox.h"
@@ -18,6 +21,12 @@ using test::kTestOxygen;
 using test::kTestWater;
 
 const QString kDoesNotFit = QStringLiteral("La cantidad requerida no cabe en el equipo");
+
+template <typename T>
+std::unique_ptr<CRecipiente> Make()
+{
+    return std::make_unique<T>();
+}
 
 class Contents : public EquipmentTest {
 protected:
@@ -122,19 +131,20 @@ TEST_F(Contents, SolidsTakeHalfTheirVolumeOfTheRoom)
     EXPECT_DOUBLE_EQ(beaker.FreeRoom(), 10);
 }
 
-TEST_F(Contents, PourLiquidMovesWhatFitsAndWhatWasAsked)
+TEST_F(Contents, PourLiquidPutsInWhatFitsAndSpillsTheRest)
 {
     struct Case {
-        double source, target, amount, moved;
+        double source, target, amount, moved, spilled;
     };
     const Case cases[] = {
-        {30, 80, 0, 20},    // as much as fits
-        {30, 80, 5, 5},     // what was asked
-        {30, 80, 25, 20},   // more than fits: what fits
-        {3, 0, 5, 3},       // more than the source holds: all of it
-        {0, 50, 0, 0},      // an empty source moves nothing
-        {30, 100, 0, 0},    // a full target takes nothing
-        {30, 80, -4, 20},   // a negative amount means as much as fits
+        {30, 50, 0, 30, 0},   // all of it when no amount is given
+        {30, 80, 5, 5, 0},    // what was asked
+        {30, 80, 0, 20, 10},  // more than fits: what fits goes in, the rest is lost
+        {30, 80, 25, 20, 5},
+        {3, 0, 5, 3, 0},      // more than the source holds: all of it
+        {0, 50, 0, 0, 0},     // an empty source moves nothing
+        {30, 100, 0, 0, 30},  // a full target takes nothing: all of it spills
+        {30, 50, -4, 30, 0},  // a negative amount means all of it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.source << " into " << c.target << ", asked " << c.amount);
@@ -142,8 +152,10 @@ TEST_F(Contents, PourLiquidMovesWhatFitsAndWhatWasAsked)
         Fill(from, c.source);
         Fill(to, c.target);
         from.PourLiquid(tables, to, c.amount);
-        EXPECT_NEAR(from.solution.liquid.volume, c.source - c.moved, 1e-9);
+        EXPECT_NEAR(from.solution.liquid.volume, c.source - c.moved - c.spilled, 1e-9);
         EXPECT_NEAR(to.solution.liquid.volume, c.target + c.moved, 1e-9);
+        EXPECT_NEAR(to.spilled, c.spilled, 1e-9);
+        EXPECT_EQ(from.spilled, 0);
     }
 }
 
@@ -173,19 +185,110 @@ TEST_F(Contents, PouringIntoTheCalorimeterMakesItKeepItsNewTemperature)
     EXPECT_EQ(beaker.solution.ambientTemperature, 20);  // only the calorimeter keeps it
 }
 
-TEST_F(Contents, PourSolidsIsLimitedByTheTargetsRoom)
+TEST_F(Contents, PourSolidsPutsInWhatFitsAndSpillsTheRest)
 {
     CVaso100 from, to, full;
     from.solution.solid.AddSubstance(tables, test::kTestZinc, 3, AmountUnit::Moles);  // 30 mL
     Fill(to, 80);
     from.PourSolids(tables, to);  // room 20
     EXPECT_NEAR(to.solution.solid.volume, 20, 1e-9);
-    EXPECT_NEAR(from.solution.solid.volume, 10, 1e-9);
+    EXPECT_NEAR(to.spilled, 10, 1e-9);
+    EXPECT_NEAR(from.solution.solid.volume, 0, 1e-9);
 
+    from.solution.solid.AddSubstance(tables, test::kTestZinc, 1, AmountUnit::Moles);
     Fill(full, 100);
     from.PourSolids(tables, full);
     EXPECT_EQ(full.solution.solid.volume, 0);
-    EXPECT_NEAR(from.solution.solid.volume, 10, 1e-9);
+    EXPECT_NEAR(full.spilled, 10, 1e-9);
+}
+
+// Every way by which liquid (or solid) arrives in a vessel: the receiver takes at most its
+// free room, what does not fit is lost and counted as spilled, and nothing else is lost.
+TEST_F(Contents, EveryWayIntoAVesselStopsAtItsCapacityAndSpillsTheRest)
+{
+    struct Path {
+        const char* name;
+        std::function<std::unique_ptr<CRecipiente>()> source;
+        std::function<std::unique_ptr<CRecipiente>()> receiver;
+        bool solid;  // the source holds solid instead of liquid
+        std::function<void(const PracticeTables&, CRecipiente& source, CRecipiente& receiver)> run;
+    };
+    auto steps = [](int n) {
+        return [n](const PracticeTables& t, CRecipiente& source, CRecipiente& receiver) {
+            source.outflowPartner = &receiver;
+            for (int i = 0; i < n; ++i)
+                source.Tick(t);
+        };
+    };
+    const Path paths[] = {
+        {"toma de destilado", &Make<CCodoDestilacion>, &Make<CVaso100>, false, steps(60)},
+        {"condensador", &Make<CCondensador>, &Make<CCodoDestilacion>, false, steps(300)},
+        {"condensador de reflujo", &Make<CCondensadorReflujo>, &Make<CMatrazBalon>, false, steps(300)},
+        {"filtro Buchner", &Make<CFiltroBuchner>, &Make<CErlenmeyer250>, false, steps(60)},
+        {"pipeta (Vaciar en)", &Make<CPipetaGraduada>, &Make<CTuboEnsaye>, false,
+         [](const PracticeTables& t, CRecipiente& source, CRecipiente& receiver) {
+             source.PourLiquid(t, receiver, 8);
+         }},
+        {"pipeta (Llenar desde)", &Make<CVaso100>, &Make<CPipetaVolumetrica>, false,
+         [](const PracticeTables& t, CRecipiente& source, CRecipiente& receiver) {
+             source.PourLiquid(t, receiver, CPipetaVolumetrica::kVolume);
+         }},
+        {"gotas de la bureta", &Make<CBureta10>, &Make<CVaso100>, false,
+         [](const PracticeTables& t, CRecipiente& source, CRecipiente& receiver) {
+             for (int drop = 0; drop < 1000 && PourDrop(t, source, receiver, kDropVolume); ++drop) {
+             }
+         }},
+        {"Decantar", &Make<CVaso250>, &Make<CVaso100>, false,
+         [](const PracticeTables& t, CRecipiente& source, CRecipiente& receiver) {
+             source.PourLiquid(t, receiver, 0);
+         }},
+        {"Transferir", &Make<CVaso250>, &Make<CVaso100>, true,
+         [](const PracticeTables& t, CRecipiente& source, CRecipiente& receiver) {
+             source.PourLiquid(t, receiver, 0);
+             source.PourSolids(t, receiver);
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        std::unique_ptr<CRecipiente> source = path.source();
+        std::unique_ptr<CRecipiente> receiver = path.receiver();
+        // 8 mL (or what the source holds) arrive where 2 mL of room are left.
+        const double sent = std::min(8.0, source->capacity);
+        if (path.solid)
+            source->solution.solid.AddSubstance(tables, test::kTestZinc, sent / 10, AmountUnit::Moles);
+        else
+            Fill(*source, sent);
+        receiver->solution.liquid.AddSubstance(tables, kTestWater, receiver->capacity - 2, AmountUnit::Millilitres);
+        auto total = [](const CRecipiente& v) { return v.solution.liquid.volume + v.solution.solid.volume; };
+        const double before = total(*source) + total(*receiver);
+
+        path.run(tables, *source, *receiver);
+
+        EXPECT_LE(receiver->OccupiedVolume(), receiver->capacity + 1e-9);
+        // Filled to the brim (a solid takes half its volume of room: a little is left).
+        EXPECT_NEAR(receiver->FreeRoom(), path.solid ? 1 : 0, 1e-6);
+        EXPECT_NEAR(receiver->spilled, sent - 2, 1e-6);
+        EXPECT_NEAR(total(*source) + total(*receiver) + receiver->spilled, before, 1e-6);
+    }
+}
+
+// Gas bubbled in takes no room, but what it becomes in the liquid does: a vessel whose own
+// step leaves more liquid than it holds spills the excess.
+TEST_F(Contents, LiquidMadeInsideAVesselBeyondItsCapacitySpills)
+{
+    CVaso100 beaker;
+    Fill(beaker, 120);  // as a condensation or a reaction might leave it
+    beaker.Tick(tables);
+    EXPECT_NEAR(beaker.solution.liquid.volume, 100, 1e-9);
+    EXPECT_NEAR(beaker.spilled, 20, 1e-9);
+
+    CTuboVidrio tube;
+    CVaso100 receiver;
+    Fill(receiver, 110);
+    tube.outflowPartner = &receiver;
+    tube.Tick(tables);
+    EXPECT_NEAR(receiver.solution.liquid.volume, 100, 1e-9);
+    EXPECT_NEAR(receiver.spilled, 10, 1e-9);
 }
 
 TEST_F(Contents, TickVentsHalfTheGasThenAllOfItBelowAMillimole)

@@ -4,8 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 using namespace korvo::setup;
@@ -109,12 +118,59 @@ TEST_F(Install, ContainerEndingEarlyIsDamageNotAnEndlessLoop)
     EXPECT_FALSE(r.ok);
 }
 
-TEST_F(Install, EmptyFolderIsRefused)
+TEST_F(Install, EmptyOrRelativeFolderIsRefused)
 {
-    const auto r = InstalarContenedor(Container({{"a", "b"}}), "");
+    auto r = InstalarContenedor(Container({{"a", "b"}}), "");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, "Elija una carpeta de instalación.");
+    // Relative to whatever folder setup runs in: refused before anything is written.
+    const fs::path here = fs::current_path();
+    fs::current_path(dir);
+    r = InstalarContenedor(Container({{"a", "b"}}), "relativa/Korvo");
+    fs::current_path(here);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "La carpeta de instalación debe ser una ruta completa: relativa/Korvo.");
+    EXPECT_FALSE(fs::exists(dir + "/relativa"));
 }
+
+#ifndef _WIN32
+// Installing over a copy of the program that is running: the running copy keeps its file,
+// the new one is in place for the next start, and no temporary file is left behind.
+TEST_F(Install, InstallingOverARunningProgramReplacesItsFile)
+{
+    const std::string dest = dir + "/Korvo";
+    fs::create_directories(dest);
+    const std::string program = dest + "/korvo-lab";
+    fs::copy_file("/bin/sleep", program);
+    const pid_t running = ::fork();
+    ASSERT_GE(running, 0);
+    if (running == 0) {
+        ::execl(program.c_str(), "korvo-lab", "30", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Wait until the child runs the program (its executable is the installed file).
+    const std::string exe = "/proc/" + std::to_string(running) + "/exe";
+    for (int i = 0; i < 200 && fs::read_symlink(exe).string() != program; ++i)
+        ::usleep(10000);
+    ASSERT_EQ(fs::read_symlink(exe).string(), program);
+
+    const auto r = InstalarContenedor(Container({{"korvo-lab", "nuevo programa"}, {"datos", "d"}}), dest, {},
+                                      "korvo-lab");
+    ::kill(running, SIGTERM);
+    int status = 0;
+    ::waitpid(running, &status, 0);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(Read(program), "nuevo programa");
+    EXPECT_NE(fs::status(program).permissions() & fs::perms::owner_exec, fs::perms::none);
+    // The running copy was not cut short under its feet: it was ended by the signal.
+    EXPECT_TRUE(WIFSIGNALED(status));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dest))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"datos", "korvo-lab"}));
+}
+#endif
 
 TEST(DesktopEntry, ExecIsQuotedForPathsWithSpacesAndSpecialCharacters)
 {

@@ -170,7 +170,9 @@ TEST_F(Wizard, CancelWithNoLeavesTheWizardAsItWasAndYesQuits)
     EXPECT_TRUE(salir.wait(1000));
 }
 
-TEST_F(Wizard, EmptyFolderIsRefusedOnTheFolderPage)
+// An empty folder, or one typed without its full path (the files would land under setup's
+// own working folder), is refused on the folder page before anything is written.
+TEST_F(Wizard, FolderThatCannotBeInstalledIntoIsRefusedOnTheFolderPage)
 {
     korvo::MessageBoxRecorder rec;
     auto w = Open(setupFile, nullptr);
@@ -179,10 +181,27 @@ TEST_F(Wizard, EmptyFolderIsRefusedOnTheFolderPage)
     w->BotonPulsado(kIdSiguiente);
     auto* carpeta = dynamic_cast<CPaginaCarpeta*>(w->PaginaActual());
     ASSERT_NE(carpeta, nullptr);
-    carpeta->SetCarpeta(QStringLiteral("  "));
-    Click(w->Boton(kIdSiguiente));
-    EXPECT_EQ(rec.Texts(), std::vector<QString>{QStringLiteral("Elija una carpeta de instalación.")});
-    EXPECT_EQ(w->PaginaActual(), carpeta);
+    const QString relative = QStringLiteral("Escriba la ruta completa de la carpeta de instalación, por ejemplo «%1».")
+                                 .arg(QString::fromStdString(home + "/Korvo"));
+    const struct {
+        const char* typed;
+        QString message;
+    } cases[] = {
+        {"  ", QStringLiteral("Elija una carpeta de instalación.")},
+        {"Korvo", relative},
+        {"programas/Korvo", relative},
+        {"./Korvo", relative},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        rec.Clear();
+        carpeta->SetCarpeta(QString::fromLatin1(c.typed));
+        Click(w->Boton(kIdSiguiente));
+        EXPECT_EQ(rec.Texts(), std::vector<QString>{c.message});
+        EXPECT_EQ(w->PaginaActual(), carpeta);
+        if (c.message == relative)
+            EXPECT_FALSE(QDir(QString::fromLatin1(c.typed)).exists());
+    }
 }
 
 TEST_F(Wizard, FolderDialogTakesTheTreeSelectionAndATypedPath)

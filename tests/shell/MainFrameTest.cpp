@@ -329,7 +329,11 @@ TEST_F(MainFrameTest, PourWithoutASourceEndsAndAFullTargetStillBecomesTheSelecti
     Click(Middle(*small));
     EXPECT_FALSE(view->DecantPending());
     EXPECT_EQ(view->SelectedItem(), small);
-    EXPECT_NEAR(Vessel(big)->solution.liquid.volume, 500, 1e-9);
+    // Nothing fits: all of it is spilled.
+    EXPECT_EQ(Vessel(big)->solution.liquid.volume, 0);
+    EXPECT_NEAR(Vessel(small)->solution.liquid.volume, Vessel(small)->capacity, 1e-9);
+    EXPECT_EQ(frame->StatusText(), QStringLiteral("El recipiente está lleno"));
+    AddWater(big, 500);
 
     // The selection is lost before the click: nothing is poured and the mode ends.
     Click(Middle(*big));
@@ -617,7 +621,7 @@ TEST_F(MainFrameTest, ViewTogglesAndPaneSwitching)
     EXPECT_TRUE(frame->statusBar()->isVisible());
     frame->Action(cmd::kViewToolbar)->trigger();
     EXPECT_FALSE(frame->MainToolBar()->isVisible());
-    EXPECT_FALSE(frame->SpeedBar()->isVisible());
+    EXPECT_TRUE(frame->SpeedBar()->isVisible());
     frame->Action(cmd::kViewToolbar)->trigger();
     EXPECT_TRUE(frame->MainToolBar()->isVisible());
 

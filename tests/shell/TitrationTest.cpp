@@ -131,7 +131,7 @@ TEST_F(TitrationTest, PipetteMenusAndPours)
         {"volumetric fills 10 mL", code::kPipetaVolumetrica, 0, 10, 250, "Llenar desde", 0, 10, 0},
         {"volumetric fills from plenty", code::kPipetaVolumetrica, 0, 60, 250, "Llenar desde", 0, 10, 50},
         {"volumetric empties 10 mL", code::kPipetaVolumetrica, 10, 0, 250, "Vaciar en", 0, 0, 10},
-        {"volumetric into 4 mL of room", code::kPipetaVolumetrica, 10, 6, 10, "Vaciar en", 0, 6, 10},
+        {"volumetric into 4 mL of room: the rest spills", code::kPipetaVolumetrica, 10, 6, 10, "Vaciar en", 0, 0, 10},
         {"graduated fills what is typed", code::kPipetaGraduada, 0, 0.5, 250, "Llenar desde", 5, 0.5, 0},
         {"graduated fills 3 of 7", code::kPipetaGraduada, 0, 7, 250, "Llenar desde", 3, 3, 4},
         {"graduated asked 5 holding 3", code::kPipetaGraduada, 3, 0, 250, "Vaciar en", 5, 0, 3},
@@ -174,7 +174,6 @@ TEST_F(TitrationTest, PipetteMenusAndPours)
             EXPECT_NEAR(below->solution.liquid.volume, c.belowAfter, 1e-9);
         }
     }
-    // A volumetric pipette that kept 6 mL still offers to empty itself.
 }
 
 // ---------------------------------------------------------------- the drop
@@ -207,14 +206,37 @@ TEST_F(TitrationTest, LastPartialDropAndFullVesselRecordWhatWasPoured)
     EXPECT_FALSE(PourDrop(app->tables, *burette, *receiver, kDropVolume));
     EXPECT_EQ(burette->titrationPoints.size(), 1u);
 
-    // A receiver with 0.02 mL of room takes 0.02; once full, nothing is recorded.
+    // A receiver with 0.02 mL of room takes 0.02 and the rest of the drop spills; drops
+    // into a full vessel spill whole. The burette counts every drop that left it.
     view->ClearBench();
     SetUpTitration(code::kBureta10, 10, 249.98);
     ASSERT_TRUE(PourDrop(app->tables, *burette, *receiver, kDropVolume));
-    EXPECT_NEAR(burette->deliveredVolume, 0.02, 1e-9);
-    EXPECT_FALSE(PourDrop(app->tables, *burette, *receiver, kDropVolume));
-    EXPECT_EQ(burette->titrationPoints.size(), 1u);
-    EXPECT_NEAR(burette->solution.liquid.volume, 9.98, 1e-9);
+    EXPECT_NEAR(burette->deliveredVolume, 0.05, 1e-9);
+    EXPECT_NEAR(receiver->solution.liquid.volume, 250, 1e-9);
+    EXPECT_NEAR(receiver->spilled, 0.03, 1e-9);
+    ASSERT_TRUE(PourDrop(app->tables, *burette, *receiver, kDropVolume));
+    EXPECT_NEAR(receiver->solution.liquid.volume, 250, 1e-9);
+    EXPECT_EQ(burette->titrationPoints.size(), 2u);
+    EXPECT_NEAR(burette->solution.liquid.volume, 9.9, 1e-9);
+}
+
+// The titration's drops into a full vessel spill, and the status bar says so while they
+// do; the message goes when the stopcock is closed.
+TEST_F(TitrationTest, DropsIntoAFullVesselSpillAndTheStatusBarSaysSo)
+{
+    SetUpTitration(code::kBureta10, 10, 250);
+    CDlgTitulacion* dlg = OpenTitration();
+    ASSERT_NE(dlg, nullptr);
+    DragHandle(dlg->Stopcock(), 17);
+    Ticks(5);
+    EXPECT_NEAR(receiver->solution.liquid.volume, 250, 1e-9);
+    EXPECT_LT(burette->solution.liquid.volume, 10);
+    EXPECT_EQ(frame->StatusText(), QStringLiteral("El recipiente está lleno"));
+    QTest::keyClick(dlg->Stopcock(), Qt::Key_Home);
+    EXPECT_EQ(dlg->Stopcock()->Opening(), 0);
+    // The next change that spills nothing ends the message.
+    view->RunCommand(kCmdEmptyContents, *receiver);
+    EXPECT_EQ(frame->StatusText(), QStringLiteral("Preparado"));
 }
 
 // ---------------------------------------------------------------- "Titular"
@@ -260,7 +282,104 @@ TEST_F(TitrationTest, TitrateNeedsAVesselUnderTheBurette)
     EXPECT_EQ(dlg->Stopcock()->Opening(), 0);
 }
 
+// A burette dropped with its tip over a vessel's opening stands ready to titrate into it;
+// one dropped away from any opening does not move.
+TEST_F(TitrationTest, ABuretteDroppedOverAnOpeningStandsAtTheTitrationPosition)
+{
+    burette = Put(code::kBureta50, 300, 100);
+    receiver = Put(code::kErlenmeyer250, 250, 500);
+    AddWater(burette, 50);
+    struct Case {
+        const char* what;
+        int tipAbove;  // how far the dropped tip is above the vessel's top (negative: below)
+        int across;    // how far the tip is from the vessel's middle
+        bool stands;
+    };
+    const Case cases[] = {
+        {"25 px above the opening", 25, 0, true},
+        {"20 px down into the flask", -20, 5, true},
+        {"just within reach", CBureta::kTipReach, 0, true},
+        {"too high", CBureta::kTipReach + 15, 0, false},
+        {"beside the flask", 10, receiver->width, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int tipX = (burette->bounds.left + burette->bounds.right) / 2;
+        const QPoint grip = Middle(*burette);
+        const int receiverMiddle = (receiver->bounds.left + receiver->bounds.right) / 2;
+        const QPoint to = grip + QPoint(receiverMiddle + c.across - tipX,
+                                        receiver->bounds.top - c.tipAbove - burette->bounds.bottom);
+        Drag(grip, to);
+        if (c.stands) {
+            EXPECT_EQ(burette->bounds.bottom, receiver->bounds.top);
+            EXPECT_EQ(frame->StatusText(),
+                      QStringLiteral("La bureta quedó en posición de titulación sobre «Matraz Erlenmeyer 250 ml»."));
+            EXPECT_EQ(CBureta::FindReceiver(app->bench.Items(), *burette), receiver);
+        } else {
+            EXPECT_EQ(burette->bounds.bottom, receiver->bounds.top - c.tipAbove);
+            EXPECT_EQ(CBureta::FindReceiver(app->bench.Items(), *burette), nullptr);
+        }
+        // The message lasts until the next press; the burette goes back up for the next case.
+        Drag(Middle(*burette), Middle(*burette) - QPoint(0, 200));
+        EXPECT_EQ(frame->StatusText(), QStringLiteral("Preparado"));
+    }
+
+    // Stood on the flask, "Titular" opens the titration over it; far from it, the message.
+    Drag(Middle(*burette), Middle(*burette) + QPoint((receiver->bounds.left + receiver->bounds.right) / 2 -
+                                                         (burette->bounds.left + burette->bounds.right) / 2,
+                                                     receiver->bounds.top - 10 - burette->bounds.bottom));
+    ASSERT_EQ(burette->bounds.bottom, receiver->bounds.top);
+    CDlgTitulacion* dlg = OpenTitration();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->Receiver(), receiver);
+    QTest::keyClick(dlg, Qt::Key_Escape);
+    Drag(Middle(*burette), Middle(*burette) + QPoint(400, 0));
+    EXPECT_EQ(OpenTitration(), nullptr);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "No esta definido el equipo para titulación");
+}
+
+// A burette filled to its capacity reads 0.00 delivered, never "-0.00", whatever the
+// rounding of its volume.
+TEST_F(TitrationTest, AFullBuretteReadsZeroNotMinusZero)
+{
+    SetUpTitration(code::kBureta50, 50, 100);
+    // 50 mL of water read back from moles can land a hair above the capacity.
+    burette->solution.liquid.AddSubstance(app->tables, kWater, 1e-9, AmountUnit::Millilitres);
+    ASSERT_LT(burette->capacity - burette->solution.liquid.volume, 0);
+    CDlgTitulacion* dlg = OpenTitration();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->Reading(), "0.00");
+}
+
 // ---------------------------------------------------------------- the stopcock
+
+// The keyboard opens and closes the stopcock both ways: a step at a time, or all at once.
+TEST_F(TitrationTest, StopcockKeysOpenAndClose)
+{
+    CLlaveBureta stopcock;
+    stopcock.show();
+    const struct {
+        Qt::Key key;
+        int from, to;
+    } cases[] = {
+        {Qt::Key_Up, 0, 1},       {Qt::Key_Up, 16, 17},     {Qt::Key_Up, 17, 17},
+        {Qt::Key_Down, 5, 4},     {Qt::Key_PageUp, 3, 17},  {Qt::Key_End, 0, 17},
+        {Qt::Key_PageDown, 17, 0}, {Qt::Key_Home, 9, 0},    {Qt::Key_PageDown, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << QKeySequence(c.key).toString().toStdString() << " from " << c.from);
+        stopcock.SetOpening(c.from);
+        QTest::keyClick(&stopcock, c.key);
+        EXPECT_EQ(stopcock.Opening(), c.to);
+    }
+    // Closed from the keyboard, no drop falls.
+    stopcock.SetOpening(17);
+    QTest::keyClick(&stopcock, Qt::Key_Home);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(stopcock.DropVolume(), 0);
+}
+
 
 TEST_F(TitrationTest, StopcockDragOpensBetweenOneAndSeventeen)
 {
@@ -509,9 +628,12 @@ TEST_F(GraphTest, SavedDataBytesAndTheCommaChoice)
     dataSeparator = DataSeparator::Comma;
     dataPath = QString::fromStdString((root / "datos.csv").string());
     QTest::mouseClick(save, Qt::LeftButton);
-    EXPECT_EQ(ReadBytes(root / "datos.csv"),
-              "-Korvo- DATOS DE TITULACION\r\n\r\nVolumen (ml),pH\r\n"
-              "0.05,3.00\r\n0.10,12.50\r\n0.15,7.01\r\n");
+    // As the system's spreadsheet reads it (see CommaSeparatedDataFollowsTheDecimalSeparator).
+    EXPECT_EQ(ReadBytes(root / "datos.csv"), SystemDecimalSeparator() == ','
+                                                 ? "-Korvo- DATOS DE TITULACION\r\n\r\nVolumen (ml);pH\r\n"
+                                                   "0,05;3,00\r\n0,10;12,50\r\n0,15;7,01\r\n"
+                                                 : "-Korvo- DATOS DE TITULACION\r\n\r\nVolumen (ml),pH\r\n"
+                                                   "0.05,3.00\r\n0.10,12.50\r\n0.15,7.01\r\n");
     EXPECT_EQ(messages.Texts().size(), 1u);
 
     // A file that cannot be written is reported and the old one stays.
@@ -718,6 +840,28 @@ TEST_F(TitrationTest, AWeakAcidsEquivalencePointIsBasic)
     EXPECT_NEAR(pHAt(25.0), 8.72, 0.1);
     EXPECT_GT(pHAt(26.0), 11);
     EXPECT_NEAR(turnedAt, 25.0, 2 * kDropVolume + 1e-9);
+}
+
+// Comma-separated data is written as a spreadsheet of the user's system reads it: with a
+// decimal comma the columns are separated by ";"; tab-separated data never changes.
+TEST(TitrationDataFile, CommaSeparatedDataFollowsTheDecimalSeparator)
+{
+    const std::list<TitrationPoint> points{{0.1, 12.5}, {0.05, 1.789}};  // newest first
+    const std::string head = "-Korvo- DATOS DE TITULACION\r\n\r\n";
+    const struct {
+        DataSeparator separator;
+        char decimal;
+        std::string lines;
+    } cases[] = {
+        {DataSeparator::Tab, '.', "Volumen (ml)\tpH\r\n0.05\t1.79\r\n0.10\t12.50\r\n"},
+        {DataSeparator::Tab, ',', "Volumen (ml)\tpH\r\n0.05\t1.79\r\n0.10\t12.50\r\n"},
+        {DataSeparator::Comma, '.', "Volumen (ml),pH\r\n0.05,1.79\r\n0.10,12.50\r\n"},
+        {DataSeparator::Comma, ',', "Volumen (ml);pH\r\n0,05;1,79\r\n0,10;12,50\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.separator == DataSeparator::Tab ? "tab" : "comma") << " " << c.decimal);
+        EXPECT_EQ(TitrationDataText(points, c.separator, c.decimal), head + c.lines);
+    }
 }
 
 } // namespace

@@ -107,10 +107,13 @@ void CAboutDlg::paintEvent(QPaintEvent*)
 
 void CAboutDlg::OpenLink()
 {
-    if (!web_.isEmpty())
+    if (!web_.isEmpty()) {
         QDesktopServices::openUrl(QUrl::fromUserInput(web_));
-    else if (showHelpContents_)
+    } else if (showHelpContents_) {
+        // The help is a window of the program: a modal box in front would leave it unusable.
+        accept();
         showHelpContents_();
+    }
 }
 
 void ShowAboutBox(QWidget* parent, std::function<void()> showHelpContents)

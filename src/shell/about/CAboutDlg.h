@@ -28,7 +28,8 @@ class CAboutDlg : public QDialog {
     Q_OBJECT
 public:
     // showHelpContents: opens the program's help at its contents; called by the link while
-    // no web address is configured (may be empty: the link then does nothing).
+    // no web address is configured, after the box closed (may be empty: the link then does
+    // nothing).
     explicit CAboutDlg(std::function<void()> showHelpContents, QWidget* parent = nullptr);
 
     CHyperlink* Link() const { return link_; }

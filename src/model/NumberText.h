@@ -1,0 +1,13 @@
+#pragma once
+// Numbers as the program shows them: one value through a printf format ("%.2f", "%.0f ºC",
+// "%.2e"), never as a negative zero. A value whose magnitude the format rounds away is
+// shown as 0 ("0.00", not "-0.00").
+
+#include <string>
+
+namespace korvo {
+
+// `format` holds exactly one conversion of a double.
+std::string FormatNumber(const char* format, double value);
+
+} // namespace korvo
