@@ -42,6 +42,19 @@ BenchList MakeBench(const PracticeTables& tables)
     return bench;
 }
 
+// One clock step's repaint of the whole 1920 × 1080 surface.
+void PaintBench(CDC& dc, BenchList& bench, const PracticeTables& tables)
+{
+    dc.PatBlt(0, 0, 1920, 1080, RasterOp::Whiteness);
+    dc.SelectFont(CFont("Arial", 14));
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextColor(0xFF0000);
+    for (auto& piece : bench) {
+        piece->animateParticles = 1;
+        piece->Draw(&dc, tables);
+    }
+}
+
 void BM_DrawFullBench(benchmark::State& state)
 {
     test::EnsureGuiApp();
@@ -52,14 +65,7 @@ void BM_DrawFullBench(benchmark::State& state)
     CBitmap surface(1920, 1080);
     CDC dc(surface);
     for (auto _ : state) {
-        dc.PatBlt(0, 0, 1920, 1080, RasterOp::Whiteness);
-        dc.SelectFont(CFont("Arial", 14));
-        dc.SetBkMode(BkMode::Transparent);
-        dc.SetTextColor(0xFF0000);
-        for (auto& piece : bench) {
-            piece->animateParticles = 1;
-            piece->Draw(&dc, tables);
-        }
+        PaintBench(dc, bench, tables);
         benchmark::DoNotOptimize(surface.GetPixel(960, 540));
     }
 }
@@ -80,14 +86,7 @@ void BM_DrawFullBenchArtwork(benchmark::State& state)
     surface.SetScale(ratio);
     CDC dc(surface);
     for (auto _ : state) {
-        dc.PatBlt(0, 0, 1920, 1080, RasterOp::Whiteness);
-        dc.SelectFont(CFont("Arial", 14));
-        dc.SetBkMode(BkMode::Transparent);
-        dc.SetTextColor(0xFF0000);
-        for (auto& piece : bench) {
-            piece->animateParticles = 1;
-            piece->Draw(&dc, tables);
-        }
+        PaintBench(dc, bench, tables);
         benchmark::DoNotOptimize(surface.GetPixel(960, 540));
     }
     state.counters["ratio"] = ratio;

@@ -111,19 +111,8 @@ TEST_F(BenchPicture, AtScaleTwoTheEquipmentHasDetailFinerThanItsLogicalPixels)
     CTermometro& thermometer = Stand<CTermometro>(460, 260);
     thermometer.reading = 63;
 
-    auto paint = [&](double scale) {
-        CBitmap surface(int(520 * scale), int(300 * scale), kWhite);
-        surface.SetScale(scale);
-        CDC dc(surface);
-        dc.SelectFont(BenchLabelFont());
-        dc.SetBkMode(BkMode::Transparent);
-        dc.SetTextColor(MakeColour(0, 0, 255));
-        for (const auto& piece : bench)
-            piece->Draw(&dc, tables);
-        return surface;
-    };
-    const CBitmap one = paint(1.0);
-    const CBitmap two = paint(2.0);
+    const CBitmap one = PaintBench(520, 300);
+    const CBitmap two = PaintBench(520, 300, 2.0);
     two.Image().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/bench_2x.png"));
 
     // Over every logical pixel painted with equipment (not the white bench): the share of

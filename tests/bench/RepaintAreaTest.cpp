@@ -23,17 +23,7 @@ protected:
     }
 
     // The whole bench drawn on white, as the bench view does.
-    CBitmap FullRepaint()
-    {
-        CBitmap surface(kWidth, kHeight, kWhite);
-        CDC dc(surface);
-        dc.SelectFont(BenchLabelFont());
-        dc.SetBkMode(BkMode::Transparent);
-        dc.SetTextColor(MakeColour(0, 0, 255));
-        for (const auto& piece : bench)
-            piece->Draw(&dc, tables);
-        return surface;
-    }
+    CBitmap FullRepaint() { return PaintBench(kWidth, kHeight); }
 
     // `shown` after only `area` was painted again: inside it the bench as drawn now,
     // outside it what was shown before.
