@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-translations-l10n
+  qt6-charts-dev libqt6opengl6-dev
   qt6-tools-dev qt6-documentation-tools libqt6help6 libqt6sql6-sqlite
   zlib1g-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -14,6 +15,7 @@ packages=(
   nlohmann-json3-dev
   libx11-dev
   xvfb xauth
+  poppler-utils
   desktop-file-utils
   dpkg-dev appstream lintian
   fonts-liberation

@@ -1,14 +1,18 @@
 // The laboratory window with a full bench, with the real artwork: creating the main window
 // and painting it the first time, and one timer message of the clock with a burning burner
-// including the repaint it causes. Without a display (offscreen platform).
+// including the repaint it causes, also with three plot windows open; writing a report of
+// about ten pages. Without a display (offscreen platform).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include <unistd.h>
 
+#include <cmath>
+#include <list>
 #include <memory>
 
 #include "bench/CChildView.h"
@@ -20,7 +24,9 @@
 #include "platform/Random.h"
 #include "shell/CKorvoApp.h"
 #include "shell/CMainFrame.h"
+#include "shell/Plots.h"
 #include "shell/Recovery.h"
+#include "shell/ReportExport.h"
 
 namespace korvo {
 namespace {
@@ -83,6 +89,75 @@ void BM_TimerTickWithBurner(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TimerTickWithBurner)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same tick with three plot windows open (the first three measuring instruments of the
+// bench), each taking its point of the step and repainting.
+void BM_TimerTickWithThreePlots(benchmark::State& state)
+{
+    test::EnsureGuiApp();
+    SRand(3);
+    CKorvoApp app;
+    FillBench(app);
+    CMainFrame frame(app);
+    frame.resize(1920, 1080);
+    frame.show();
+    CPlotController* plots = InstallPlots(frame);
+    for (const auto& piece : app.bench)
+        if (plots->Windows().size() < 3 && CReadingRecorder::Plottable(*piece))
+            plots->Open(*piece);
+    if (plots->Windows().size() != 3) {
+        state.SkipWithError("three instruments were expected on the bench");
+        return;
+    }
+    QApplication::processEvents();
+    CChildView* view = frame.BenchView();
+    view->StopClock();
+    view->SetTicksPerStep(1);
+    for (auto _ : state) {
+        view->OnTimer();
+        QApplication::processEvents();  // the bench's and the plots' repaint
+    }
+    state.counters["puntos"] = double(plots->Windows().front()->PlottedCount());
+}
+BENCHMARK(BM_TimerTickWithThreePlots)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A report of about ten pages: a long notebook, three plots, a titration with its table and
+// the bench, written as a PDF.
+void BM_ExportTenPageReport(benchmark::State& state)
+{
+    test::EnsureGuiApp();
+    SRand(3);
+    CKorvoApp app;
+    FillBench(app);
+    for (int i = 0; i < 150; ++i)
+        app.notebook.Add(QStringLiteral("Se agregaron %1.00 ml de agua a «Vaso %2».").arg(i % 50).arg(i));
+    for (int i = 0; i < 10; ++i)
+        app.notebook.NoteReadings();
+    ReportContent content = BenchReport(app.tables, app.bench.Items());
+    content.student = QStringLiteral("Ana Torres");
+    content.withNotebook = true;
+    for (const NotebookEntry& e : app.notebook.Entries())
+        content.notebook << CLabNotebook::EntryText(e);
+    std::list<TitrationPoint> points;
+    for (int i = 1; i <= 400; ++i)
+        points.push_front({i * 0.05, 2 + 10.0 / (1 + std::exp(-(i * 0.05 - 10) * 4))});
+    QImage plot(900, 560, QImage::Format_RGB32);
+    plot.fill(Qt::white);
+    for (int i = 0; i < 3; ++i)
+        content.figures.push_back({QStringLiteral("Gráfica %1").arg(i), plot, {}});
+    content.figures.push_back({QStringLiteral("Titulación"), plot, TitrationTable(points)});
+    const QString path = QDir::temp().filePath(QStringLiteral("korvo-report-bench-%1.pdf").arg(::getpid()));
+    for (auto _ : state)
+        if (WriteReportPdf(content, path, QPageSize::A4)) {
+            state.SkipWithError("the report could not be written");
+            break;
+        }
+    QFile pdf(path);
+    if (pdf.open(QIODevice::ReadOnly))
+        state.counters["paginas"] = double(pdf.readAll().count("/Type /Page\n"));
+    QFile::remove(path);
+}
+BENCHMARK(BM_ExportTenPageReport)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The snapshot a step of the undo history keeps, of a 100-piece bench.
 void BM_UndoSnapshot100(benchmark::State& state)

@@ -3,8 +3,10 @@
 #include <QUndoCommand>
 
 #include <cctype>
+#include <utility>
 
 #include "bench/BenchFile.h"
+#include "bench/Readings.h"
 #include "practice/ByteReader.h"
 #include "practice/ByteWriter.h"
 #include "bench/SimulationClock.h"
@@ -205,10 +207,20 @@ bool CBenchDocument::Pour(CRecipiente& source, CRecipiente& target, bool solidsT
     if (&source == &target || !Contains(&source) || !Contains(&target))
         return false;
     StepScope step(*this, solidsToo ? QStringLiteral("Transferir") : QStringLiteral("Decantar"), StepMerge::None);
+    BenchActivity what;
+    what.kind = BenchActivity::Kind::Poured;
+    what.withSolids = solidsToo;
+    what.piece = &source;
+    what.pieceName = PieceName(source);
+    what.other = &target;
+    what.otherName = PieceName(target);
+    what.volumeBefore = source.solution.liquid.volume;
     source.PourLiquid(tables_, target, 0);
     if (solidsToo)
         source.PourSolids(tables_, target);
+    what.volumeAfter = source.solution.liquid.volume;
     emit changed(BenchChange::Poured, &target);
+    emit activity(what);
     return true;
 }
 
@@ -243,10 +255,36 @@ bool CBenchDocument::RunCommand(int id, CEquipo& piece)
     const std::weak_ptr<const void> life = piece.Life();
     const char* text = CommandText(id);
     StepScope step(*this, QString::fromUtf8(text != nullptr ? text : ""), StepMerge::None);
-    if (!piece.HandleCommand(id, *this))
+    BenchActivity what;
+    what.command = id;
+    what.piece = &piece;
+    what.pieceName = PieceName(piece);
+    what.partsBefore = MountedParts(piece).size();
+    const CRecipiente* vessel = AsVessel(&piece);
+    if (vessel != nullptr) {
+        what.volumeBefore = vessel->solution.liquid.volume;
+        if (vessel->outflowPartner != nullptr) {
+            what.other = vessel->outflowPartner;
+            what.otherName = PieceName(*vessel->outflowPartner);
+        }
+    }
+    BenchActivity* outer = std::exchange(answering_, &what);
+    const bool handled = piece.HandleCommand(id, *this);
+    answering_ = outer;
+    if (!handled)
         return false;
-    if (!life.expired())
+    if (life.expired()) {
+        what.piece = nullptr;
+        what.other = nullptr;
+    } else {
+        if (vessel != nullptr)
+            what.volumeAfter = vessel->solution.liquid.volume;
+        what.partsAfter = MountedParts(piece).size();
         emit changed(BenchChange::Operated, &piece);
+    }
+    if (what.other != nullptr && !Contains(what.other))
+        what.other = nullptr;
+    emit activity(what);
     return true;
 }
 
@@ -256,6 +294,7 @@ bool CBenchDocument::Step(std::vector<const CEquipo*>* changedPieces)
     ReportSpills(SpillSource::Simulation);
     if (any)
         emit changed(BenchChange::Stepped, nullptr);
+    emit stepRan();
     return any;
 }
 
@@ -431,31 +470,53 @@ bool CBenchDocument::Restore(const std::vector<uint8_t>& bytes)
 
 // ---------------------------------------------------------------- questions
 
+void CBenchDocument::Questions::Keep(std::optional<double> amount, std::optional<int32_t> choice, bool cancelled)
+{
+    BenchActivity* what = document_.answering_;
+    if (what == nullptr)
+        return;
+    what->answer = amount;
+    what->choice = choice;
+    what->cancelled = what->cancelled || cancelled;
+}
+
 std::optional<double> CBenchDocument::Questions::AskWater(const CRecipiente& vessel)
 {
-    return Answered(document_.ui_->AskWater(vessel));
+    const std::optional<double> answer = document_.ui_->AskWater(vessel);
+    Keep(answer, std::nullopt, !answer);
+    return Answered(answer);
 }
 
 std::optional<BenchUi::ReagentChoice> CBenchDocument::Questions::AskReagent(const CRecipiente& vessel)
 {
-    return Answered(document_.ui_->AskReagent(vessel));
+    const std::optional<ReagentChoice> answer = document_.ui_->AskReagent(vessel);
+    Keep(answer ? std::optional<double>(answer->amount) : std::nullopt,
+         answer ? std::optional<int32_t>(answer->reagent) : std::nullopt, !answer);
+    return Answered(answer);
 }
 
 std::optional<int32_t> CBenchDocument::Questions::AskIndicator(const CRecipiente& vessel)
 {
-    return Answered(document_.ui_->AskIndicator(vessel));
+    const std::optional<int32_t> answer = document_.ui_->AskIndicator(vessel);
+    Keep(std::nullopt, answer, !answer);
+    return Answered(answer);
 }
 
 std::optional<double> CBenchDocument::Questions::AskVolume(double maximum)
 {
-    return Answered(document_.ui_->AskVolume(maximum));
+    const std::optional<double> answer = document_.ui_->AskVolume(maximum);
+    Keep(answer, std::nullopt, !answer);
+    return Answered(answer);
 }
 
 int CBenchDocument::Questions::AskExitSide() { return Answered(document_.ui_->AskExitSide()); }
 
 bool CBenchDocument::Questions::AskYesNo(const std::string& question)
 {
-    return Answered(document_.ui_->AskYesNo(question));
+    const bool yes = document_.ui_->AskYesNo(question);
+    if (!yes && document_.answering_ != nullptr)
+        document_.answering_->cancelled = true;
+    return Answered(yes);
 }
 
 void CBenchDocument::Questions::Tell(const std::string& message) { document_.ui_->Tell(message); }
@@ -466,5 +527,7 @@ void CBenchDocument::Questions::OpenTitration(CRecipiente& burette, CRecipiente*
 {
     document_.ui_->OpenTitration(burette, receiver);
 }
+
+void CBenchDocument::Questions::OpenPlot(CEquipo& piece) { document_.ui_->OpenPlot(piece); }
 
 } // namespace korvo

@@ -12,6 +12,11 @@
 //                                 practice); the tables too when a practice is replaced.
 //   changed(kind, piece)          what changed, after the change: for repainting, and for
 //                                 whoever keeps track of the bench's state.
+//   activity(what)                what the user did with a context command or a pour, with
+//                                 the answers given and the volumes moved: for the record
+//                                 of the session (the lab notebook).
+//   stepRan()                     after every simulation step, changed or not: for whoever
+//                                 records readings step by step.
 //
 // History. Every change the user makes is one step of the document's undo history (Qt's
 // undo framework): the step keeps the bench's saved-file bytes before and after it, so
@@ -57,6 +62,27 @@ enum class BenchChange {
     Replaced,   // another practice with its own bench came in; `piece` is null
     NotesEdited,// the results text of the practice changed; `piece` is null
     Restored    // undo or redo put back an earlier bench; `piece` is null
+};
+
+// What the user did: a context command carried out on a piece, or a pour. The pieces are
+// pieces of the bench, not owned, valid during the notice only; names are taken before the
+// command ran (a piece may be gone afterwards: `piece` is then null).
+struct BenchActivity {
+    enum class Kind { Command, Poured };
+    Kind kind = Kind::Command;
+    int command = 0;                  // the context command (Command)
+    bool withSolids = false;          // the pour took the solid too ("Transferir")
+    const CEquipo* piece = nullptr;   // the piece the command ran on; the pour's source
+    std::string pieceName;
+    const CEquipo* other = nullptr;   // the pour's target; the vessel below a pipette
+    std::string otherName;
+    std::optional<double> answer;     // the amount the user gave (mL, or g of a solid reagent)
+    std::optional<int32_t> choice;    // the reagent or indicator chosen
+    bool cancelled = false;           // the user cancelled a question of the command
+    double volumeBefore = 0;          // the liquid of `piece` (a vessel) before and after (mL)
+    double volumeAfter = 0;
+    std::size_t partsBefore = 0;      // the parts mounted on `piece` before and after
+    std::size_t partsAfter = 0;
 };
 
 // Steps that merge with the step before while it is open (see EndStep).
@@ -194,6 +220,8 @@ signals:
     void pieceAboutToBeRemoved(const CEquipo* piece);
     void aboutToReset();
     void changed(BenchChange kind, const CEquipo* piece);
+    void activity(const BenchActivity& what);
+    void stepRan();
     // The bench became modified, or not modified any more.
     void modifiedChanged(bool modified);
 
@@ -252,6 +280,7 @@ private:
         void Tell(const std::string& message) override;
         void RequestProperties(CRecipiente& vessel) override;
         void OpenTitration(CRecipiente& burette, CRecipiente* receiver) override;
+        void OpenPlot(CEquipo& piece) override;
 
     private:
         template <typename T>
@@ -260,6 +289,8 @@ private:
             document_.AnsweredQuestion();
             return answer;
         }
+        // Keeps an answer for the running command's activity notice.
+        void Keep(std::optional<double> amount, std::optional<int32_t> choice, bool cancelled);
         CBenchDocument& document_;
     };
 
@@ -276,6 +307,8 @@ private:
     Bytes lastAfter_;                         // shared with the next step when equal
     bool restoring_ = false;
     std::size_t historyBytes_ = kHistoryBytes;
+    // The answers given while a command runs, for its activity notice.
+    BenchActivity* answering_ = nullptr;
     SpillSource spillShown_ = SpillSource::None;  // what put kFullText on show
 };
 

@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include "bench/BenchDocument.h"
+#include "bench/BenchPicture.h"
 #include "equipment/CRecipiente.h"
 #include "equipment/InsertionPoint.h"
 #include "model/PracticeTables.h"
@@ -23,9 +24,6 @@
 namespace korvo {
 
 namespace {
-
-// Blue labels on the bench.
-constexpr Colour kLabelColour = 0x00FF0000;
 
 QRect ToQRect(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
@@ -117,11 +115,7 @@ void CChildView::OnDocumentChanged(BenchChange kind, const CEquipo* piece)
 
 // ---------------------------------------------------------------- painting
 
-CRect CChildView::PaintExtent(const CEquipo& piece)
-{
-    // The selection frame is drawn 2 pixels out, the pour target's 4.
-    return piece.PaintArea().Inflated(5, 5);
-}
+CRect CChildView::PaintExtent(const CEquipo& piece) { return korvo::PaintExtent(piece); }
 
 void CChildView::Render(QImage& image, const QRect& area) const
 {
@@ -129,13 +123,7 @@ void CChildView::Render(QImage& image, const QRect& area) const
     dc.SetViewportOrg(pan_.x, pan_.y);
     const CRect benchArea(area.left() - pan_.x, area.top() - pan_.y, area.right() + 1 - pan_.x,
                           area.bottom() + 1 - pan_.y);
-    dc.FillSolidRect(benchArea, kWhite);
-    dc.SelectFont(BenchLabelFont());
-    dc.SetBkMode(BkMode::Transparent);
-    dc.SetTextColor(kLabelColour);
-    for (const auto& piece : document_.Bench())
-        if (PaintExtent(*piece).Intersects(benchArea))
-            piece->Draw(&dc, document_.Tables());
+    DrawBench(dc, document_.Bench().Items(), document_.Tables(), benchArea);
     // The vessel the keyboard chose as a pour's target: a second frame around it.
     if (pourCandidate_ != nullptr)
         dc.DrawSelectionFrame(pourCandidate_->bounds.Inflated(4, 4));

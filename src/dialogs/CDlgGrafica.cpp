@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
 
 #include "dialogs/CGraficaTitulacion.h"
 #include "equipment/CRecipiente.h"
@@ -56,14 +57,7 @@ CDlgGrafica::CDlgGrafica(CRecipiente* burette, QWidget* parent)
     slider_->setObjectName(QStringLiteral("scale"));
     slider_->setMinimumWidth(120);
     scaleLabel_->setBuddy(slider_);
-    save_ = new QPushButton(QStringLiteral("&Guardar datos"), this);
-    save_->setObjectName(QStringLiteral("save"));
-    copy_ = new QPushButton(QStringLiteral("&Copiar gráfica"), this);
-    copy_->setObjectName(QStringLiteral("copy"));
-    for (QPushButton* b : {save_, copy_}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    std::tie(save_, copy_) = MakeDataButtons(this);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(scaleLabel_);
@@ -126,31 +120,53 @@ std::optional<CDlgGrafica::SaveChoice> CDlgGrafica::AskSavePath(QWidget* parent)
     return choice;
 }
 
-void CDlgGrafica::SaveData()
+std::pair<QPushButton*, QPushButton*> CDlgGrafica::MakeDataButtons(QWidget* parent)
 {
-    if (burette_ == nullptr || burette_->titrationPoints.empty()) {
+    auto* save = new QPushButton(QStringLiteral("&Guardar datos"), parent);
+    save->setObjectName(QStringLiteral("save"));
+    auto* copy = new QPushButton(QStringLiteral("&Copiar gráfica"), parent);
+    copy->setObjectName(QStringLiteral("copy"));
+    for (QPushButton* b : {save, copy}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    return {save, copy};
+}
+
+void CDlgGrafica::SaveDataAs(QWidget* parent, const ChooseSavePath& choose, bool empty,
+                             const std::function<std::string(DataSeparator, char)>& text)
+{
+    if (empty) {
         MessageBox(QStringLiteral("No hay datos que guardar"), QString(), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    const std::optional<SaveChoice> choice = chooseSavePath ? chooseSavePath(this) : std::nullopt;
+    const std::optional<SaveChoice> choice = choose ? choose(parent) : std::nullopt;
     if (!choice || choice->path.isEmpty())
         return;
     std::optional<QString> error;
     {
         CWaitCursor wait;
-        error = SaveTitrationData(choice->path, burette_->titrationPoints, choice->separator,
-                                  SystemDecimalSeparator());
+        error = SaveDataText(choice->path, text(choice->separator, SystemDecimalSeparator()));
     }
     if (error)
         MessageBox(*error, QString(), MsgButtons::Ok, MsgIcon::Error);
 }
 
-void CDlgGrafica::CopyGraph()
+void CDlgGrafica::CopyToClipboard(const QImage& picture)
 {
-    const QImage picture = plot_->grab().toImage();
     QApplication::clipboard()->setImage(picture);
     MessageBox(QStringLiteral("Copiado al portapapeles"), QString(), MsgButtons::Ok, MsgIcon::Information);
 }
+
+void CDlgGrafica::SaveData()
+{
+    const bool empty = burette_ == nullptr || burette_->titrationPoints.empty();
+    SaveDataAs(this, chooseSavePath, empty, [this](DataSeparator separator, char decimal) {
+        return TitrationDataText(burette_->titrationPoints, separator, decimal);
+    });
+}
+
+void CDlgGrafica::CopyGraph() { CopyToClipboard(plot_->grab().toImage()); }
 
 void CDlgGrafica::reject() { emit closeRequested(); }
 

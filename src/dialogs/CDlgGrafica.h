@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "dialogs/TitrationData.h"
 
@@ -53,6 +55,17 @@ public:
     ChooseSavePath chooseSavePath;
     // The standard save dialog: text separated by tabulators (the default) or by commas.
     static std::optional<SaveChoice> AskSavePath(QWidget* parent);
+
+    // What every plot window shares. The buttons "&Guardar datos" and "&Copiar gráfica",
+    // children of `parent`, that never take Return.
+    static std::pair<QPushButton*, QPushButton*> MakeDataButtons(QWidget* parent);
+    // "Guardar datos": says so when there is nothing to save (`empty`), asks where with
+    // `choose`, writes what `text` gives for the separator chosen and the system's decimal
+    // separator, and reports a failure.
+    static void SaveDataAs(QWidget* parent, const ChooseSavePath& choose, bool empty,
+                           const std::function<std::string(DataSeparator, char)>& text);
+    // "Copiar gráfica": `picture` to the clipboard, and says so.
+    static void CopyToClipboard(const QImage& picture);
 
 signals:
     void closeRequested();

@@ -1,7 +1,7 @@
 #pragma once
 // CDialogUi: the pieces' questions answered with the program's dialogs and message boxes,
 // modal over `parent`. The laboratory window derives its own (CShellUi) for what needs the
-// window itself: the properties request and the titration window, which here do nothing.
+// window itself: the properties request, the titration window and the plots, which here do nothing.
 
 #include "equipment/BenchCommands.h"
 
@@ -26,6 +26,7 @@ public:
     void Tell(const std::string& message) override;
     void RequestProperties(CRecipiente&) override {}
     void OpenTitration(CRecipiente&, CRecipiente*) override {}
+    void OpenPlot(CEquipo&) override {}
 
 protected:
     QWidget* Parent() const { return parent_; }

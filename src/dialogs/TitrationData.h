@@ -1,12 +1,14 @@
 #pragma once
-// The titration's curve written out as text for a spreadsheet. The drop itself is the
-// burette's (PourDrop, equipment/Vessels.h).
+// The titration's curve, and the readings of the other plots, written out as text for a
+// spreadsheet. The drop itself is the burette's (PourDrop, equipment/Vessels.h).
 
 #include <QString>
 
+#include <array>
 #include <list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "equipment/Vessels.h"
 
@@ -26,6 +28,17 @@ std::string TitrationDataText(const std::list<TitrationPoint>& points, DataSepar
 
 // The decimal separator of the user's system (not of the program's own language).
 char SystemDecimalSeparator();
+
+// Two columns of figures as text: `heading`, an empty line, the two column names, then one
+// line per row with `decimals` decimals in each column, separated and with decimals as the
+// titration's text above (which is one of these). Every line ends with CR LF.
+std::string DataColumnsText(const std::string& heading, const std::array<std::string, 2>& names,
+                            const std::vector<std::array<double, 2>>& rows, std::array<int, 2> decimals,
+                            DataSeparator separator, char decimalSeparator = '.');
+
+// Writes `text` to `path` through a new file that replaces the old one only when it is
+// complete. Returns a Spanish message when the file could not be written.
+std::optional<QString> SaveDataText(const QString& path, const std::string& text);
 
 // Writes the text above to `path` through a new file that replaces the old one only when
 // it is complete. Returns a Spanish message when the file could not be written (the old

@@ -66,6 +66,9 @@ public:
     // "Titular": the titration window of `burette` over `receiver`, the vessel below it
     // (null when there is none).
     virtual void OpenTitration(CRecipiente& burette, CRecipiente* receiver) = 0;
+    // "Gráfica" of a measuring instrument, or "Gráfica de destilación" of a ball flask with
+    // its take-off mounted: the plot window of `piece`.
+    virtual void OpenPlot(CEquipo& piece) = 0;
 };
 
 // Answers every question as cancelled and shows nothing: the bench without a window.
@@ -80,6 +83,7 @@ public:
     void Tell(const std::string&) override {}
     void RequestProperties(CRecipiente&) override {}
     void OpenTitration(CRecipiente&, CRecipiente*) override {}
+    void OpenPlot(CEquipo&) override {}
 };
 
 // The bench as a command sees it.

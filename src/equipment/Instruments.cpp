@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "equipment/BenchCommands.h"
 #include "equipment/CRecipiente.h"
 #include "model/NumberText.h"
 #include "platform/CDC.h"
@@ -110,6 +111,22 @@ CRect CInstrumento::PaintArea() const
 }
 
 void CInstrumento::DrawDisplay(CDC& dc) const {}
+
+void CInstrumento::BuildMenu(MenuModel& menu) const
+{
+    CEquipo::BuildMenu(menu);
+    if (Reading())
+        menu.AppendCommand(kCmdGraph);
+}
+
+bool CInstrumento::HandleCommand(int id, CommandContext& context)
+{
+    if (id != kCmdGraph)
+        return CEquipo::HandleCommand(id, context);
+    if (Reading())
+        context.Ui().OpenPlot(*this);
+    return true;
+}
 
 bool CInstrumento::UpdateReading(double& reading, double value, double idle)
 {
@@ -261,8 +278,9 @@ bool CBalanza::NoSample()
 
 void CBalanza::BuildMenu(MenuModel& menu) const
 {
-    CInstrumento::BuildMenu(menu);
+    CEquipo::BuildMenu(menu);
     menu.AppendCommand(kCmdTare);
+    menu.AppendCommand(kCmdGraph);
 }
 
 bool CBalanza::HandleCommand(int commandId)
@@ -391,6 +409,34 @@ void CTapaCalorimetro::DrawDisplay(CDC& dc) const
 CRect CTapaCalorimetro::ReadingArea() const
 {
     return TextArea(LidText(), DisplayText());
+}
+
+
+// ---------------------------------------------------------------- readings
+
+std::optional<InstrumentReading> CTermometro::Reading() const
+{
+    return InstrumentReading{Quantity::Temperature, reading};
+}
+
+std::optional<InstrumentReading> CPhmetro::Reading() const
+{
+    return InstrumentReading{Quantity::PH, reading >= 0 ? std::optional<double>(reading) : std::nullopt};
+}
+
+std::optional<InstrumentReading> CConductimetro::Reading() const
+{
+    return InstrumentReading{Quantity::Conductivity, reading};
+}
+
+std::optional<InstrumentReading> CBalanza::Reading() const
+{
+    return InstrumentReading{Quantity::Mass, reading - tare};
+}
+
+std::optional<InstrumentReading> CTapaCalorimetro::Reading() const
+{
+    return InstrumentReading{Quantity::Temperature, reading};
 }
 
 // ---------------------------------------------------------------- state for the history

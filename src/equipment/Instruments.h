@@ -8,6 +8,7 @@
 // Readings are not stored in bench files: after loading they start from their idle value.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "equipment/CEquipo.h"
@@ -16,9 +17,27 @@ namespace korvo {
 
 class CRecipiente;
 
+// What a measuring instrument reads.
+enum class Quantity { Temperature, PH, Conductivity, Mass };
+
+// A measuring instrument's reading as it shows it: the thermometers in °C, the pH meter
+// (nothing while it reads no liquid), the conductivity meter in mol/L of ions, the balance
+// in g less its tare.
+struct InstrumentReading {
+    Quantity quantity = Quantity::Temperature;
+    std::optional<double> value;
+};
+
 class CInstrumento : public CEquipo {
 public:
     CInstrumento();
+
+    // The reading of a measuring instrument; nothing for the stirring rod.
+    virtual std::optional<InstrumentReading> Reading() const { return std::nullopt; }
+    // "Eliminar", separator; then "Gráfica" for a measuring instrument.
+    void BuildMenu(MenuModel& menu) const override;
+    // "Gráfica": the user's plot window of this instrument; then the base's commands.
+    bool HandleCommand(int id, CommandContext& context) override;
 
     // ---- virtual operations added by the instruments; true: repaint
     // One step of the instrument itself.
@@ -51,6 +70,7 @@ protected:
 // The thermometer: a mercury column and "%.0f ºC".
 class CTermometro : public CInstrumento {
 public:
+    std::optional<InstrumentReading> Reading() const override;
     void StoreState(ByteWriter& w) const override;
     void LoadState(ByteReader& r) override;
     static constexpr double kIdle = 20.0;
@@ -72,6 +92,7 @@ protected:
 // The pH meter: "pH: %.2f", or "pH: --.--" without a reading.
 class CPhmetro : public CInstrumento {
 public:
+    std::optional<InstrumentReading> Reading() const override;
     void StoreState(ByteWriter& w) const override;
     void LoadState(ByteReader& r) override;
     static constexpr double kIdle = -1.0;
@@ -91,6 +112,7 @@ protected:
 // 1 mol/L of ions, from pointing right (1 mol/L or more) to pointing left (1e-7 or less).
 class CConductimetro : public CInstrumento {
 public:
+    std::optional<InstrumentReading> Reading() const override;
     void StoreState(ByteWriter& w) const override;
     void LoadState(ByteReader& r) override;
     static constexpr CPoint kNeedlePivot{24, 37};
@@ -110,6 +132,7 @@ protected:
 // less the tare, green on its display.
 class CBalanza : public CInstrumento {
 public:
+    std::optional<InstrumentReading> Reading() const override;
     void StoreState(ByteWriter& w) const override;
     void LoadState(ByteReader& r) override;
     double reading = 0.0;  // g on the pan
@@ -118,13 +141,13 @@ public:
     CBalanza();
     bool Sample(CRecipiente* vessel, const PracticeTables& tables) override;
     bool NoSample() override;
-    // "Eliminar", separator, "Tarar".
+    // "Eliminar", separator, "Tarar", "Gráfica".
     void BuildMenu(MenuModel& menu) const override;
     // "Tarar": the display shows 0 for what is on the pan now.
     void Tare() { tare = reading; }
     // Carries out "Tarar"; false for any other command.
     bool HandleCommand(int commandId);
-    // "Tarar", then the base's commands.
+    // "Tarar", then the instrument's commands.
     bool HandleCommand(int id, CommandContext& context) override;
     // "%.4f" of reading − tare.
     std::string DisplayText() const;
@@ -162,6 +185,7 @@ public:
 // The calorimeter's lid, mounted on a calorimeter.
 class CTapaCalorimetro : public CInstrumento {
 public:
+    std::optional<InstrumentReading> Reading() const override;
     void StoreState(ByteWriter& w) const override;
     void LoadState(ByteReader& r) override;
     // The calorimeter the lid sits on. Not owned: it is the carrier and destroys the lid;

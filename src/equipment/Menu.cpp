@@ -35,6 +35,8 @@ const char* CommandText(int id)
     case kCmdAddReagent: return "Agregar reactivo";
     case kCmdEmptyContents: return "Eliminar contenido";
     case kCmdDelete: return "Eliminar";
+    case kCmdGraph: return "Gráfica";
+    case kCmdDistillationGraph: return "Gráfica de destilación";
     default: return nullptr;
     }
 }

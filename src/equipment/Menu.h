@@ -37,6 +37,8 @@ inline constexpr int kCmdAddWater = 1120;            // "Agregar agua"
 inline constexpr int kCmdAddReagent = 1121;          // "Agregar reactivo"
 inline constexpr int kCmdEmptyContents = 1122;       // "Eliminar contenido"
 inline constexpr int kCmdDelete = 1123;              // "Eliminar"
+inline constexpr int kCmdGraph = 1124;               // "Gráfica"
+inline constexpr int kCmdDistillationGraph = 1125;   // "Gráfica de destilación"
 
 // The menu text of a command above, or null for any other identifier.
 const char* CommandText(int id);

@@ -144,6 +144,8 @@ void CMatrazBalon::BuildMenu(MenuModel& menu) const
         menu.AppendCommand(kCmdRemoveDistillation);
     if (refluxSlot != nullptr)
         menu.AppendCommand(kCmdRemoveReflux);
+    if (takeOffSlot != nullptr)
+        menu.AppendCommand(kCmdDistillationGraph);
 }
 
 void CMatrazBalon::MoveBy(int dx, int dy)
@@ -287,6 +289,10 @@ bool CMatrazBalon::HandleCommand(int id, CommandContext& context)
         outflowPartner = nullptr;
         return true;
     }
+    case kCmdDistillationGraph:
+        if (takeOffSlot != nullptr)
+            context.Ui().OpenPlot(*this);
+        return true;
     default:
         return CRecipiente::HandleCommand(id, context);
     }

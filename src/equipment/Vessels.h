@@ -87,10 +87,11 @@ public:
 
     CMatrazBalon();
     int LevelY(double volume) const override;
-    // The vessel menu, then what may be mounted or removed next.
+    // The vessel menu, then what may be mounted or removed next; with the take-off
+    // mounted, "Gráfica de destilación".
     void BuildMenu(MenuModel& menu) const override;
     // Mounts the next part of the distillation set or the reflux condenser, or removes
-    // them; then the vessel's commands.
+    // them; opens the distillation curve; then the vessel's commands.
     bool HandleCommand(int id, CommandContext& context) override;
     // The flask and every mounted part move together.
     void MoveBy(int dx, int dy) override;

@@ -1,6 +1,10 @@
 #pragma once
-// Single-byte code pages of rich text: Windows 874 and 1250-1258, DOS 437 and 850, and
-// Macintosh Roman (10000).
+// Code pages of rich text: the single-byte Windows 874 and 1250-1258, DOS 437 and 850,
+// and Macintosh Roman (10000); the double-byte Windows 932 (Japanese), 936 (simplified
+// Chinese), 949 (Korean) and 950 (traditional Chinese); and the Symbol font's own
+// encoding.
+
+#include <string_view>
 
 namespace korvo {
 
@@ -10,12 +14,31 @@ namespace korvo {
 // five undefined bytes are the C1 controls of the same value, as everywhere in the program.
 const char16_t* CodePageHighHalf(int codePage);
 
+// Whether `codePage` is one of the double-byte code pages above.
+bool IsDoubleByteCodePage(int codePage);
+// Whether byte `b` starts a two-byte character in that double-byte code page.
+bool IsLeadByte(int codePage, unsigned char b);
+// The character that `bytes` (one byte, or a lead byte and the byte after it) stand for
+// in a double-byte code page, decoded by the system's converters; 0 when they stand for
+// no character or no converter knows the code page.
+char32_t DecodeDoubleByte(int codePage, std::string_view bytes);
+
+// Not a code page of Windows' tables: the text of a font named "Symbol", whose bytes
+// are Greek letters and mathematical signs.
+inline constexpr int kSymbolCodePage = 42;
+// The Unicode look-alike of byte `b` in the Symbol font (U+FFFD where it has none).
+char32_t SymbolFontChar(unsigned char b);
+
 // The code page that a font's character set implies (\fcharset), or 0 when the set does
 // not name one (0 ANSI, 1 default: the document's code page applies).
 inline int CharsetCodePage(int charset)
 {
     switch (charset) {
     case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
     case 161: return 1253;
     case 162: return 1254;
     case 163: return 1258;

@@ -20,10 +20,19 @@ namespace korvo {
 
 namespace {
 
+// A single byte's character; the reader pairs the bytes of double-byte code pages
+// before they come here.
 char32_t DecodeByte(unsigned char b, int codePage)
 {
+    if (codePage == kSymbolCodePage)
+        return SymbolFontChar(b);
     if (b < 0x80)
         return b;
+    if (IsDoubleByteCodePage(codePage)) {
+        const char c = char(b);
+        const char32_t d = DecodeDoubleByte(codePage, std::string_view(&c, 1));
+        return d ? d : 0xFFFD;
+    }
     const char16_t* high = CodePageHighHalf(codePage);
     if (high == nullptr)
         high = CodePageHighHalf(1252);
@@ -46,6 +55,11 @@ bool SkippedDestination(std::string_view word)
 
 struct State {
     Dest dest = Dest::Normal;
+    // \upr holds the same text twice: its first group in the code page, then {\*\ud{...}}
+    // in Unicode, which is the one shown. `upr`: this group is an \upr group; `uprPart`:
+    // this group is one of its parts, skipped unless it turns out to be \ud.
+    bool upr = false;
+    bool uprPart = false;
     int fontNum = -1;  // -1: the default font (\deff)
     RtfCharFormat chr;
     RtfParaFormat para;
@@ -84,9 +98,13 @@ public:
                 ControlWord();
             } else {
                 ++pos_;
-                if (c == '\r' || c == '\n')
+                // A fallback of \uN is text: a literal line break or tab ends it.
+                if (c == '\r' || c == '\n') {
+                    ucSkip_ = 0;
                     continue;
+                }
                 if (c == '\t') {
+                    ucSkip_ = 0;
                     Char(U'\t');
                     continue;
                 }
@@ -110,17 +128,23 @@ private:
     void OpenGroup()
     {
         ucSkip_ = 0;
+        lead_ = 0;
         if (overflow_ > 0 || int(stack_.size()) >= kRtfMaxDepth) {
             ++overflow_;  // too deep: the group is left out
             return;
         }
         stack_.push_back(st_);
+        st_.uprPart = st_.upr;
+        st_.upr = false;
+        if (st_.uprPart)
+            st_.dest = Dest::Skip;
         firstInGroup_ = true;
     }
 
     void CloseGroup()
     {
         ucSkip_ = 0;
+        lead_ = 0;
         if (overflow_ > 0) {
             --overflow_;
             return;
@@ -171,6 +195,7 @@ private:
         param = std::clamp<long long>(param, INT_MIN / 2, INT_MAX / 2);
         const bool first = firstInGroup_;
         firstInGroup_ = false;
+        lead_ = 0;
         if (overflow_ > 0)
             return;
         if (word == "bin") {
@@ -231,6 +256,12 @@ private:
     void Word(std::string_view w, bool hasParam, int p, bool first)
     {
         const int on = hasParam ? p : 1;
+        // The Unicode part of \upr: its content goes where the \upr group's would.
+        if (w == "ud" && st_.uprPart && !stack_.empty()) {
+            st_.dest = stack_.back().dest;
+            st_.uprPart = false;
+            return;
+        }
         // Destinations.
         if (w == "fonttbl") {
             st_.dest = Dest::FontTable;
@@ -248,6 +279,10 @@ private:
         }
         if (st_.dest == Dest::Skip)
             return;
+        if (w == "upr") {
+            st_.upr = true;
+            return;
+        }
         if (w == "u") {
             Unicode(p);
             return;
@@ -272,7 +307,7 @@ private:
         else if (w == "mac") codePage_ = 10000;
         else if (w == "pc") codePage_ = 437;
         else if (w == "pca") codePage_ = 850;
-        else if (w == "ansicpg") codePage_ = CodePageHighHalf(p) ? p : 1252;
+        else if (w == "ansicpg") codePage_ = KnownCodePage(p) ? p : 1252;
         else if (w == "deff") deff_ = p;
         else if (w == "deftab") doc_.defaultTab = std::clamp(p, 1, 31680);
 
@@ -355,6 +390,11 @@ private:
         else if (w == "rdblquote") Char(0x201D);
         else if (w == "zwj") Char(0x200D);
         else if (w == "zwnj") Char(0x200C);
+        else if (w == "chftn") {
+            // A footnote's mark shows its number; the footnote itself is not shown.
+            for (const char d : std::to_string(++footnotes_))
+                Char(char32_t(d));
+        }
 
         // Tables.
         else if (w == "trowd") {
@@ -398,10 +438,12 @@ private:
         } else if (w == "fcharset") {
             fonts_[fontNum_].codePage = CharsetCodePage(p);
         } else if (w == "cpg") {
-            if (CodePageHighHalf(p))
+            if (KnownCodePage(p))
                 fonts_[fontNum_].codePage = p;
         }
     }
+
+    static bool KnownCodePage(int p) { return CodePageHighHalf(p) != nullptr || IsDoubleByteCodePage(p); }
 
     static int Twips(int p) { return std::clamp(p, -31680, 31680); }
 
@@ -410,10 +452,12 @@ private:
         return index >= 0 && size_t(index) < colours_.size() ? colours_[size_t(index)] : kRtfAutoColour;
     }
 
+    // The family of text in font `num`. Text of the Symbol font has become the Unicode
+    // characters it looks like: it is shown, and written, in the default font.
     std::string FontName(int num) const
     {
         const auto it = fonts_.find(num < 0 ? deff_ : num);
-        return it == fonts_.end() ? std::string() : it->second.name;
+        return it == fonts_.end() || it->second.codePage == kSymbolCodePage ? std::string() : it->second.name;
     }
 
     int FontCodePage(int num) const
@@ -435,10 +479,10 @@ private:
         switch (st_.dest) {
         case Dest::Skip: return;
         case Dest::FontTable:
-            if (b == ';')
+            if (b == ';' && lead_ == 0)
                 FinishFontName();
-            else if (fontName_.size() < 256)
-                AppendUtf8(fontName_, DecodeByte(b, FontCodePage(fontNum_)));
+            else
+                Decode(b, FontCodePage(fontNum_));
             return;
         case Dest::ColourTable:
             if (b == ';') {
@@ -448,8 +492,46 @@ private:
                 red_ = green_ = blue_ = 0;
             }
             return;
-        case Dest::Normal: Char(DecodeByte(b, FontCodePage(st_.fontNum))); return;
+        case Dest::Normal: Decode(b, FontCodePage(st_.fontNum)); return;
         }
+    }
+
+    // A byte of text in `codePage`: in a double-byte code page a lead byte waits for the
+    // byte after it (a lead byte with no second byte shows as U+FFFD).
+    void Decode(unsigned char b, int codePage)
+    {
+        if (IsDoubleByteCodePage(codePage)) {
+            if (lead_ != 0) {
+                const char pair[2] = {char(lead_), char(b)};
+                lead_ = 0;
+                if (const char32_t c = DecodeDoubleByte(codePage, std::string_view(pair, 2))) {
+                    TextChar(c);
+                    return;
+                }
+                TextChar(0xFFFD);
+            }
+            if (IsLeadByte(codePage, b)) {
+                lead_ = b;
+                return;
+            }
+        }
+        TextChar(DecodeByte(b, codePage));
+    }
+
+    void TextChar(char32_t c)
+    {
+        if (st_.dest == Dest::FontTable)
+            NameChar(c);
+        else
+            Char(c);
+    }
+
+    // A font name holds no control characters (some writers leave list-level bytes in
+    // the font table).
+    void NameChar(char32_t c)
+    {
+        if (c >= 0x20 && fontName_.size() < 256)
+            AppendUtf8(fontName_, c);
     }
 
     void FinishFontName()
@@ -463,6 +545,10 @@ private:
         auto& font = fonts_[fontNum_];
         if (font.name.empty())
             font.name = name;
+        std::string lower = font.name;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (lower == "symbol")
+            font.codePage = kSymbolCodePage;
     }
 
     void Unicode(int value)
@@ -478,8 +564,8 @@ private:
             }
             if (st_.dest == Dest::Normal)
                 Char(c);
-            else if (st_.dest == Dest::FontTable && fontName_.size() < 256)
-                AppendUtf8(fontName_, c);
+            else if (st_.dest == Dest::FontTable)
+                NameChar(c);
         }
         ucSkip_ = st_.uc;
     }
@@ -605,6 +691,8 @@ private:
     bool firstInGroup_ = false;
     int ucSkip_ = 0;
     char16_t highSurrogate_ = 0;
+    unsigned char lead_ = 0;  // a double-byte character's first byte, waiting for its second
+    int footnotes_ = 0;
 
     State st_;
     std::vector<State> stack_;

@@ -4,6 +4,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "notes/RtfText.h"
@@ -147,6 +148,7 @@ public:
         for (int r = 0; r < int(t.rows.size()); ++r) {
             const RtfRow& row = t.rows[size_t(r)];
             const std::vector<int>& e = rowEdges[size_t(r)];
+            std::vector<bool> filled(size_t(columns), false);
             int col = 0;
             if (byEdges)
                 col = int(std::lower_bound(grid.begin(), grid.end(), e.front()) - grid.begin());
@@ -172,8 +174,14 @@ public:
                 if (c.background != kRtfAutoColour)
                     cf.setBackground(QColor::fromRgb(c.background));
                 cell.setFormat(cf);
+                filled[size_t(col)] = true;
                 col += span;
             }
+            // The grid's cells that the row does not reach (a shorter row, a row that
+            // starts further right) are empty cells, as the writer writes them.
+            for (int i = 0; i < columns; ++i)
+                if (!filled[size_t(i)] && table->cellAt(r, i).column() == i)
+                    Builder(table->cellAt(r, i).firstCursorPosition(), rtf_).Paragraph(EmptyCellParagraph());
         }
         cursor_ = table->lastCursorPosition();
         cursor_.movePosition(QTextCursor::NextBlock);
@@ -181,6 +189,17 @@ public:
     }
 
 private:
+    // An empty paragraph in the document's default font, which is what the writer gives
+    // a paragraph with no font of its own.
+    RtfParagraph EmptyCellParagraph() const
+    {
+        const QFont font = cursor_.document()->defaultFont();
+        RtfParagraph p;
+        p.endFormat.font = font.family().isEmpty() ? std::string("Arial") : font.family().toStdString();
+        p.endFormat.halfPoints = font.pointSizeF() > 0 ? int(std::lround(font.pointSizeF() * 2)) : 24;
+        return p;
+    }
+
     static void SetBorders(QTextTableCellFormat& cf, const RtfBorders& b)
     {
         auto width = [](int twips) { return twips <= 0 ? 0.0 : std::max(1.0, Px(twips)); };

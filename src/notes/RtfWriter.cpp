@@ -38,7 +38,7 @@ public:
             fonts_.push_back(DefaultFamily());
         for (size_t i = 0; i < fonts_.size(); ++i) {
             out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 ";
-            out += Escape(fonts_[i]);
+            out += Escape(fonts_[i], true);
             out += ";}";
         }
         out += "}\n{\\colortbl;";
@@ -242,22 +242,37 @@ private:
             body_ += std::string(word) + "\\brdrs\\brdrw" + std::to_string(std::clamp(Twips(width), 1, 255));
     }
 
-    std::string Escape(const QString& text) const
+    // Text as RTF. In a font name (`name`) the characters that text writes as control
+    // words are written as \uN, which a font table reads, and so is the ';' that would
+    // end the name.
+    std::string Escape(const QString& text, bool name = false) const
     {
         std::string out;
         const std::u32string chars = text.toStdU32String();
         for (char32_t c : chars) {
-            switch (c) {
-            case U'\\': out += "\\\\"; continue;
-            case U'{': out += "\\{"; continue;
-            case U'}': out += "\\}"; continue;
-            case U'\t': out += "\\tab "; continue;
-            case 0x2028: case 0x2029: case 0x000B: out += "\\line "; continue;
-            case 0x00A0: out += "\\~"; continue;
-            case 0x00AD: out += "\\-"; continue;
-            case 0x2011: out += "\\_"; continue;
-            case 0xFFFC: continue;  // an object we do not write
-            default: break;
+            if (name) {
+                if (c == U'\\' || c == U'{' || c == U'}') {
+                    out += '\\';
+                    out += char(c);
+                    continue;
+                }
+                if (c == U';' || c == 0x2028 || c == 0x2029 || c == 0x2011 || c == 0xFFFC) {
+                    out += "\\u" + std::to_string(int(int16_t(uint16_t(c)))) + "?";
+                    continue;
+                }
+            } else {
+                switch (c) {
+                case U'\\': out += "\\\\"; continue;
+                case U'{': out += "\\{"; continue;
+                case U'}': out += "\\}"; continue;
+                case U'\t': out += "\\tab "; continue;
+                case 0x2028: case 0x2029: case 0x000B: out += "\\line "; continue;
+                case 0x00A0: out += "\\~"; continue;
+                case 0x00AD: out += "\\-"; continue;
+                case 0x2011: out += "\\_"; continue;
+                case 0xFFFC: continue;  // an object we do not write
+                default: break;
+                }
             }
             if (c < 0x20)
                 continue;

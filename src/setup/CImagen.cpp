@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -46,16 +47,29 @@ private:
     std::size_t pos_ = 0;
 };
 
-// The value of a channel taken out of a pixel by a bit mask, scaled to 0..255.
+// The value of a channel taken out of a pixel by a bit mask, widened to 0..255 by
+// repeating its bits (5 bits abcde give abcdeabc; 4 bits, 17 times the value), so that
+// a field's highest value is 255. Fields wider than 8 bits keep their highest 8.
 uint8_t Canal(uint32_t pixel, uint32_t mask)
 {
     if (!mask) return 0;
     int shift = 0;
     while (!((mask >> shift) & 1)) ++shift;
-    const uint32_t bits = mask >> shift;
-    const uint32_t v = (pixel & mask) >> shift;
-    return uint8_t(uint64_t(v) * 255 / bits);
+    int n = 0;
+    while (n < 32 - shift && ((mask >> (shift + n)) & 1)) ++n;
+    const uint32_t v = (pixel >> shift) & ((uint64_t(1) << n) - 1);
+    if (n >= 8) return uint8_t(v >> (n - 8));
+    uint32_t r = v << (8 - n);
+    for (int have = n; have < 8; have *= 2) r |= r >> have;
+    return uint8_t(r);
 }
+
+// Sizes of the information header: the OS/2 1.x core header (16-bit width and height,
+// 3-byte palette entries), the Windows header and its versions 2 to 5 (the bit masks
+// inside the header from version 2 on), and the 64-byte OS/2 2.x header.
+constexpr uint32_t kCabeceraCore = 12, kCabeceraInfo = 40, kCabeceraV2 = 52, kCabeceraV3 = 56,
+                   kCabeceraOs2 = 64, kCabeceraV4 = 108, kCabeceraV5 = 124;
+constexpr uint32_t kBitfields = 3, kAlphaBitfields = 6;
 
 } // namespace
 
@@ -65,37 +79,64 @@ std::string LeerBmp(const std::string& bytes, QImage& out)
     uint8_t b0, b1;
     if (!in.Byte(b0) || !in.Byte(b1)) return "Read Error!";
     if (b0 != 'B' || b1 != 'M') return "Not a valid BMP File";
-    uint32_t fileSize, r1, r2, offset, headerSize, width, height, planes, bits, compression, imageSize,
-        xres, yres, used, important;
-    if (!in.U32(fileSize) || !in.U16(r1) || !in.U16(r2) || !in.U32(offset) || !in.U32(headerSize) ||
-        !in.U32(width) || !in.U32(height) || !in.U16(planes) || !in.U16(bits) || !in.U32(compression) ||
-        !in.U32(imageSize) || !in.U32(xres) || !in.U32(yres) || !in.U32(used) || !in.U32(important))
+    uint32_t fileSize, r1, r2, offset, headerSize;
+    if (!in.U32(fileSize) || !in.U16(r1) || !in.U16(r2) || !in.U32(offset) || !in.U32(headerSize))
         return "Read Error!";
-    const bool mascaras = compression == 3 && (bits == 16 || bits == 32);
+    uint32_t width = 0, height = 0, planes = 0, bits = 0, compression = 0, used = 0;
+    const bool core = headerSize == kCabeceraCore;
+    if (core) {
+        if (!in.U16(width) || !in.U16(height) || !in.U16(planes) || !in.U16(bits)) return "Read Error!";
+    } else {
+        if (headerSize != kCabeceraInfo && headerSize != kCabeceraV2 && headerSize != kCabeceraV3 &&
+            headerSize != kCabeceraOs2 && headerSize != kCabeceraV4 && headerSize != kCabeceraV5)
+            return "Unknown BMP header size";
+        uint32_t imageSize, xres, yres, important;
+        if (!in.U32(width) || !in.U32(height) || !in.U16(planes) || !in.U16(bits) || !in.U32(compression) ||
+            !in.U32(imageSize) || !in.U32(xres) || !in.U32(yres) || !in.U32(used) || !in.U32(important))
+            return "Read Error!";
+    }
+    // Bit masks are Windows' own: in OS/2's header the same compression values mean
+    // Huffman and run-length coding.
+    const bool mascaras = (compression == kBitfields || compression == kAlphaBitfields) &&
+                          headerSize != kCabeceraOs2;
     if (compression != 0 && !mascaras) return "This is a compressed file.";
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return "Not a valid BMP File";
+    if (core && bits != 1 && bits != 4 && bits != 8 && bits != 24) return "Not a valid BMP File";
+    if (mascaras && bits != 16 && bits != 32) return "Not a valid BMP File";
+    // The core header's sizes are unsigned 16-bit: never top-down.
     const int32_t w = int32_t(width);
     const int32_t hSigned = int32_t(height);
     const bool arribaAbajo = hSigned < 0;
     const int64_t h = arribaAbajo ? -int64_t(hSigned) : int64_t(hSigned);
     if (w <= 0 || h <= 0) return "Not a valid BMP File";
 
-    // Bit masks of 16- and 32-bit pixels: 5-5-5 and 8-8-8 unless the file gives its own
-    // (right after the 40-byte header).
+    // Bit masks of 16- and 32-bit pixels: 5-5-5 and 8-8-8 unless the file gives its own,
+    // inside the header from version 2 on, right after the 40-byte header before it.
     uint32_t mr = bits == 16 ? 0x7C00 : 0xFF0000, mg = bits == 16 ? 0x03E0 : 0x00FF00,
              mb = bits == 16 ? 0x001F : 0x0000FF;
-    if (mascaras && (!in.U32(mr) || !in.U32(mg) || !in.U32(mb))) return "Read Error!";
+    if (mascaras) {
+        if (headerSize > kCabeceraInfo) in.Ir(14 + kCabeceraInfo);
+        if (!in.U32(mr) || !in.U32(mg) || !in.U32(mb)) return "Read Error!";
+        uint32_t alfa = 0;
+        if (headerSize == kCabeceraInfo && compression == kAlphaBitfields && !in.U32(alfa))
+            return "Read Error!";
+    }
+    // The palette follows the header (and the masks of a 40-byte header).
+    if (headerSize > kCabeceraInfo) in.Ir(14 + std::size_t(headerSize));
+    if (in.Pos() > offset) return "Bad pixel data offset";
 
     std::vector<QRgb> paleta;
     if (bits <= 8) {
         const uint64_t n = used ? used : (uint64_t(1) << bits);
-        if (n > 256) return "Out of memory";
-        if (in.Resto() < n * 4) return "Read Error!";
+        if (n > (uint64_t(1) << bits)) return "Corrupt palette";
+        const int entrada = core ? 3 : 4;
+        if (in.Resto() < n * entrada) return "Read Error!";
         paleta.resize(std::size_t(n));
         for (auto& c : paleta) {
             uint8_t bb = 0, gg = 0, rr = 0, xx = 0;
-            in.Byte(bb), in.Byte(gg), in.Byte(rr), in.Byte(xx);
+            in.Byte(bb), in.Byte(gg), in.Byte(rr);
+            if (!core) in.Byte(xx);
             c = qRgb(rr, gg, bb);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // CImagen: the picture of the installer's header strip. Reads a BMP file (1, 4, 8, 16,
-// 24 and 32 bits per pixel, bottom-up or top-down, uncompressed or with bit-field masks),
+// 24 and 32 bits per pixel, bottom-up or top-down, uncompressed or with bit-field masks;
+// the OS/2 core header, the Windows header in all its versions and the OS/2 2.x header),
 // fits it into a box keeping its proportions with an area-weighted (box filter)
 // resampling, and draws it.
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "bench/BenchDocument.h"
+#include "bench/LabNotebook.h"
+#include "bench/Readings.h"
 #include "model/PracticeTables.h"
 
 namespace korvo {
@@ -30,6 +32,10 @@ public:
     // The one document: every change to the practice or the bench goes through
     // it, and it announces them (CBenchDocument).
     CBenchDocument document;
+    // The record of the session (the lab notebook), fed by the document.
+    CLabNotebook notebook{document};
+    // The readings of the open plots, recorded at every step of the document.
+    CReadingRecorder recorder{document};
     // The document's practice data, read-only; replaced as a whole by a
     // successful read only.
     const PracticeTables& tables;

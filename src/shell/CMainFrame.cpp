@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -34,7 +36,9 @@
 #include "platform/KeyLocks.h"
 #include "platform/MessageBox.h"
 #include "shell/Commands.h"
+#include "shell/NotebookDock.h"
 #include "shell/Recovery.h"
+#include "shell/ReportExport.h"
 #include "shell/ShellUi.h"
 #include "shell/Titration.h"
 #include "shell/about/CAboutDlg.h"
@@ -160,6 +164,8 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
     ui_ = std::make_unique<CShellUi>(*this);
     app_.document.SetUi(ui_.get());
     recovery_ = std::make_unique<CRecovery>(app_.document);
+    // The session's notebook travels with the autosave.
+    recovery_->SetNotebook(&app_.notebook);
     QUndoStack& history = app_.document.History();
     connect(&history, &QUndoStack::indexChanged, this, &CMainFrame::UpdateHistoryActions);
     connect(&history, &QUndoStack::cleanChanged, this, &CMainFrame::UpdateHistoryActions);
@@ -234,6 +240,7 @@ void CMainFrame::BuildActions()
     make(cmd::kStartPractice, QStringLiteral("&Iniciar práctica"), [this] { StartPractice(); });
     make(cmd::kOpenPractice, QStringLiteral("&Abrir práctica"), [this] { OpenPractice(); });
     make(cmd::kSavePractice, QStringLiteral("&Guardar práctica"), [this] { SavePractice(); });
+    make(cmd::kExportReport, QStringLiteral("&Exportar informe…"), [this] { ExportReport(); });
     make(cmd::kClearBench, QStringLiteral("&Limpiar mesa de trabajo"), [this] { ClearBench(); });
     make(cmd::kExit, QStringLiteral("&Salir"), [this] { close(); });
     QAction* undo = make(cmd::kUndo, QStringLiteral("&Deshacer"), [this] { app_.document.Undo(); });
@@ -254,6 +261,21 @@ void CMainFrame::BuildActions()
     status->setCheckable(true);
     status->setChecked(true);
     make(cmd::kProperties, QStringLiteral("&Propiedades"), [this] { ShowProperties(SelectedVessel()); });
+    // The lab notebook: its pane, and the readings of the moment written into it.
+    QAction* readings = make(cmd::kNoteReadings, QStringLiteral("&Anotar lecturas"), [this] {
+        app_.notebook.NoteReadings();
+        notebookDock_->show();
+    });
+    readings->setShortcut(QKeySequence(Qt::Key_F9));
+    readings->setShortcutContext(Qt::WindowShortcut);
+    addAction(readings);
+    notebookDock_ = new CCuadernoDock(app_.notebook, readings, this);
+    addDockWidget(Qt::BottomDockWidgetArea, notebookDock_);
+    notebookDock_->hide();
+    QAction* notebook = notebookDock_->toggleViewAction();
+    notebook->setText(QStringLiteral("&Cuaderno de laboratorio"));
+    notebook->setData(cmd::kViewNotebook);
+    actions_[cmd::kViewNotebook] = notebook;
     for (const cmd::InsertCommand& c : cmd::InsertCommands()) {
         const int typeCode = c.typeCode;
         make(c.id, QString::fromUtf8(c.text), [this, typeCode] { bench_->Insert(typeCode); });
@@ -282,6 +304,7 @@ void CMainFrame::BuildMenus()
     file->addAction(Action(cmd::kStartPractice));
     file->addAction(Action(cmd::kOpenPractice));
     file->addAction(Action(cmd::kSavePractice));
+    file->addAction(Action(cmd::kExportReport));
     file->addSeparator();
     file->addAction(Action(cmd::kClearBench));
     file->addSeparator();
@@ -295,6 +318,8 @@ void CMainFrame::BuildMenus()
     view->addAction(Action(cmd::kViewToolbar));
     view->addAction(Action(cmd::kViewSpeedBar));
     view->addAction(Action(cmd::kViewStatusBar));
+    view->addAction(Action(cmd::kViewNotebook));
+    view->addAction(Action(cmd::kNoteReadings));
     view->addAction(Action(cmd::kProperties));
 
     QMenu* equipment = bar->addMenu(QStringLiteral("&Equipo"));
@@ -601,8 +626,13 @@ bool CMainFrame::OfferRecovery()
                        QString(), MsgButtons::Ok, MsgIcon::Error);
             continue;
         }
-        // Work that was never saved: modified until the student saves it.
+        // Work that was never saved: modified until the student saves it. Its notebook
+        // comes back with it.
         app_.document.MarkModified();
+        if (std::optional<std::vector<NotebookEntry>> entries = CRecovery::ReadNotebook(orphan.path)) {
+            app_.notebook.Replace(std::move(*entries));
+            app_.notebook.Add(QStringLiteral("Se recuperó la sesión."));
+        }
         ShowNewPractice();
         UpdateCommands();
         CRecovery::Remove(orphan);
@@ -680,6 +710,53 @@ bool CMainFrame::SavePractice()
         }
     }
     return saved;
+}
+
+bool CMainFrame::ExportReport()
+{
+    QString student = StoredStudentName();
+    if (student.isEmpty()) {
+        std::optional<QString> name;
+        if (askStudentName) {
+            name = askStudentName(student);
+        } else {
+            bool ok = false;
+            const QString typed = QInputDialog::getText(this, QStringLiteral("Exportar informe"),
+                                                        QStringLiteral("&Nombre del alumno:"), QLineEdit::Normal,
+                                                        student, &ok);
+            if (ok)
+                name = typed;
+        }
+        if (!name)
+            return false;
+        student = name->trimmed();
+        if (!student.isEmpty())
+            StoreStudentName(student);
+    }
+    std::optional<QString> path;
+    if (chooseReportPath) {
+        path = chooseReportPath();
+    } else {
+        QFileDialog dialog(this, QStringLiteral("Exportar informe"), PracticeFolder(),
+                           QStringLiteral("Documento PDF (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().front();
+    }
+    if (!path || path->isEmpty())
+        return false;
+    std::optional<QString> error;
+    {
+        CWaitCursor wait;
+        error = WriteReportPdf(SessionReport(*this, student), *path, ReportPageSize(QLocale::system()));
+    }
+    if (error) {
+        MessageBox(*error, QString(), MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
+    return true;
 }
 
 void CMainFrame::ClearBench()

@@ -24,6 +24,7 @@ class QToolBar;
 namespace korvo {
 
 class CChildView;
+class CCuadernoDock;
 class CNotasView;
 class CEquipo;
 class CRecipiente;
@@ -102,6 +103,16 @@ public:
     // The properties dialog on `vessel` (null: nothing), with the clock stopped.
     void ShowProperties(CRecipiente* vessel);
 
+    // The "Cuaderno de laboratorio" pane (a dock of the window), toggled from "&Ver".
+    CCuadernoDock* NotebookPane() const { return notebookDock_; }
+    // "Exportar informe…": the student's name (asked the first time, then kept), where to
+    // write, then the PDF. True when the report was written.
+    bool ExportReport();
+    // Asks for the student's name and where to write the report: nothing when the user
+    // cancelled. Standard dialogs unless replaced (tests).
+    std::function<std::optional<QString>(const QString& suggested)> askStudentName;
+    std::function<std::optional<QString>()> chooseReportPath;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -149,6 +160,7 @@ private:
     // The answers to the pieces' questions, handed to the document while the window lives.
     std::unique_ptr<CShellUi> ui_;
     std::unique_ptr<CRecovery> recovery_;
+    CCuadernoDock* notebookDock_ = nullptr;
 };
 
 } // namespace korvo

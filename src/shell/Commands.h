@@ -27,6 +27,9 @@ inline constexpr int kAbout = 57664;           // "&Acerca de Korvo..."
 inline constexpr int kHelpContents = 57670;    // "&Contenido"
 inline constexpr int kNextPane = 57680;        // F6
 inline constexpr int kPreviousPane = 57681;    // Shift+F6
+inline constexpr int kExportReport = 32850;    // "&Exportar informe…"
+inline constexpr int kViewNotebook = 32851;    // "&Cuaderno de laboratorio"
+inline constexpr int kNoteReadings = 32852;    // "&Anotar lecturas" (F9)
 
 // One insertion command of the "&Equipo" menu: the piece it puts on the bench and where it
 // stands in the menu (a submenu title, or null for the menu itself).

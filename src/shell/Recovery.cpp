@@ -10,9 +10,12 @@
 
 #include <atomic>
 #include <filesystem>
+#include <span>
 
 #include "bench/BenchDocument.h"
 #include "bench/BenchFile.h"
+#include "bench/LabNotebook.h"
+#include "practice/FileIO.h"
 
 namespace korvo {
 
@@ -22,6 +25,9 @@ const QString kPrefix = QStringLiteral("korvo-");
 const QString kSuffix = QStringLiteral(".krs1");
 const QString kLockSuffix = QStringLiteral(".lock");
 const QString kSetting = QStringLiteral("autoguardado");
+const QString kNotebookSuffix = QStringLiteral(".cuaderno");
+// A notebook is text; one far beyond a session's is not one.
+constexpr uintmax_t kMaxNotebookBytes = 64u * 1024 * 1024;
 
 std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
 
@@ -115,13 +121,37 @@ std::optional<QString> CRecovery::WriteNow()
     if (auto error = SaveBenchFile(ToPath(file_), document_.Tables(), document_.Bench()))
         return QString::fromStdString(*error);
     OwnerOnly(file_, false);
+    if (notebook_ != nullptr) {
+        const std::string text = notebook_->Serialize();
+        const QString notes = NotebookPathOf(file_);
+        const auto* first = reinterpret_cast<const uint8_t*>(text.data());
+        if (auto error = WriteFileReplacing(ToPath(notes), std::span<const uint8_t>(first, text.size())))
+            return QString::fromStdString(*error);
+        OwnerOnly(notes, false);
+    }
     return std::nullopt;
 }
 
 void CRecovery::Discard()
 {
-    if (!file_.isEmpty())
+    if (!file_.isEmpty()) {
         QFile::remove(file_);
+        QFile::remove(NotebookPathOf(file_));
+    }
+}
+
+QString CRecovery::NotebookPathOf(const QString& file)
+{
+    const QString base = file.endsWith(kSuffix) ? file.left(file.size() - kSuffix.size()) : file;
+    return base + kNotebookSuffix;
+}
+
+std::optional<std::vector<NotebookEntry>> CRecovery::ReadNotebook(const QString& file)
+{
+    const FileBytes read = ReadWholeFile(ToPath(NotebookPathOf(file)), kMaxNotebookBytes);
+    if (read.status != FileBytes::Status::Ok)
+        return std::nullopt;
+    return CLabNotebook::Parse(std::string(read.bytes.begin(), read.bytes.end()));
 }
 
 std::vector<CRecovery::Orphan> CRecovery::Orphans() const
@@ -147,6 +177,7 @@ std::vector<CRecovery::Orphan> CRecovery::Orphans() const
 void CRecovery::Remove(Orphan& orphan)
 {
     QFile::remove(orphan.path);
+    QFile::remove(NotebookPathOf(orphan.path));
     if (orphan.lock != nullptr)
         orphan.lock->unlock();
 }
@@ -156,6 +187,7 @@ QString CRecovery::SetAside(Orphan& orphan)
     const QString aside = orphan.path + QStringLiteral(".dañado-") +
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QFile::rename(orphan.path, aside);
+    QFile::rename(NotebookPathOf(orphan.path), NotebookPathOf(orphan.path) + aside.mid(orphan.path.size()));
     if (orphan.lock != nullptr)
         orphan.lock->unlock();
     return aside;

@@ -6,6 +6,10 @@
 // when the program ends normally. Each running laboratory has its own file and holds a lock
 // beside it: a file whose lock nobody holds was left by a laboratory that did not end, and
 // the next one offers to recover it.
+//
+// The session's lab notebook travels with the bench: beside the recovery file, in a file
+// of its own with the same name and the extension ".cuaderno" (a bench file never holds
+// it), written, recovered and removed together with it.
 
 #include <QLockFile>
 #include <QObject>
@@ -19,6 +23,8 @@
 namespace korvo {
 
 class CBenchDocument;
+class CLabNotebook;
+struct NotebookEntry;
 
 class CRecovery : public QObject {
     Q_OBJECT
@@ -39,6 +45,13 @@ public:
     // then simply not autosaved.
     bool Start(const QString& folder, int seconds);
     bool Started() const { return lock_ != nullptr; }
+    // The notebook written beside the bench (not owned; it outlives this object), or null.
+    void SetNotebook(const CLabNotebook* notebook) { notebook_ = notebook; }
+    // The notebook file that goes with recovery file `file`.
+    static QString NotebookPathOf(const QString& file);
+    // The notebook kept beside recovery file `file`; nothing when there is none or it
+    // does not read.
+    static std::optional<std::vector<NotebookEntry>> ReadNotebook(const QString& file);
     // This laboratory's recovery file (empty before Start).
     QString FilePath() const { return file_; }
 
@@ -65,6 +78,7 @@ public:
 
 private:
     CBenchDocument& document_;
+    const CLabNotebook* notebook_ = nullptr;
     QString folder_;
     QString file_;
     std::unique_ptr<QLockFile> lock_;

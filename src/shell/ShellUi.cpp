@@ -2,6 +2,7 @@
 
 #include "bench/CChildView.h"
 #include "shell/CMainFrame.h"
+#include "shell/Plots.h"
 #include "shell/Titration.h"
 
 namespace korvo {
@@ -14,6 +15,8 @@ void CShellUi::OpenTitration(CRecipiente& burette, CRecipiente* receiver)
 {
     InstallTitration(frame_)->OpenTitration(burette, receiver);
 }
+
+void CShellUi::OpenPlot(CEquipo& piece) { InstallPlots(frame_)->Open(piece); }
 
 void CShellUi::ShowStatus(const std::string& text) { frame_.SetBenchRemark(QString::fromStdString(text)); }
 

@@ -59,9 +59,15 @@ void CTitrationController::OpenTitration(CRecipiente& burette, CRecipiente* rece
             graph_->RefreshPlot();
     });
     titration_->show();
+    frame_.App().notebook.NoteTitrationStart(burette, *receiver);
 }
 
-void CTitrationController::CloseTitration() { Dispose(titration_); }
+void CTitrationController::CloseTitration()
+{
+    if (titration_ != nullptr && titration_->Burette() != nullptr)
+        frame_.App().notebook.NoteTitrationEnd(*titration_->Burette(), titration_->Receiver());
+    Dispose(titration_);
+}
 
 void CTitrationController::OpenGraph(CRecipiente* burette)
 {

@@ -1,8 +1,9 @@
 #pragma once
 // The titration on the main window: the "Titulación" window that the burette's "Titular"
 // opens over the vessel below it, the drops that fall at every clock tick while it is
-// open, and the graph window. Both windows close when the bench document announces that
-// the burette or the receiver is leaving, or that the whole bench is. One controller per
+// open, and the graph window; the lab notebook is told when a titration starts and ends.
+// Both windows close when the bench document announces that the burette or the receiver
+// is leaving, or that the whole bench is. One controller per
 // main window, a child of it, installed with InstallTitration.
 
 #include <QObject>

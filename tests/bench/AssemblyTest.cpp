@@ -205,7 +205,8 @@ TEST_F(AssemblyTest, CarrierMenusFollowWhatIsMounted)
     Run(kCmdCoverCalorimeter, calorimeter);
     EXPECT_EQ(AssemblyCommandsOf(calorimeter), (V{kCmdUncoverCalorimeter}));
 
-    // Mounted parts offer "Propiedades" only; the lid is an instrument and can be deleted.
+    // Mounted parts offer "Propiedades" only; the lid is an instrument: it can be deleted and
+    // plotted.
     for (const auto& item : app->bench) {
         MenuModel menu;
         item->BuildMenu(menu);
@@ -213,7 +214,7 @@ TEST_F(AssemblyTest, CarrierMenusFollowWhatIsMounted)
             EXPECT_EQ(CommandsOf(menu), (V{kCmdProperties})) << item->displayName;
         }
         if (dynamic_cast<CTapaCalorimetro*>(item.get())) {
-            EXPECT_EQ(CommandsOf(menu), (V{kCmdDelete}));
+            EXPECT_EQ(CommandsOf(menu), (V{kCmdDelete, kCmdGraph}));
         }
     }
     // The commands reach the pieces' menus as shown on the bench.

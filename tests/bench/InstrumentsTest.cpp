@@ -312,17 +312,22 @@ TEST_F(Instruments, BalanceDisplayIsGreenCourierRightAlignedAt90)
     }
 }
 
-TEST_F(Instruments, OnlyTheBalanceAddsToTheInstrumentMenu)
+TEST_F(Instruments, MeasuringInstrumentsOfferTheirPlotAndTheBalanceItsTare)
 {
     MenuModel balance;
     CBalanza().BuildMenu(balance);
-    EXPECT_EQ(balance.Ids(), (std::vector<int>{kCmdDelete, 0, kCmdTare}));
+    EXPECT_EQ(balance.Ids(), (std::vector<int>{kCmdDelete, 0, kCmdTare, kCmdGraph}));
     EXPECT_EQ(balance.Entries()[2].text, "Tarar");
-    for (int32_t type : {code::kTermometro, code::kPhmetro, code::kConductimetro, code::kAgitador}) {
+    EXPECT_EQ(balance.Entries()[3].text, "Gráfica");
+    for (int32_t type : {code::kTermometro, code::kPhmetro, code::kConductimetro, code::kTapaCalorimetro}) {
         MenuModel menu;
         CreateEquipment(type)->BuildMenu(menu);
-        EXPECT_EQ(menu.Ids(), (std::vector<int>{kCmdDelete, 0})) << type;
+        EXPECT_EQ(menu.Ids(), (std::vector<int>{kCmdDelete, 0, kCmdGraph})) << type;
     }
+    // The stirring rod measures nothing.
+    MenuModel rod;
+    CreateEquipment(code::kAgitador)->BuildMenu(rod);
+    EXPECT_EQ(rod.Ids(), (std::vector<int>{kCmdDelete, 0}));
 }
 
 // ---- stirring rod

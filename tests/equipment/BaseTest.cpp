@@ -220,7 +220,7 @@ TEST_F(EquipmentTest, MenusListTheirEntriesInOrder)
         {22, {1118, 1123, 0}}, {23, {1118, 1123, 0}},
         {30, attachment}, {31, attachment}, {32, attachment}, {33, attachment}, {34, attachment},
         {36, attachment},
-        {40, {1123, 0}}, {43, {1123, 0}}, {47, {1123, 0}}, {35, {1123, 0}},
+        {40, {1123, 0}}, {43, {1123, 0, 1124}}, {47, {1123, 0}}, {35, {1123, 0, 1124}},
     };
     for (const Case& c : cases) {
         auto piece = CreateEquipment(c.code);

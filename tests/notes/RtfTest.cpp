@@ -10,8 +10,11 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "equipment/TestApp.h"
@@ -83,6 +86,20 @@ const TextCase kTextCases[] = {
     {"unicode with fallback", R"({\rtf1\uc1 \u8364?\u241\'f1 x\par})", "€ñ x\n"},
     {"unicode with two fallback characters", R"({\rtf1\uc2\u945\'e1\'e1b\par})", "αb\n"},
     {"unicode fallback stops at a group end", R"({\rtf1{\uc3\u945 a}b\par})", "αb\n"},
+    // Only text is a fallback: a literal tab or line break right after \uN ends it.
+    {"unicode fallback ends at a literal tab", "{\\rtf1\\uc1 \\u8804\t8804\\par}", "≤\t8804\n"},
+    {"unicode fallback ends at a line break", "{\\rtf1\\uc1 \\u8804\r\n8804\\par}", "≤8804\n"},
+    {"upr shows its unicode part", R"({\rtf1{\upr{\f0 ?? a}{\*\ud{\f0 \u945?\u946? a}}} b\par})", "αβ a b\n"},
+    {"symbol font", R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fnil\fcharset2 Symbol;}}\f1 \'b7 abgDW\'a3\'b0\f0 \'b7\par})",
+     "• αβγΔΩ≤°·\n"},
+    {"other fonts of the symbol set keep their bytes", R"({\rtf1{\fonttbl{\f1\fcharset2 Wingdings;}}\f1 a\par})", "a\n"},
+    {"document code page 932", R"({\rtf1\ansi\ansicpg932 \'93\'fa\'96\'7b\'95\\\'b1\par})", "日本表ｱ\n"},
+    {"font character sets 134 129 136", R"({\rtf1{\fonttbl{\f0\fcharset134 SimSun;}{\f1\fcharset129 Batang;}{\f2\fcharset136 MingLiU;}})"
+     R"(\f0\'d6\'d0\'ce\'c4 \f1\'c7\'d1\'b1\'db \f2\'a4\'a4\'a4\'e5\par})", "中文 한글 中文\n"},
+    {"double-byte unicode fallback", R"({\rtf1\ansicpg936\uc2\u20013\'d6\'d0\u25991\'ce\'c4\par})", "中文\n"},
+    {"lead byte without its second byte", R"({\rtf1\ansicpg936 a\'d6 b\'d6\par})", "a\xEF\xBF\xBD b\n"},
+    {"footnote marks number themselves", R"({\rtf1 a{\super\chftn}{\footnote\pard{\super\chftn} nota}b{\super\chftn}{\*\footnote x}\par})",
+     "a1b2\n"},
     {"negative unicode and surrogate pair", R"({\rtf1\u-3913?\u-10179?\u-8704?\par})", "\xEF\x82\xB7\xF0\x9F\x98\x80\n"},
     {"special characters", R"({\rtf1 a\tab b\line c\emdash\endash\bullet\~\lquote\rquote\ldblquote\rdblquote\par})",
      "a\tb\xE2\x80\xA8" "c—–•\xC2\xA0‘’“”\n"},
@@ -346,7 +363,25 @@ TEST_F(RtfDocumentTest, TablesGetColumnsFromTheCellEdges)
     EXPECT_EQ(t->format().cellPadding(), 5.0);
 }
 
-// What the writer writes reads back into the same document.
+// The corpus of RTF from other writers (tests/notes/rtf/make-corpus.sh), each file with
+// its writer's own plain text of the same document beside it.
+std::vector<std::filesystem::path> CorpusFiles()
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(RTF_CORPUS_DIR))
+        if (e.path().extension() == ".rtf")
+            files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What the writer writes of any document read reads back into the same document.
 TEST_F(RtfDocumentTest, WriterRoundTrip)
 {
     std::vector<std::pair<std::string, std::string>> sources;
@@ -358,7 +393,25 @@ TEST_F(RtfDocumentTest, WriterRoundTrip)
     sources.emplace_back("formats", R"({\rtf1{\colortbl;\red200\green10\blue10;}\pard\qc\sl-300 {\b\i\ul\strike\cf1\highlight1 x}\par)"
                                     R"(\pard\qj\sl360\slmult1\tqc\tx1000 y\tab z\line w\par\page \pard\tqdec\tx2000 1.5\par\par})");
     sources.emplace_back("unicode", "{\\rtf1 \\u945?\\u-10179?\\u-8704? {\\} \\\\ \\'80\\'a0\\par}");
+    sources.emplace_back("symbol font", R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}}\f1 \'b7\'95 a\u97?\par})");
+    sources.emplace_back("font names", R"({\rtf1{\fonttbl{\f0 Arial;}{\f1 A\'01\'02\u59?b\{\u8232?c;}{\f2\levelnfc0{\leveltext\'01;}}}\f1 x\f2 y\par})");
     sources.emplace_back("table last", R"({\rtf1\trowd\clbrdrb\brdrs\brdrw30\clcbpat1\cellx800\pard\intbl a\par b\cell\row})");
+    // Any table a word processor writes: merged cells, rows of different lengths, rows
+    // moved left or right; and every file of the other writers' corpus.
+    const std::pair<std::string, std::string> tables[] = {
+        {"merged and short rows",
+         R"({\rtf1\trowd\cellx1000\cellx2000\cellx3000\pard\intbl a\cell b\cell c\cell\row)"
+         R"(\trowd\cellx3000\pard\intbl m\cell\row\trowd\cellx1000\cellx2000\pard\intbl x\cell y\cell\row\pard\par})"},
+        {"rows with their own left edge and near edges",
+         R"({\rtf1\trowd\trleft-108\cellx2880\cellx5760\pard\intbl a\cell b\cell\row)"
+         R"(\trowd\trleft400\cellx2881\cellx5760\pard\intbl c\cell d\cell\row\pard\par})"},
+        {"horizontal merge marks", R"({\rtf1\trowd\cellx1000\clmgf\cellx2000\clmrg\cellx3000\pard\intbl a\cell b\cell\cell\row)"
+                                   R"(\trowd\cellx1000\cellx2000\cellx3000\pard\intbl x\cell y\cell z\cell\row\pard\par})"},
+        {"more cells than edges", R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl a\cell b\cell c\cell d\cell\row\pard\par})"},
+    };
+    sources.insert(sources.end(), std::begin(tables), std::end(tables));
+    for (const auto& rtf : CorpusFiles())
+        sources.emplace_back(rtf.filename().string(), ReadFile(rtf));
     for (const auto& [name, rtf] : sources) {
         SCOPED_TRACE(name);
         QTextDocument first;
@@ -388,6 +441,48 @@ TEST_F(RtfDocumentTest, TypedTextRoundTrip)
     LoadRtf(again, WriteRtf(doc));
     EXPECT_EQ(again.toPlainText(), doc.toPlainText());
     EXPECT_EQ(Dump(again), Dump(doc));
+}
+
+// ------------------------------------------------------------------ other writers
+
+// The characters that both texts must share: all but white space, ASCII punctuation
+// and the list bullet (plain text draws tables and list marks with them, and writes a
+// bullet as "-").
+std::u32string Comparable(const std::string& utf8)
+{
+    std::u32string out;
+    for (char32_t c : QString::fromStdString(utf8).toStdU32String()) {
+        if (QChar::isSpace(c) || c == 0x2028 || c == 0x2022 || (c < 0x80 && std::ispunct(int(c))))
+            continue;
+        out += c;
+    }
+    return out;
+}
+
+TEST(RtfCorpus, TextAgreesWithTheWritersOwnText)
+{
+    int files = 0;
+    size_t characters = 0;
+    for (const auto& rtf : CorpusFiles()) {
+        SCOPED_TRACE(rtf.filename().string());
+        const std::u32string expected = Comparable(ReadFile(std::filesystem::path(rtf).replace_extension(".txt")));
+        ASSERT_FALSE(expected.empty());
+        const RtfDocument doc = ReadRtf(ReadFile(rtf));
+        EXPECT_FALSE(doc.truncated);
+        const std::u32string got = Comparable(Texts(doc));
+        if (got != expected) {
+            const auto diff = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
+            const size_t at = size_t(diff.first - got.begin());
+            ADD_FAILURE() << "differs at character " << at << ":\n  read:   "
+                          << QString::fromStdU32String(got.substr(at > 20 ? at - 20 : 0, 60)).toStdString()
+                          << "\n  writer: "
+                          << QString::fromStdU32String(expected.substr(at > 20 ? at - 20 : 0, 60)).toStdString();
+        }
+        ++files;
+        characters += expected.size();
+    }
+    EXPECT_GT(files, 0);
+    std::printf("%d files, %zu characters compared\n", files, characters);
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 using namespace korvo::setup;
 
@@ -85,6 +87,9 @@ TEST(Bmp, BadFilesGiveTheReadersMessages)
     badPalette.replace(10, 4, std::string("\x36\0\0\0", 4));  // offset before the palette's end
     std::string manyColours = Bmp(1, 1, 8, {0}, std::string(4, '\0'));
     manyColours.replace(46, 4, std::string("\x00\x00\x00\x10", 4));
+    // Twelve bytes of masks announced but not there: the pixel data starts right after
+    // the header.
+    std::string noMasks = Bmp(4, 2, 16, {}, std::string(16, '\0'), 3);
     const std::pair<std::string, std::string> cases[] = {
         {"", "Read Error!"},
         {"GIF89a", "Not a valid BMP File"},
@@ -94,7 +99,8 @@ TEST(Bmp, BadFilesGiveTheReadersMessages)
         {huge, "Memory alloc Failed"},
         {beyondRows, "Read Error"},
         {badPalette, "Corrupt palette"},
-        {manyColours, "Out of memory"},
+        {manyColours, "Corrupt palette"},
+        {noMasks, "Bad pixel data offset"},
     };
     for (const auto& [bytes, message] : cases) {
         SCOPED_TRACE(message);
@@ -145,6 +151,76 @@ TEST(Resample, AveragesWhenShrinkingAndRefusesMixedSizes)
     EXPECT_EQ(qRed(half.pixel(1, 0)), 100);
     EXPECT_TRUE(Remuestrear(src, 8, 1).width() == 8);
     EXPECT_TRUE(Remuestrear(src, 2, 2).isNull());
+}
+
+// The corpus of pictures from other writers (tests/setup/bmp/make-corpus.py): every
+// picture in good/ decodes to the very pixels its writer's own decoder gives (the PNG
+// beside it), whatever its header version, depth, masks and row order.
+std::string ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(BmpCorpus, EveryPixelAgreesWithTheWritersOwnDecoding)
+{
+    const std::filesystem::path good = std::filesystem::path(BMP_CORPUS_DIR) / "good";
+    int files = 0;
+    long pixels = 0;
+    for (const auto& e : std::filesystem::directory_iterator(good)) {
+        if (e.path().extension() != ".bmp") continue;
+        SCOPED_TRACE(e.path().filename().string());
+        QImage img;
+        ASSERT_EQ(LeerBmp(ReadAll(e.path()), img), "");
+        QImage reference(QString::fromStdString(std::filesystem::path(e.path()).replace_extension(".png").string()));
+        ASSERT_FALSE(reference.isNull());
+        reference = reference.convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(img.size(), reference.size());
+        int wrong = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                ++pixels;
+                if (At(img, x, y) != At(reference, x, y) && wrong++ < 3)
+                    ADD_FAILURE() << "(" << x << ", " << y << "): " << std::hex << At(img, x, y) << " instead of "
+                                  << At(reference, x, y);
+            }
+        EXPECT_EQ(wrong, 0);
+        ++files;
+    }
+    EXPECT_GT(files, 0) << good;
+    std::printf("%d pictures, %ld pixels compared\n", files, pixels);
+}
+
+TEST(BmpCorpus, BadFilesGiveTheirOwnMessage)
+{
+    const std::filesystem::path bad = std::filesystem::path(BMP_CORPUS_DIR) / "bad";
+    const std::pair<const char*, const char*> cases[] = {
+        {"im-rle8.bmp", "This is a compressed file."},
+        {"os2-huffman.bmp", "This is a compressed file."},
+        {"im-info-16-no-masks.bmp", "Bad pixel data offset"},
+        {"offset-inside-header.bmp", "Bad pixel data offset"},
+        {"offset-inside-palette.bmp", "Corrupt palette"},
+        {"too-many-colours.bmp", "Corrupt palette"},
+        {"truncated-header.bmp", "Read Error!"},
+        {"truncated-core-header.bmp", "Read Error!"},
+        {"truncated-palette.bmp", "Read Error!"},
+        {"truncated-rows.bmp", "Read Error"},
+        {"header-size-20.bmp", "Unknown BMP header size"},
+        {"bits-7.bmp", "Not a valid BMP File"},
+        {"core-bits-16.bmp", "Not a valid BMP File"},
+        {"bitfields-8-bits.bmp", "Not a valid BMP File"},
+        {"zero-width.bmp", "Not a valid BMP File"},
+        {"png-named-bmp.bmp", "Not a valid BMP File"},
+        {"huge.bmp", "Memory alloc Failed"},
+    };
+    for (const auto& [file, message] : cases) {
+        SCOPED_TRACE(file);
+        const std::string bytes = ReadAll(bad / file);
+        ASSERT_FALSE(bytes.empty());
+        QImage img;
+        EXPECT_EQ(LeerBmp(bytes, img), message);
+        EXPECT_TRUE(img.isNull());
+    }
 }
 
 TEST(CImagen, MissingFileIsQuietAndBadFileShowsTheMessage)

@@ -2,7 +2,9 @@
 // laboratory's clock gives; its report lines; unreadable benches and bad arguments.
 #include <gmock/gmock.h>
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <filesystem>
@@ -322,6 +324,62 @@ TEST_F(RunCommand, BadArgumentsShowTheUsage)
         EXPECT_EQ(run.err, "korvo-practice: " + steps +
                                " pasos son demasiados; una ejecución avanza como mucho 10000000.\n");
         EXPECT_EQ(Files(), std::vector<std::string>{"agua.krs1"});
+    }
+}
+
+// ---------------------------------------------------------------- report
+
+TEST_F(RunCommand, ReportWritesThePdfOfASavedBench)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const fs::path bench = SaveHotPlateBench("agua.krs1", 42);
+    const ToolRun run = Tool("report -o informe.pdf agua.krs1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    const std::string bytes = Slurp(root / "informe.pdf");
+    ASSERT_EQ(bytes.substr(0, 5), "%PDF-");
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), QString::fromStdString((root / "informe.pdf").string()), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const std::string out = pdftotext.readAllStandardOutput().toStdString();
+    BenchFileRead read = LoadBenchFile(bench);
+    ASSERT_EQ(read.status, BenchFileRead::Status::Loaded);
+    for (const std::string& wanted : {read.tables->title, std::string("Resultados y conclusiones"),
+                                      std::string("Mesa de trabajo"), std::string("Recipientes"),
+                                      std::string("Vaso de presipitados 250 ml"), std::string("Agua 100.00 ml")})
+        EXPECT_THAT(out, HasSubstr(wanted));
+    EXPECT_THAT(out, ::testing::ContainsRegex("100\\.00 +42\\.0 +7\\.00"));
+    // A session's notebook and plots are not in a saved bench.
+    EXPECT_THAT(out, ::testing::Not(HasSubstr("Cuaderno de laboratorio")));
+}
+
+TEST_F(RunCommand, ReportOfWhatIsNotASavedBenchWritesNothing)
+{
+    const std::string good = Slurp(SaveHotPlateBench("agua.krs1", 20));
+    std::ofstream(root / "cortado.krs1", std::ios::binary) << good.substr(0, good.size() / 3);
+    fs::copy_file(korvo::testing::BuiltinPath(902), root / "902.krv");
+    const std::pair<const char*, const char*> cases[] = {
+        {"report no-existe.krs1 -o informe.pdf", "korvo-practice: no existe el archivo «no-existe.krs1».\n"},
+        {"report cortado.krs1 -o informe.pdf", "korvo-practice: El archivo de práctica está dañado o incompleto: "},
+        {"report 902.krv -o informe.pdf", "korvo-practice: - Formato incompatible - «902.krv» no es un banco guardado"},
+        {"report agua.krs1 -o no-existe/informe.pdf", "korvo-practice: No se pudo guardar el informe en «no-existe/informe.pdf»"},
+    };
+    for (const auto& [args, error] : cases) {
+        SCOPED_TRACE(args);
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.err, StartsWith(error));
+        EXPECT_EQ(Files(), (std::vector<std::string>{"902.krv", "agua.krs1", "cortado.krs1"}));
+    }
+    for (const char* args : {"report agua.krs1", "report -o informe.pdf", "report agua.krs1 otro.krs1 -o informe.pdf",
+                             "report agua.krs1 -o", "report agua.krs1 -o a.pdf -o b.pdf", "report agua.krs1 --steps 3 -o a.pdf"}) {
+        SCOPED_TRACE(args);
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_THAT(run.err, HasSubstr("korvo-practice report BANCO.krs1 -o SALIDA.pdf"));
     }
 }
 

@@ -18,7 +18,10 @@
 #include "bench/BenchFile.h"
 #include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
+#include "report/Report.h"
 #include "shell/PracticeResources.h"
+
+#include <QLocale>
 
 using namespace korvo;
 namespace fs = std::filesystem;
@@ -44,6 +47,10 @@ const char* const kUsage =
     "      con --every, escribe una línea en el paso 0 y cada K pasos (K, 2K...) con el\n"
     "      volumen del líquido, la temperatura y el pH (-- si no tiene) de cada recipiente:\n"
     "        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...\n"
+    "  korvo-practice report BANCO.krs1 -o SALIDA.pdf\n"
+    "      escribe el informe del banco guardado en PDF: el título de la práctica, los\n"
+    "      resultados, una imagen de la mesa y el contenido, volumen, temperatura y pH de\n"
+    "      cada recipiente\n"
     "  korvo-practice --help | --version\n"
     "\n"
     "Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.\n";
@@ -296,6 +303,27 @@ void PrintLine(const std::string& line)
     std::fputc('\n', stdout);
 }
 
+// Reads the saved bench at `input`; a message and status 1 when it cannot be read.
+std::optional<BenchFileRead> ReadSavedBench(const fs::path& input, int& status)
+{
+    EnsureGuiApplication();
+    BenchFileRead read = LoadBenchFile(input);
+    switch (read.status) {
+    case BenchFileRead::Status::Missing:
+        status = Fail("no existe el archivo «" + input.string() + "».");
+        return std::nullopt;
+    case BenchFileRead::Status::Incompatible:
+        status = Fail(read.error + " «" + input.string() + "» no es un banco guardado (.krs1).");
+        return std::nullopt;
+    case BenchFileRead::Status::Failed:
+        status = Fail(read.error);
+        return std::nullopt;
+    case BenchFileRead::Status::Loaded:
+        break;
+    }
+    return read;
+}
+
 int Run(const RunArguments& run)
 {
     if (run.steps > kMaxRunSteps) {
@@ -303,24 +331,45 @@ int Run(const RunArguments& run)
                      run.stepsText.c_str(), kMaxRunSteps);
         return 2;
     }
-    EnsureGuiApplication();
-    BenchFileRead read = LoadBenchFile(run.input);
-    switch (read.status) {
-    case BenchFileRead::Status::Missing:
-        return Fail("no existe el archivo «" + run.input.string() + "».");
-    case BenchFileRead::Status::Incompatible:
-        return Fail(read.error + " «" + run.input.string() + "» no es un banco guardado (.krs1).");
-    case BenchFileRead::Status::Failed:
-        return Fail(read.error);
-    case BenchFileRead::Status::Loaded:
-        break;
-    }
+    int status = 0;
+    std::optional<BenchFileRead> read = ReadSavedBench(run.input, status);
+    if (!read)
+        return status;
     CBenchDocument document(PracticeTables{});
-    document.ReplacePractice(std::move(*read.tables), std::move(read.bench));
+    document.ReplacePractice(std::move(*read->tables), std::move(read->bench));
     RunBench(document, run.steps, run.every, PrintLine);
     if (auto error = SaveBenchFile(run.output, document.Tables(), document.Bench()))
         return Fail(*error);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail("no se pudo escribir la salida.");
+}
+
+// "report BANCO.krs1 -o SALIDA.pdf", the two in any order.
+int Report(int count, char** args)
+{
+    const char* input = nullptr;
+    const char* output = nullptr;
+    for (int i = 0; i < count; ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "-o") {
+            if (output != nullptr || i + 1 == count)
+                return Usage();
+            output = args[++i];
+        } else if ((arg.size() > 1 && arg.front() == '-') || input != nullptr) {
+            return Usage();
+        } else {
+            input = args[i];
+        }
+    }
+    if (input == nullptr || output == nullptr || *input == '\0' || *output == '\0')
+        return Usage();
+    int status = 0;
+    std::optional<BenchFileRead> read = ReadSavedBench(fs::path(input), status);
+    if (!read)
+        return status;
+    const ReportContent content = BenchReport(*read->tables, read->bench);
+    if (auto error = WriteReportPdf(content, QString::fromLocal8Bit(output), ReportPageSize(QLocale::system())))
+        return Fail(error->toStdString());
+    return 0;
 }
 
 } // namespace
@@ -345,6 +394,8 @@ int main(int argc, char** argv)
         return Check(fs::path(argv[2]));
     if (argc == 4 && command == "builtin")
         return Builtin(argv[2], fs::path(argv[3]));
+    if (command == "report")
+        return Report(argc - 2, argv + 2);
     if (command == "run") {
         if (const std::optional<RunArguments> run = ParseRunArguments(argc - 2, argv + 2))
             return Run(*run);
