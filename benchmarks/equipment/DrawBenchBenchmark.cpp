@@ -14,6 +14,7 @@
 #include "equipment/CreateEquipment.h"
 #include "equipment/CRecipiente.h"
 #include "equipment/InsertionPoint.h"
+#include "equipment/Pictures.h"
 #include "platform/CDC.h"
 #include "platform/Random.h"
 
@@ -41,6 +42,19 @@ BenchList MakeBench(const PracticeTables& tables)
     return bench;
 }
 
+// One clock step's repaint of the whole 1920 × 1080 surface.
+void PaintBench(CDC& dc, BenchList& bench, const PracticeTables& tables)
+{
+    dc.PatBlt(0, 0, 1920, 1080, RasterOp::Whiteness);
+    dc.SelectFont(CFont("Arial", 14));
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextColor(0xFF0000);
+    for (auto& piece : bench) {
+        piece->animateParticles = 1;
+        piece->Draw(&dc, tables);
+    }
+}
+
 void BM_DrawFullBench(benchmark::State& state)
 {
     test::EnsureGuiApp();
@@ -51,18 +65,33 @@ void BM_DrawFullBench(benchmark::State& state)
     CBitmap surface(1920, 1080);
     CDC dc(surface);
     for (auto _ : state) {
-        dc.PatBlt(0, 0, 1920, 1080, RasterOp::Whiteness);
-        dc.SelectFont(CFont("Arial", 14));
-        dc.SetBkMode(BkMode::Transparent);
-        dc.SetTextColor(0xFF0000);
-        for (auto& piece : bench) {
-            piece->animateParticles = 1;
-            piece->Draw(&dc, tables);
-        }
+        PaintBench(dc, bench, tables);
         benchmark::DoNotOptimize(surface.GetPixel(960, 540));
     }
 }
 BENCHMARK(BM_DrawFullBench)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same bench with the program's own artwork on a 1920 × 1080 (logical) surface at a
+// device pixel ratio of 1 and of 2 (a screen at 200 %: 3840 × 2160 pixels, the 2×
+// pictures). A frame at 60 Hz leaves 16 ms.
+void BM_DrawFullBenchArtwork(benchmark::State& state)
+{
+    test::EnsureGuiApp();
+    ClearPictureOverrides();
+    SRand(7);
+    const int ratio = int(state.range(0));
+    const PracticeTables tables = test::TestTables();
+    BenchList bench = MakeBench(tables);
+    CBitmap surface(1920 * ratio, 1080 * ratio);
+    surface.SetScale(ratio);
+    CDC dc(surface);
+    for (auto _ : state) {
+        PaintBench(dc, bench, tables);
+        benchmark::DoNotOptimize(surface.GetPixel(960, 540));
+    }
+    state.counters["ratio"] = ratio;
+}
+BENCHMARK(BM_DrawFullBenchArtwork)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace korvo

@@ -15,21 +15,14 @@ constexpr Colour kLabelColour = 0x00FF0000;
 
 CRect PaintExtent(const CEquipo& piece)
 {
-    CRect extent = piece.bounds;
-    if (!piece.labelArea.IsRectEmpty()) {
-        CRect label = piece.labelArea;
-        label.OffsetRect(piece.left, piece.top);
-        // The label's text may run past its box.
-        extent = extent.Union(label.Inflated(16, 4));
-    }
     // The selection frame is drawn 2 pixels out, the pour target's 4.
-    return extent.Inflated(5, 5);
+    return piece.PaintArea().Inflated(5, 5);
 }
 
 void DrawBench(CDC& dc, const BenchList& bench, const PracticeTables& tables, const CRect& benchArea)
 {
     dc.FillSolidRect(benchArea, kWhite);
-    dc.SelectFont(CFont(QStringLiteral("Arial"), 14));
+    dc.SelectFont(BenchLabelFont());
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColor(kLabelColour);
     for (const auto& piece : bench)

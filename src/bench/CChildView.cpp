@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -133,13 +134,20 @@ void CChildView::paintEvent(QPaintEvent* event)
     const QRect area = event->rect().intersected(rect());
     if (area.isEmpty())
         return;
-    if (buffer_.size() != size())
-        buffer_ = QImage(size(), QImage::Format_RGB32);
+    // The buffer holds the screen's pixels: its device pixel ratio is the screen's, so
+    // that glass and text are painted at the screen's resolution (positions stay logical).
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    if (buffer_.size() != pixels || buffer_.devicePixelRatio() != ratio) {
+        buffer_ = QImage(pixels, QImage::Format_RGB32);
+        buffer_.setDevicePixelRatio(ratio);
+    }
     // The buffer is drawn again wherever the window shows it: outside `area` it may hold
     // stale pixels, which are never copied to the window.
     Render(buffer_, area);
     QPainter painter(this);
-    painter.drawImage(area.topLeft(), buffer_, area);
+    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
+    painter.drawImage(QRectF(area), buffer_, source);
 }
 
 void CChildView::RepaintBench(const CRect& benchArea)

@@ -1,6 +1,8 @@
 #include "controls/CBotonImagen.h"
 
 #include <QApplication>
+
+#include <cmath>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,7 +52,23 @@ int CBotonImagen::SetBitmaps(int inId, Colour inTransparent, int outId, Colour o
     }
     CBitmap out;
     const bool hasOut = outId != 0 && out.LoadBitmap(outId);
-    return SetBitmaps(in, inTransparent, hasOut ? &out : nullptr, outTransparent);
+    const int result = SetBitmaps(in, inTransparent, hasOut ? &out : nullptr, outTransparent);
+    // The pictures drawn at 2×, for screens above 100 %.
+    auto addFine = [](std::optional<Picture>& picture, int id, Colour transparent) {
+        CBitmap fine;
+        if (!picture || !fine.LoadBitmap(id, 2) || fine.LogicalWidth() != picture->image.Width() ||
+            fine.LogicalHeight() != picture->image.Height())
+            return;
+        std::optional<Picture> made = MakePicture(fine, transparent);
+        picture->fineImage = made->image;
+        picture->fineMask = made->mask;
+    };
+    if (result == 0) {
+        addFine(in_, inId, inTransparent);
+        if (hasOut)
+            addFine(out_, outId, outTransparent);
+    }
+    return result;
 }
 
 int CBotonImagen::SetBitmaps(const CBitmap& in, Colour inTransparent, const CBitmap* out, Colour outTransparent)
@@ -122,7 +140,10 @@ void CBotonImagen::paintEvent(QPaintEvent*)
     const bool pressed = isDown();
     const bool disabled = !isEnabled();
     const CRect item(0, 0, width(), height());
-    CBitmap buffer(width(), height());
+    // At the screen's pixel ratio, so that the picture and the caption are sharp.
+    const double ratio = devicePixelRatioF();
+    CBitmap buffer(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    buffer.SetScale(ratio);
     {
         CDC dc(buffer);
         dc.SetBkMode(BkMode::Transparent);
@@ -147,8 +168,9 @@ void CBotonImagen::paintEvent(QPaintEvent*)
             ++y;
         }
         CDC dc(buffer);
-        dc.BitBlt(x, y, pw, ph, picture->mask, 0, 0, RasterOp::SrcAnd);
-        dc.BitBlt(x, y, pw, ph, picture->image, 0, 0, RasterOp::SrcPaint);
+        const bool fine = ratio > 1.0 && !picture->fineImage.IsNull();
+        dc.BitBlt(x, y, pw, ph, fine ? picture->fineMask : picture->mask, 0, 0, RasterOp::SrcAnd);
+        dc.BitBlt(x, y, pw, ph, fine ? picture->fineImage : picture->image, 0, 0, RasterOp::SrcPaint);
     }
 
     if (!caption.isEmpty()) {
@@ -156,7 +178,8 @@ void CBotonImagen::paintEvent(QPaintEvent*)
             captionRect = captionRect.Offset(1, 1);
         QPainter p(&buffer.Image());
         QFont f = font();
-        f.setStyleStrategy(QFont::NoAntialias);
+        if (ratio == 1.0)
+            f.setStyleStrategy(QFont::NoAntialias);
         p.setFont(f);
         const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
         const QRect box(captionRect.left, captionRect.top, captionRect.Width(), captionRect.Height());

@@ -66,6 +66,9 @@ private:
     struct Picture {
         CBitmap image;  // transparent pixels turned black
         CBitmap mask;   // white where the face shows through, black elsewhere
+        // The same drawn at 2× for screens above 100 % (null when there is none).
+        CBitmap fineImage;
+        CBitmap fineMask;
     };
 
     void TrackPointer(bool underPointer, bool leftHeld);

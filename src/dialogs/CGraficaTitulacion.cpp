@@ -1,5 +1,7 @@
 #include "dialogs/CGraficaTitulacion.h"
 
+#include <cmath>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -53,9 +55,10 @@ void CGraficaTitulacion::Refresh()
     update();
 }
 
-QImage CGraficaTitulacion::Render(int W, int H) const
+QImage CGraficaTitulacion::Render(int W, int H, double ratio) const
 {
-    CBitmap buffer(std::max(W, 1), std::max(H, 1), kWhite);
+    CBitmap buffer(int(std::ceil(std::max(W, 1) * ratio)), int(std::ceil(std::max(H, 1) * ratio)), kWhite);
+    buffer.SetScale(ratio);
     CDC dc(buffer);
     // 1.
     dc.FillSolidRect(CRect(0, 0, W, H), kWhite);
@@ -129,7 +132,7 @@ QString CGraficaTitulacion::ReadoutAt(QPoint m) const
 
 void CGraficaTitulacion::paintEvent(QPaintEvent*)
 {
-    QImage image = Render(width(), height());
+    QImage image = Render(width(), height(), devicePixelRatioF());
     if (!readout_.isEmpty()) {
         CDC dc(image);
         dc.FillSolidRect(CRect(width() - 150, 0, width(), 20), kWhite);

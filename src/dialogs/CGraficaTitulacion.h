@@ -30,8 +30,9 @@ public:
     // Repaints the plot (the points changed); the mouse read-out goes until the mouse moves.
     void Refresh();
 
-    // The plot drawn at a size (the same pixels the window shows, without the read-out).
-    QImage Render(int width, int height) const;
+    // The plot drawn at a size (the same pixels the window shows, without the read-out),
+    // at `ratio` pixels per logical pixel (the screen's).
+    QImage Render(int width, int height, double ratio = 1.0) const;
     // The read-out shown for window point p (what the mouse would show there).
     QString ReadoutAt(QPoint p) const;
     QString Readout() const { return readout_; }

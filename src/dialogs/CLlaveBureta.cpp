@@ -1,5 +1,7 @@
 #include "dialogs/CLlaveBureta.h"
 
+#include <cmath>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +26,8 @@ CLlaveBureta::CLlaveBureta(QWidget* parent) : QWidget(parent)
 {
     picture_ = CBitmap::FromResource(kPicture);
     drops_ = CBitmap::FromResource(kDropStrip);
+    finePicture_.LoadBitmap(kPicture, 2);
+    fineDrops_.LoadBitmap(kDropStrip, 2);
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -60,12 +64,16 @@ double CLlaveBureta::DropVolume()
     return volume;
 }
 
-QImage CLlaveBureta::Render() const
+QImage CLlaveBureta::Render(double ratio) const
 {
-    CBitmap buffer(kWidth, kHeight, kWhite);
+    CBitmap buffer(int(std::ceil(kWidth * ratio)), int(std::ceil(kHeight * ratio)), kWhite);
+    buffer.SetScale(ratio);
     CDC dc(buffer);
-    if (picture_)
-        dc.BitBlt(0, 0, kWidth, kHeight, *picture_, 0, 0, RasterOp::SrcCopy);
+    const bool fine = ratio > 1.0;
+    const CBitmap* picture = fine && !finePicture_.IsNull() ? &finePicture_ : picture_.get();
+    const CBitmap* drops = fine && !fineDrops_.IsNull() ? &fineDrops_ : drops_.get();
+    if (picture)
+        dc.BitBlt(0, 0, kWidth, kHeight, *picture, 0, 0, RasterOp::SrcCopy);
     // The handle's knob rises as the valve opens.
     dc.SelectPen(CPen(kBlack));
     dc.SelectBrush(CBrush(kBlack));
@@ -81,15 +89,15 @@ QImage CLlaveBureta::Render() const
     } else {
         dc.Ellipse(CRect(kBore.left, 30, kBore.right, 31));
     }
-    if (dropFrame_ != 0 && drops_)
-        dc.BitBlt(kDropArea.left, kDropArea.top, 6, 8, *drops_, 0, (dropFrame_ - 1) * 8, RasterOp::SrcCopy);
+    if (dropFrame_ != 0 && drops)
+        dc.BitBlt(kDropArea.left, kDropArea.top, 6, 8, *drops, 0, (dropFrame_ - 1) * 8, RasterOp::SrcCopy);
     return buffer.Image();
 }
 
 void CLlaveBureta::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, Render());
+    painter.drawImage(0, 0, Render(devicePixelRatioF()));
     if (hasFocus()) {
         painter.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);

@@ -37,8 +37,9 @@ public:
     // drop. Otherwise a drop every (17 − opening) / 2 + 1 calls.
     double DropVolume();
 
-    // The control as drawn (72 × 100).
-    QImage Render() const;
+    // The control as drawn (72 × 100 logical pixels), at `ratio` pixels per logical pixel
+    // (the screen's; the pictures drawn at 2× are used above 1).
+    QImage Render(double ratio = 1.0) const;
 
     QSize sizeHint() const override;
 
@@ -52,6 +53,9 @@ protected:
 private:
     std::unique_ptr<CBitmap> picture_;
     std::unique_ptr<CBitmap> drops_;
+    // The same at 2× (empty when missing).
+    CBitmap finePicture_;
+    CBitmap fineDrops_;
     int opening_ = 0;
     bool dragging_ = false;
     int lastY_ = 0;

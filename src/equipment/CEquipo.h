@@ -14,13 +14,13 @@
 
 #include "equipment/Menu.h"
 #include "platform/CBitmap.h"
+#include "platform/CDC.h"
 #include "platform/Geometry.h"
 
 namespace korvo {
 
 class ByteReader;
 class ByteWriter;
-class CDC;
 class CEquipo;
 class CommandContext;
 class PracticeTables;
@@ -29,6 +29,17 @@ enum class EquipmentCategory : int32_t {
     Vessel = 0,
     HeatSource = 1,
     Instrument = 2,
+};
+
+// The font of the users' labels on the bench (the bench selects it before drawing).
+CFont BenchLabelFont();
+
+// Where a piece writes a text: the font, the reference point relative to the piece's
+// top-left corner, and how the text lies on that point.
+struct TextSpot {
+    CFont font;
+    CPoint at;
+    TextAlign align;
 };
 
 // The bench list: every piece on the bench, owned by the list; the head is drawn first,
@@ -75,7 +86,8 @@ inline constexpr int32_t kLastFillable = 13;
 
 class CEquipo {
 public:
-    std::unique_ptr<CBitmap> picture;  // the artwork; null only when it could not be loaded
+    std::unique_ptr<CBitmap> picture;  // the artwork at 1×; null only when it could not be loaded
+    int pictureId = 0;                 // its picture number (the set for the screen is found by it)
     int32_t left = 0;
     int32_t top = 0;
     int32_t width = 0;
@@ -105,6 +117,11 @@ public:
     // Paints the piece on the surface (nothing when dc is null or there is no picture).
     // `tables` give the colours of the contents.
     virtual void Draw(CDC* dc, const PracticeTables& tables);
+    // Everything the piece paints, in bench coordinates, the selection frame aside: its
+    // bounds, its label's text, and whatever it paints past its bounds (readings, drops)
+    // both as last drawn and as it would be drawn now. Repainting this area leaves no
+    // stale pixel of the piece behind.
+    virtual CRect PaintArea() const;
     // Appends the piece's context-menu entries.
     virtual void BuildMenu(MenuModel& menu) const;
     // Moves the piece by (dx, dy).
@@ -148,14 +165,27 @@ private:
     std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 
 protected:
-    // Construction, steps 2 to 4: loads picture number `pictureId`, takes the piece's size
+    // Construction, steps 2 to 4: loads picture number `id`, takes the piece's size
     // from it (a third of its width for the three frames of a vessel, half its height) and
     // stands the piece with the middle of its bottom edge on the insertion point.
-    void LoadPictureAndPlace(int pictureId, bool threeFrames);
+    void LoadPictureAndPlace(int id, bool threeFrames);
+    // The piece's picture for painting on `dc`: the set of its scale when there is one of
+    // the same logical size, else the 1× picture. Owned by the piece or the picture cache.
+    const CBitmap& Art(const CDC& dc) const;
     // Masked drawing of the piece (frame 0): AND the mask, then OR the image.
     void DrawPicture(CDC& dc) const;
     // The dotted frame around bounds, 2 pixels out, while the piece is selected.
     void DrawSelection(CDC& dc) const;
+    // The rectangle, in bench coordinates, that `text` covers when written at `spot`.
+    CRect TextArea(const TextSpot& spot, const std::string& text) const;
+    // Writes `text` at `spot` in the surface's text colour and background mode; the
+    // surface's font and alignment are put back.
+    void WriteText(CDC& dc, const TextSpot& spot, const std::string& text) const;
+
+    // What the last Draw painted past the bounds and the label, relative to the piece's
+    // top-left corner (empty: nothing). Kept by the classes that paint there, so that
+    // PaintArea covers it after their state changed.
+    mutable CRect shownBeyond;
 };
 
 } // namespace korvo

@@ -335,13 +335,15 @@ void CRecipiente::Draw(CDC* dc, const PracticeTables& tables)
     // 1.
     if (!picture || picture->IsNull() || !dc)
         return;
-    const CBitmap& m = *picture;
+    // The picture of the surface's scale; geometry stays with the 1× picture.
+    const CBitmap& m = Art(*dc);
 
     // 2. The piece.
     DrawPicture(*dc);
+    shownBeyond = CRect();
 
     // 3. What the first draw makes.
-    PrepareDrawing();
+    PrepareDrawing(m);
 
     const CFase& liquid = solution.liquid;
     const CFase& solid = solution.solid;
@@ -351,6 +353,7 @@ void CRecipiente::Draw(CDC* dc, const PracticeTables& tables)
         const int y = LevelY(solid.volume + liquid.volume);
         RefreshPhase(tables, solution.liquid, liquidDrawing);
         PaintBand(*dc, *liquidDrawing.colourBitmap, y, bottomRow, 0, width);
+        DrawSurfaceLine(*dc, y, SurfaceLineColour(solution.liquid.colourCache));
     }
 
     // 5. The solid, and the two strips that round the top of the pile.
@@ -384,33 +387,64 @@ void CRecipiente::Draw(CDC* dc, const PracticeTables& tables)
     DrawSelection(*dc);
 }
 
-void CRecipiente::PrepareDrawing()
+namespace {
+
+// Frame 1's top half of `art`: the interior shape, not pure white inside the vessel; at
+// the picture's own scale.
+CBitmap InteriorShape(const CBitmap& art, int width, int height)
 {
-    if (liquidDrawing.colourBitmap && solidDrawing.colourBitmap && gasDrawing.interiorRegion && interiorMask)
+    const double scale = art.Scale();
+    CBitmap shape(int(std::lround(width * scale)), int(std::lround(height * scale)));
+    shape.SetScale(scale);
+    CDC copy(shape);
+    copy.BitBlt(0, 0, width, height, art, width, 0, RasterOp::SrcCopy);
+    return shape;
+}
+
+// The inverse of a shape: white inside the vessel, black outside. (Any pixel that is not
+// pure white counts as inside, whatever its shade in the artwork.)
+std::unique_ptr<CBitmap> InverseOf(const CBitmap& shape)
+{
+    auto mask = std::make_unique<CBitmap>(shape.Width(), shape.Height(), kWhite);
+    mask->SetScale(shape.Scale());
+    for (int y = 0; y < shape.Height(); ++y) {
+        const uint32_t* from = shape.ScanLine(y);
+        uint32_t* to = mask->ScanLine(y);
+        for (int x = 0; x < shape.Width(); ++x)
+            to[x] = (from[x] & 0xFFFFFFu) == 0xFFFFFFu ? ColourToPixel(kBlack) : ColourToPixel(kWhite);
+    }
+    return mask;
+}
+
+} // namespace
+
+void CRecipiente::PrepareDrawing(const CBitmap& art)
+{
+    // Painted for another scale (the window went to another screen): made again.
+    if (paintMask_ && paintMask_->Scale() != art.Scale()) {
+        liquidDrawing = PhaseDrawing{};
+        solidDrawing = PhaseDrawing{};
+        paintMask_.reset();
+    }
+    if (liquidDrawing.colourBitmap && solidDrawing.colourBitmap && gasDrawing.interiorRegion && interiorMask &&
+        paintMask_)
         return;
-    // Frame 1's top half: the interior shape, not pure white inside the vessel.
-    CBitmap shape(width, height);
-    {
-        CDC copy(shape);
-        copy.BitBlt(0, 0, width, height, *picture, width, 0, RasterOp::SrcCopy);
+    // The geometry (the gas region, the interior mask) from the 1× picture.
+    if (!gasDrawing.interiorRegion || !interiorMask) {
+        const CBitmap shape = InteriorShape(*picture, width, height);
+        if (!gasDrawing.interiorRegion)
+            MakeGasDrawing(shape);
+        if (!interiorMask)
+            interiorMask = InverseOf(shape);
     }
+    // What the phases are painted with, at the picture's scale.
+    const CBitmap paintShape = InteriorShape(art, width, height);
     if (!liquidDrawing.colourBitmap)
-        liquidDrawing.colourBitmap = std::make_unique<CBitmap>(shape);
+        liquidDrawing.colourBitmap = std::make_unique<CBitmap>(paintShape);
     if (!solidDrawing.colourBitmap)
-        solidDrawing.colourBitmap = std::make_unique<CBitmap>(shape);
-    if (!gasDrawing.interiorRegion)
-        MakeGasDrawing(shape);
-    if (!interiorMask) {
-        // The inverse of the shape: white inside the vessel, black outside. (Any pixel that
-        // is not pure white counts as inside, whatever its shade in the artwork.)
-        interiorMask = std::make_unique<CBitmap>(width, height, kWhite);
-        for (int y = 0; y < height; ++y) {
-            const uint32_t* from = shape.ScanLine(y);
-            uint32_t* to = interiorMask->ScanLine(y);
-            for (int x = 0; x < width; ++x)
-                to[x] = (from[x] & 0xFFFFFFu) == 0xFFFFFFu ? ColourToPixel(kBlack) : ColourToPixel(kWhite);
-        }
-    }
+        solidDrawing.colourBitmap = std::make_unique<CBitmap>(paintShape);
+    if (!paintMask_)
+        paintMask_ = InverseOf(paintShape);
 }
 
 void CRecipiente::ResetDrawing()
@@ -419,6 +453,7 @@ void CRecipiente::ResetDrawing()
     solidDrawing = PhaseDrawing{};
     gasDrawing.interiorRegion.reset();
     interiorMask.reset();
+    paintMask_.reset();
 }
 
 void CRecipiente::MakeGasDrawing(const CBitmap& shape)
@@ -455,7 +490,7 @@ void CRecipiente::RefreshPhase(const PracticeTables& tables, CFase& phase, Phase
     // Start again from the interior shape, so that the phase's pixels are found whatever
     // colour they were painted last (white included).
     CDC restore(*drawing.colourBitmap);
-    restore.BitBlt(0, 0, width, height, *interiorMask, 0, 0, RasterOp::NotSrcCopy);
+    restore.BitBlt(0, 0, width, height, *paintMask_, 0, 0, RasterOp::NotSrcCopy);
     PaintPhase(tables, phase, *drawing.colourBitmap, true);
     drawing.painted = true;
 }
@@ -469,8 +504,28 @@ void CRecipiente::PaintBand(CDC& dc, const CBitmap& colour, int fromRow, int toR
     const int h = toRow - fromRow;
     // Inside the vessel the OR whitens and the AND leaves the phase's colour; outside,
     // both leave the bench as it is.
-    dc.BitBlt(left + fromCol, top + fromRow, w, h, *interiorMask, fromCol, fromRow, RasterOp::SrcPaint);
+    dc.BitBlt(left + fromCol, top + fromRow, w, h, *paintMask_, fromCol, fromRow, RasterOp::SrcPaint);
     dc.BitBlt(left + fromCol, top + fromRow, w, h, colour, fromCol, fromRow, RasterOp::SrcAnd);
+}
+
+void CRecipiente::DrawSurfaceLine(CDC& dc, int row, Colour colour) const
+{
+    // Only a surface that lies on the liquid's band: a full or overfull vessel (row 0) and
+    // the parts whose liquid fills them show none.
+    if (row <= 0 || row >= bottomRow || row >= interiorMask->Height())
+        return;
+    const uint32_t* line = interiorMask->ScanLine(row);
+    const uint32_t inside = ColourToPixel(kWhite);
+    for (int x = 0; x < width;) {
+        if (line[x] != inside) {
+            ++x;
+            continue;
+        }
+        const int start = x;
+        while (x < width && line[x] == inside)
+            ++x;
+        dc.FillSolidRect(left + start, top + row, x - start, 1, colour);
+    }
 }
 
 void CRecipiente::DrawBubbles(CDC& dc)
@@ -504,7 +559,7 @@ void CRecipiente::DrawVapour(CDC& dc)
     const int u = LevelY(capacity + 10);
     const int d = u - s;
     const CRgn& region = *gasDrawing.interiorRegion;
-    const CBitmap* sprite = SharedPicture(kVapourSprite);
+    const CBitmap* sprite = SharedPicture(kVapourSprite, dc.Scale());
     for (VapourParticle& p : gasDrawing.vapour) {
         if (p.pos.y <= d) {
             // It rose to the top.
@@ -526,8 +581,10 @@ void CRecipiente::DrawLabel(CDC& dc) const
     const CRect area(labelArea.left, labelArea.top, labelArea.right + 1, labelArea.bottom + 1);
     dc.FillSolidRect(area.Offset(left, top), kWhite);
     // In the surface's current font, text colour and background mode (the bench's label font).
-    if (!label.empty())
+    if (!label.empty()) {
         dc.TextOut(left + labelArea.left + 1, top + labelArea.top - 2, label);
+        shownBeyond = TextArea({dc.GetFont(), {labelArea.left + 1, labelArea.top - 2}, {}}, label).Offset(-left, -top);
+    }
 }
 
 void CRecipiente::RespawnBubble(Bubble& b) const

@@ -166,11 +166,17 @@ protected:
     void ResetDrawing();
 
 private:
-    void PrepareDrawing();
+    // Makes what the phases are painted with from `art`, the picture painted now.
+    void PrepareDrawing(const CBitmap& art);
     void MakeGasDrawing(const CBitmap& shape);
+    // The interior mask at the scale of the picture painted (the same as interiorMask at
+    // 1×), which the phases are painted through.
+    std::unique_ptr<CBitmap> paintMask_;
     // OR the interior mask over rows from..to, then AND the phase's colour bitmap.
     void PaintBand(CDC& dc, const CBitmap& colour, int fromRow, int toRow, int fromCol, int toCol) const;
     void RefreshPhase(const PracticeTables& tables, CFase& phase, PhaseDrawing& drawing);
+    // The liquid's surface: a line of `colour` along the interior's row `row`.
+    void DrawSurfaceLine(CDC& dc, int row, Colour colour) const;
     void DrawBubbles(CDC& dc);
     void DrawVapour(CDC& dc);
     void DrawLabel(CDC& dc) const;

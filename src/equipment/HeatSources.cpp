@@ -38,8 +38,14 @@ void CFuenteCalor::Draw(CDC* dc, const PracticeTables& tables)
         const int y = top + flameOffset.y;
         const int w = flameSize.cx;
         const int h = flameSize.cy;
-        dc->BitBlt(x, y, w, h, *flame, flameFrame * w, h, RasterOp::SrcAnd);
-        dc->BitBlt(x, y, w, h, *flame, flameFrame * w, 0, RasterOp::SrcPaint);
+        // The strip of the surface's scale when it matches the flame's own.
+        const CBitmap* art = SharedPicture(kFlameStrip, dc->Scale());
+        const CBitmap& strip = art != nullptr && art->LogicalWidth() == flame->Width() &&
+                                       art->LogicalHeight() == flame->Height()
+                                   ? *art
+                                   : *flame;
+        dc->BitBlt(x, y, w, h, strip, flameFrame * w, h, RasterOp::SrcAnd);
+        dc->BitBlt(x, y, w, h, strip, flameFrame * w, 0, RasterOp::SrcPaint);
     }
     DrawSelection(*dc);
 }
@@ -56,7 +62,7 @@ bool CFuenteCalor::AdvanceFlame()
 
 CMechero::CMechero() : CFuenteCalor(code::kMechero, "Mechero Bunsen", 133)
 {
-    flame = LoadPicture(134);
+    flame = LoadPicture(kFlameStrip);
     flameFrames = 4;
     flameOffset = CPoint(15, 0);
     if (flame)

@@ -26,6 +26,17 @@ constexpr double kDegreesPerDecade = 25.71;
 constexpr double kRadiansPerDegree = 0.01745327777777778;
 constexpr int kNeedleLength = 20;
 
+// Where the readings are written.
+TextSpot ThermometerText() { return {CFont(QStringLiteral("Arial"), 12), {2, 1}, {HAlign::Left, VAlign::Top}}; }
+TextSpot PhMeterText() { return {CFont(QStringLiteral("Arial"), 14), {37, 16}, {HAlign::Left, VAlign::Top}}; }
+TextSpot LidText() { return {CFont(QStringLiteral("Arial"), 12), {11, 1}, {HAlign::Left, VAlign::Top}}; }
+TextSpot BalanceText()
+{
+    CFont font(QStringLiteral("Courier New"), 14);
+    font.fixedPitch = true;
+    return {font, {90, 15}, {HAlign::Right, VAlign::Top}};
+}
+
 // Puts back the pen, font, text colour and alignment a display changed.
 class DisplayState {
 public:
@@ -90,7 +101,13 @@ void CInstrumento::Draw(CDC* dc, const PracticeTables& tables)
         return;
     DrawPicture(*dc);
     DrawDisplay(*dc);
+    shownBeyond = ReadingArea().Offset(-left, -top);
     DrawSelection(*dc);
+}
+
+CRect CInstrumento::PaintArea() const
+{
+    return CEquipo::PaintArea().Union(ReadingArea());
 }
 
 void CInstrumento::DrawDisplay(CDC& dc) const {}
@@ -158,9 +175,15 @@ void CTermometro::DrawDisplay(CDC& dc) const
     dc.LineTo(left + 4, top + a);
     dc.MoveTo(left + 5, top + kColumnBase);
     dc.LineTo(left + 5, top + a);
-    dc.SelectFont(CFont(QStringLiteral("Arial"), 12));
-    dc.SetTextAlign({HAlign::Left, VAlign::Top});
-    dc.TextOut(left + 2, top + 1, DisplayText());
+    WriteText(dc, ThermometerText(), DisplayText());
+}
+
+CRect CTermometro::ReadingArea() const
+{
+    // The text, and the column, which runs below its base for a reading below zero.
+    const int a = ColumnTop();
+    const CRect column(left + 4, top + std::min(a, kColumnBase), left + 6, top + std::max(a, kColumnBase) + 1);
+    return TextArea(ThermometerText(), DisplayText()).Union(column);
 }
 
 // ---------------------------------------------------------------- CPhmetro
@@ -188,10 +211,12 @@ std::string CPhmetro::DisplayText() const
 
 void CPhmetro::DrawDisplay(CDC& dc) const
 {
-    DisplayState keep(dc);
-    dc.SelectFont(CFont(QStringLiteral("Arial"), 14));
-    dc.SetTextAlign({HAlign::Left, VAlign::Top});
-    dc.TextOut(left + 37, top + 16, DisplayText());
+    WriteText(dc, PhMeterText(), DisplayText());
+}
+
+CRect CPhmetro::ReadingArea() const
+{
+    return TextArea(PhMeterText(), DisplayText());
 }
 
 // ---------------------------------------------------------------- CConductimetro
@@ -280,12 +305,13 @@ std::string CBalanza::DisplayText() const
 void CBalanza::DrawDisplay(CDC& dc) const
 {
     DisplayState keep(dc);
-    CFont font(QStringLiteral("Courier New"), 14);
-    font.fixedPitch = true;
-    dc.SelectFont(font);
     dc.SetTextColor(kGreen);
-    dc.SetTextAlign({HAlign::Right, VAlign::Top});
-    dc.TextOut(left + 90, top + 15, DisplayText());
+    WriteText(dc, BalanceText(), DisplayText());
+}
+
+CRect CBalanza::ReadingArea() const
+{
+    return TextArea(BalanceText(), DisplayText());
 }
 
 // ---------------------------------------------------------------- CAgitador
@@ -377,10 +403,12 @@ std::string CTapaCalorimetro::DisplayText() const
 void CTapaCalorimetro::DrawDisplay(CDC& dc) const
 {
     // In the bench's text colour.
-    DisplayState keep(dc);
-    dc.SelectFont(CFont(QStringLiteral("Arial"), 12));
-    dc.SetTextAlign({HAlign::Left, VAlign::Top});
-    dc.TextOut(left + 11, top + 1, DisplayText());
+    WriteText(dc, LidText(), DisplayText());
+}
+
+CRect CTapaCalorimetro::ReadingArea() const
+{
+    return TextArea(LidText(), DisplayText());
 }
 
 

@@ -51,12 +51,17 @@ public:
 
     // Masked picture, the instrument's display, then the selection frame.
     void Draw(CDC* dc, const PracticeTables& tables) override;
+    // The piece's area and its reading's text, as shown and as it reads now.
+    CRect PaintArea() const override;
 
 protected:
     // Construction: name, picture, placement, probe offset and type code.
     CInstrumento(int32_t typeCode, const char* displayName, int picture, CPoint probe);
     // What the instrument shows over its picture; nothing in the base.
     virtual void DrawDisplay(CDC& dc) const;
+    // The rectangle (bench coordinates) that the reading's text covers now; empty in the
+    // base and for the instruments that write none.
+    virtual CRect ReadingArea() const { return {}; }
     // Stores a new reading: false when it equals `reading` exactly. A value that is not
     // finite is taken as `idle`.
     static bool UpdateReading(double& reading, double value, double idle);
@@ -81,6 +86,7 @@ public:
 
 protected:
     void DrawDisplay(CDC& dc) const override;
+    CRect ReadingArea() const override;
 };
 
 // The pH meter: "pH: %.2f", or "pH: --.--" without a reading.
@@ -99,6 +105,7 @@ public:
 
 protected:
     void DrawDisplay(CDC& dc) const override;
+    CRect ReadingArea() const override;
 };
 
 // The conductivity meter: a needle that turns 25.71° counter-clockwise per decade below
@@ -147,6 +154,7 @@ public:
 
 protected:
     void DrawDisplay(CDC& dc) const override;
+    CRect ReadingArea() const override;
 };
 
 // The glass stirring rod: put into a vessel it stirs for 33 steps (the rod moves 2 pixels
@@ -198,6 +206,7 @@ public:
 
 protected:
     void DrawDisplay(CDC& dc) const override;
+    CRect ReadingArea() const override;
 };
 
 } // namespace korvo

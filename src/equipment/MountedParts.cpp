@@ -54,9 +54,12 @@ constexpr double kFilterAllBelow = 0.00001;
 constexpr int kColumnX = 40;
 constexpr int kColumnBase = 78;
 constexpr int kColumnHighest = 2;
-constexpr CPoint kHeadTextAt{27, 1};
 constexpr Colour kRed = MakeColour(255, 0, 0);
 constexpr Colour kYellow = MakeColour(255, 255, 0);
+
+// The head's reading: on its yellow patch, ending left of the thermometer's stem so that
+// it leaves the numbers of the scale, right of the stem, in sight.
+TextSpot HeadText() { return {CFont(QStringLiteral("Arial"), 12), {36, 1}, {HAlign::Right, VAlign::Top}}; }
 
 // The first piece of `bench` of class T whose top-left corner is `part`'s less `offset`
 // and that `free` accepts; null when there is none.
@@ -474,15 +477,29 @@ void CCabezaDestilacion::Draw(CDC* dc, const PracticeTables& tables)
     dc->LineTo(left + kColumnX, top + shownColumn_);
     dc->SelectPen(pen);
 
-    const CFont font = dc->SelectFont(CFont(QStringLiteral("Arial"), 12));
-    const TextAlign align = dc->SetTextAlign({HAlign::Left, VAlign::Top});
     const BkMode mode = dc->SetBkMode(BkMode::Opaque);
     const Colour background = dc->SetBkColor(kYellow);
-    dc->TextOut(left + kHeadTextAt.x, top + kHeadTextAt.y, shownText_.c_str());
+    WriteText(*dc, HeadText(), shownText_);
+    shownBeyond = shownBeyond.Union(ReadingArea(carrier->solution.temperature).Offset(-left, -top));
     dc->SetBkColor(background);
     dc->SetBkMode(mode);
-    dc->SetTextAlign(align);
-    dc->SelectFont(font);
+}
+
+CRect CCabezaDestilacion::ReadingArea(double t) const
+{
+    // The text, and the column, which runs below its base for a reading below zero.
+    const int a = ColumnTop(t);
+    const CRect column(left + kColumnX, top + std::min(a, kColumnBase), left + kColumnX + 1,
+                       top + std::max(a, kColumnBase) + 1);
+    return TextArea(HeadText(), ReadingText(t)).Union(column);
+}
+
+CRect CCabezaDestilacion::PaintArea() const
+{
+    CRect area = CAccesorio::PaintArea();
+    if (carrier != nullptr)
+        area = area.Union(ReadingArea(carrier->solution.temperature));
+    return area;
 }
 
 void CCabezaDestilacion::Relink(const BenchList& bench)
@@ -534,6 +551,12 @@ void CCodoDestilacion::Draw(CDC* dc, const PracticeTables& tables)
     CRect drop = dropRect;
     drop.OffsetRect(left, top);
     dc->Ellipse(drop);
+}
+
+CRect CCodoDestilacion::PaintArea() const
+{
+    // The drop hangs below the elbow's picture.
+    return CAccesorio::PaintArea().Union(dropRect.Offset(left, top));
 }
 
 void CCodoDestilacion::Relink(const BenchList& bench)

@@ -38,7 +38,29 @@ bool BuildTextureTile(const PracticeTables& tables, const CFase& phase, Tile& ti
     return false;
 }
 
+constexpr Colour kWaterTint = MakeColour(214, 233, 250);
+constexpr Colour kWaterSurface = MakeColour(104, 136, 170);
+
+bool IsColourless(Colour c)
+{
+    auto channel = [c](int shift) { return int((c >> shift) & 0xFFu); };
+    return channel(0) >= 0xFE && channel(8) >= 0xFE && channel(16) >= 0xFE;
+}
+
 } // namespace
+
+Colour ShownLiquidColour(Colour colour)
+{
+    return IsColourless(colour) ? kWaterTint : colour & 0xFFFFFFu;
+}
+
+Colour SurfaceLineColour(Colour colour)
+{
+    if (IsColourless(colour))
+        return kWaterSurface;
+    auto darker = [colour](int shift) { return int(((colour >> shift) & 0xFFu) * 3 / 5); };
+    return MakeColour(darker(0), darker(8), darker(16));
+}
 
 bool PaintPhase(const PracticeTables& tables, CFase& phase, CBitmap& picture, bool force)
 {
@@ -56,15 +78,19 @@ bool PaintPhase(const PracticeTables& tables, CFase& phase, CBitmap& picture, bo
     // 3. Every pixel of the phase (not pure white): black on the pattern, else the colour.
     if (picture.IsNull())
         return true;
-    const uint32_t colourPixel = ColourToPixel(look.colour);
+    const uint32_t colourPixel =
+        ColourToPixel(phase.state == kLiquid ? ShownLiquidColour(look.colour) : look.colour);
     const uint32_t blackPixel = ColourToPixel(kBlack);
+    // The pattern keeps its logical size on a picture of a larger scale.
+    const double scale = picture.Scale();
+    auto logical = [scale](int v) { return scale == 1.0 ? v : int(v / scale); };
     for (int y = 0; y < picture.Height(); ++y) {
         uint32_t* line = picture.ScanLine(y);
-        const auto& tileRow = tile[y % kTile];
+        const auto& tileRow = tile[size_t(logical(y) % kTile)];
         for (int x = 0; x < picture.Width(); ++x) {
             if ((line[x] & 0xFFFFFFu) == 0xFFFFFFu)
                 continue;
-            line[x] = textured && tileRow[x % kTile] != kWhite ? blackPixel : colourPixel;
+            line[x] = textured && tileRow[size_t(logical(x) % kTile)] != kWhite ? blackPixel : colourPixel;
         }
     }
     return true;

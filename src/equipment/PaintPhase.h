@@ -9,8 +9,16 @@ namespace korvo {
 class CFase;
 class PracticeTables;
 
+// How a liquid of colour `colour` shows on the screen: its own colour, or, for a colourless
+// one (kColourless, or white), a faint water tint that stands out from the empty glass.
+// Files and the phase's caches keep the phase's own colour.
+Colour ShownLiquidColour(Colour colour);
+// The line drawn along a liquid's surface: a darker tone of its colour, a grey-blue for a
+// colourless liquid.
+Colour SurfaceLineColour(Colour colour);
+
 // Recolours every pixel of `picture` that is not pure white with the phase's colour
-// (PhaseColour). A textured solid phase gets its texture patterns (pictures 501-506, the
+// (PhaseColour; a liquid in ShownLiquidColour). A textured solid phase gets its texture patterns (pictures 501-506, the
 // top-left 8 × 8 block of each, tiled from the picture's corner and combined by AND) in
 // black over the colour. Records what was painted in the phase's colour and texture
 // caches. Does nothing, and returns false, when the caches already match (NeedsRepaint)

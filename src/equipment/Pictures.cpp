@@ -10,6 +10,8 @@ struct PictureCache {
     std::map<int, CBitmap> overrides;
     // Loaded pictures; a null entry remembers that a number has no picture.
     std::map<int, std::unique_ptr<CBitmap>> loaded;
+    // The 2× pictures, likewise.
+    std::map<int, std::unique_ptr<CBitmap>> loadedDouble;
 };
 
 PictureCache& Cache()
@@ -37,6 +39,31 @@ const CBitmap* SharedPicture(int id)
     return result;
 }
 
+int PictureSetFor(double scale)
+{
+    return scale > 1.0 ? 2 : 1;
+}
+
+const CBitmap* SharedPicture(int id, double scale)
+{
+    const CBitmap* reference = SharedPicture(id);
+    if (PictureSetFor(scale) == 1 || reference == nullptr)
+        return reference;
+    PictureCache& cache = Cache();
+    if (cache.overrides.count(id) != 0)
+        return reference;  // a picture of the caller's own has no 2× set
+    auto found = cache.loadedDouble.find(id);
+    if (found == cache.loadedDouble.end()) {
+        auto picture = std::make_unique<CBitmap>();
+        // Only a picture exactly twice the reference's size can stand in for it.
+        if (!picture->LoadBitmap(id, 2) || picture->Width() != 2 * reference->Width() ||
+            picture->Height() != 2 * reference->Height())
+            picture.reset();
+        found = cache.loadedDouble.emplace(id, std::move(picture)).first;
+    }
+    return found->second ? found->second.get() : reference;
+}
+
 std::unique_ptr<CBitmap> LoadPicture(int id)
 {
     const CBitmap* shared = SharedPicture(id);
@@ -50,6 +77,7 @@ void SetPictureOverride(int id, const CBitmap& picture)
     PictureCache& cache = Cache();
     cache.overrides[id] = picture;
     cache.loaded.clear();
+    cache.loadedDouble.clear();
 }
 
 void ClearPictureOverrides()
@@ -57,6 +85,7 @@ void ClearPictureOverrides()
     PictureCache& cache = Cache();
     cache.overrides.clear();
     cache.loaded.clear();
+    cache.loadedDouble.clear();
 }
 
 } // namespace korvo

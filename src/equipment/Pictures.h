@@ -5,6 +5,11 @@
 // Every picture is loaded once from the embedded resources and shared afterwards (a
 // CBitmap copy shares its pixels until written). A picture can be replaced in memory by
 // number (SetPictureOverride), which is how tests and tools supply artwork of their own.
+//
+// Each picture has its reference set at 1× (":/bitmaps/<n>.bmp", whose sizes give the
+// pieces' geometry) and a set drawn at 2× for screens above 100 % (":/bitmaps/<n>@2x.png",
+// twice as wide and high). Painting asks for the set of its surface's scale; geometry,
+// masks and hit tests always use the 1× picture.
 
 #include <memory>
 
@@ -13,11 +18,19 @@
 namespace korvo {
 
 inline constexpr int kVapourSprite = 136;     // 18 × 8: six 3 × 4 frames, images over masks
+inline constexpr int kFlameStrip = 134;      // 56 × 30: the burner's four 14 × 15 flame frames
 inline constexpr int kTexturePatternBase = 500;  // pattern n is picture 500 + n
 
 // The shared picture number id, or null when there is none. The pointer stays valid until
 // the overrides change (SetPictureOverride, ClearPictureOverrides); it is owned here.
 const CBitmap* SharedPicture(int id);
+
+// The picture number id to paint on a surface of `scale` pixels per logical pixel: the
+// 2× picture above scale 1 when there is one (and the picture was not overridden), else
+// the 1× picture; null when there is none. Owned here, valid like SharedPicture's.
+const CBitmap* SharedPicture(int id, double scale);
+// The scale of the set painted at `scale`: 1 or 2.
+int PictureSetFor(double scale);
 
 // A copy of picture number id for a piece to own, or null when there is none.
 std::unique_ptr<CBitmap> LoadPicture(int id);

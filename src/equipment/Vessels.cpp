@@ -426,7 +426,8 @@ void CTuboVidrio::Load(ByteReader& r)
         return;
     ApplySide(side);
     // The picture of the stored side, at the stored corner.
-    picture = LoadPicture(exitSide == kExitLeft ? kTubePictureLeft : kTubePictureRight);
+    pictureId = exitSide == kExitLeft ? kTubePictureLeft : kTubePictureRight;
+    picture = LoadPicture(pictureId);
     width = picture ? picture->Width() / 3 : 0;
     height = picture ? picture->Height() / 2 : 0;
     UpdateBounds();

@@ -305,6 +305,8 @@ public:
     // thermometer's reading (column or text) has to be painted again.
     bool Tick(const PracticeTables& tables) override;
     void Draw(CDC* dc, const PracticeTables& tables) override;
+    // The piece's area and the thermometer's reading, as shown and as it reads now.
+    CRect PaintArea() const override;
     // Mounts on the first free ball flask standing 200 pixels below it.
     void Relink(const BenchList& bench) override;
 
@@ -314,6 +316,9 @@ public:
     static std::string ReadingText(double t);
 
 private:
+    // What the thermometer paints for temperature t, in bench coordinates.
+    CRect ReadingArea(double t) const;
+
     std::string shownText_;
     int shownColumn_ = 0;
 };
@@ -344,6 +349,8 @@ public:
     // vessel below (the outflow partner; to the air when there is none).
     bool Tick(const PracticeTables& tables) override;
     void Draw(CDC* dc, const PracticeTables& tables) override;
+    // The piece's area and the drop below it.
+    CRect PaintArea() const override;
     // Mounts on the first ball flask with a condenser and no take-off that stands where
     // this elbow fits on its condenser.
     void Relink(const BenchList& bench) override;

@@ -1,5 +1,7 @@
 #include "platform/CBitmap.h"
 
+#include <cmath>
+
 namespace korvo {
 
 QString CBitmap::ResourcePath(int id)
@@ -7,9 +9,26 @@ QString CBitmap::ResourcePath(int id)
     return QStringLiteral(":/bitmaps/%1.bmp").arg(id);
 }
 
+QString CBitmap::ResourcePath(int id, int scale)
+{
+    if (scale == 1)
+        return ResourcePath(id);
+    return QStringLiteral(":/bitmaps/%1@%2x.png").arg(id).arg(scale);
+}
+
 bool CBitmap::LoadBitmap(int id)
 {
     return LoadFile(ResourcePath(id));
+}
+
+bool CBitmap::LoadBitmap(int id, int scale)
+{
+    if (scale <= 1)
+        return LoadBitmap(id);
+    if (!LoadFile(ResourcePath(id, scale)))
+        return false;
+    SetScale(scale);
+    return true;
 }
 
 bool CBitmap::LoadFile(const QString& path)
@@ -72,10 +91,21 @@ void CBitmap::SetImage(const QImage& image)
                 dst[x] = qRgb(mix(qRed(p)), mix(qGreen(p)), mix(qBlue(p)));
             }
         }
+        flat.setDevicePixelRatio(image.devicePixelRatio());
         image_ = flat;
         return;
     }
     image_ = image.convertToFormat(QImage::Format_RGB32);
+}
+
+int CBitmap::LogicalWidth() const
+{
+    return int(std::lround(Width() / Scale()));
+}
+
+int CBitmap::LogicalHeight() const
+{
+    return int(std::lround(Height() / Scale()));
 }
 
 Colour CBitmap::GetPixel(int x, int y) const
@@ -113,6 +143,7 @@ CBitmap CBitmap::MaskFromColour(Colour transparent) const
     if (IsNull())
         return mask;
     mask.CreateBitmap(Width(), Height(), kBlack);
+    mask.SetScale(Scale());
     const uint32_t key = ColourToPixel(transparent);
     for (int y = 0; y < Height(); ++y) {
         const uint32_t* src = ScanLine(y);

@@ -6,6 +6,10 @@
 //
 // Pixels are read and written as korvo::Colour (0x00BBGGRR); ScanLine gives the raw
 // rows (0xFFRRGGBB per pixel, see ColourConv.h) for fast loops.
+//
+// A picture has a scale: its pixels per logical pixel (1 for the program's reference
+// pictures, 2 for the pictures drawn for screens at 200 %). Width, Height and the pixel
+// access are in the picture's own pixels; a CDC drawing it places it by logical size.
 
 #include <QImage>
 #include <QString>
@@ -30,12 +34,17 @@ public:
     // Loads picture number id (":/bitmaps/<id>.bmp"). On failure the bitmap is left empty
     // and the result is false.
     bool LoadBitmap(int id);
+    // Loads picture number id drawn at `scale` (2: ":/bitmaps/<id>@2x.png"), of that
+    // scale; 1 is LoadBitmap(id).
+    bool LoadBitmap(int id, int scale);
     // Loads a picture file (any format Qt reads). On failure the bitmap is left empty.
     bool LoadFile(const QString& path);
     // A freshly loaded picture number id, or null when there is none. The caller owns it.
     static std::unique_ptr<CBitmap> FromResource(int id);
-    // The resource path of picture number id: ":/bitmaps/<id>.bmp".
+    // The resource path of picture number id: ":/bitmaps/<id>.bmp", and of its picture
+    // at `scale`: ":/bitmaps/<id>@<scale>x.png".
     static QString ResourcePath(int id);
+    static QString ResourcePath(int id, int scale);
 
     // Makes a w × h picture filled with the colour; a size ≤ 0 gives an empty bitmap.
     bool CreateBitmap(int w, int h, Colour fill = kWhite);
@@ -45,6 +54,16 @@ public:
     void SetImage(const QImage& image);
 
     bool IsNull() const { return image_.isNull(); }
+    // Pixels per logical pixel (kept in the image's device pixel ratio; copies keep it).
+    double Scale() const { return image_.isNull() ? 1.0 : image_.devicePixelRatio(); }
+    void SetScale(double scale)
+    {
+        if (!image_.isNull() && scale > 0)
+            image_.setDevicePixelRatio(scale);
+    }
+    // The size in logical pixels.
+    int LogicalWidth() const;
+    int LogicalHeight() const;
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
     CSize GetSize() const { return {Width(), Height()}; }
@@ -57,10 +76,10 @@ public:
     // Fills the whole picture with the colour.
     void Fill(Colour c);
 
-    // A new picture holding the part r of this one (r is clipped to the picture; an empty
+    // A new picture (of the same scale) holding the part r, in this picture's pixels, of this one (r is clipped to the picture; an empty
     // bitmap when nothing is left).
     CBitmap Copy(const CRect& r) const;
-    // A mask of the same size: white where the pixel has the colour `transparent`, black
+    // A mask of the same size and scale: white where the pixel has the colour `transparent`, black
     // elsewhere (for drawing the picture as a sprite: AND the mask, then OR the picture
     // after BlackenColour).
     CBitmap MaskFromColour(Colour transparent) const;

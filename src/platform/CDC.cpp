@@ -145,6 +145,28 @@ int CDC::Height() const
     return target_ != nullptr ? target_->height() : 0;
 }
 
+double CDC::Scale() const
+{
+    if (target_ == nullptr || target_->isNull())
+        return 1.0;
+    const double s = target_->devicePixelRatio();
+    return s > 0 ? s : 1.0;
+}
+
+int CDC::Dev(int v) const
+{
+    const double s = Scale();
+    if (s == 1.0)
+        return v;
+    return int(std::floor(v * s + 0.5));
+}
+
+CRect CDC::DevRect(const CRect& r) const
+{
+    const CRect l = LPtoDP(r);
+    return {Dev(l.left), Dev(l.top), Dev(l.right), Dev(l.bottom)};
+}
+
 int CDC::Stride() const
 {
     return int(target_->bytesPerLine() / 4);
@@ -162,11 +184,13 @@ namespace {
 // between calls).
 class ScopedPainter {
 public:
-    explicit ScopedPainter(QImage* image)
+    // `smooth`: anti-aliased shapes and text (a target of a scale other than 1). The
+    // painter works in the target's logical coordinates (Qt applies its pixel ratio).
+    explicit ScopedPainter(QImage* image, bool smooth = false)
     {
         if (image != nullptr && !image->isNull() && painter_.begin(image)) {
-            painter_.setRenderHint(QPainter::Antialiasing, false);
-            painter_.setRenderHint(QPainter::TextAntialiasing, false);
+            painter_.setRenderHint(QPainter::Antialiasing, smooth);
+            painter_.setRenderHint(QPainter::TextAntialiasing, smooth);
         }
     }
     ~ScopedPainter()
@@ -243,6 +267,37 @@ bool CDC::Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, Ras
     if (withSource && (src == nullptr || src->isNull()))
         return true;
 
+    const double scale = Scale();
+    const double sourceScale = withSource && src->devicePixelRatio() > 0 ? src->devicePixelRatio() : scale;
+    const bool whole = scale == std::floor(scale);
+    if (scale != 1.0) {
+        const CRect logical = CRect::FromXYWH(x, y, w, h).Offset(state_.org.x, state_.org.y);
+        if (withSource && (sourceScale != scale || !whole)) {
+            ResampledBlt(DevRect(CRect::FromXYWH(x, y, w, h)), logical, *src, sx, sy, op);
+            return true;
+        }
+        // The same whole scale on both sides: pixel for pixel, in target pixels.
+        const int k = int(scale);
+        if (!whole) {
+            const CRect d = DevRect(CRect::FromXYWH(x, y, w, h));
+            x = d.left - state_.org.x;  // undone below, where the origin is added
+            y = d.top - state_.org.y;
+            w = d.Width();
+            h = d.Height();
+        } else {
+            x = logical.left * k - state_.org.x;
+            y = logical.top * k - state_.org.y;
+            w *= k;
+            h *= k;
+            sx *= k;
+            sy *= k;
+        }
+    } else if (withSource && sourceScale != 1.0) {
+        ResampledBlt(CRect::FromXYWH(x, y, w, h).Offset(state_.org.x, state_.org.y),
+                     CRect::FromXYWH(x, y, w, h).Offset(state_.org.x, state_.org.y), *src, sx, sy, op);
+        return true;
+    }
+
     // Clip the block to the destination and (with a source) to the source.
     int dx = x + state_.org.x;
     int dy = y + state_.org.y;
@@ -312,6 +367,89 @@ bool CDC::Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, Ras
         break;
     }
     return true;
+}
+
+namespace {
+
+template <class Op>
+void MappedRows(uint32_t* bits, int stride, const CRect& dev, const uint32_t* src, int srcStride,
+                const std::vector<int>& columns, const std::vector<int>& rows, Op op)
+{
+    for (int j = 0; j < dev.Height(); ++j) {
+        if (rows[size_t(j)] < 0)
+            continue;
+        uint32_t* d = bits + std::ptrdiff_t(dev.top + j) * stride + dev.left;
+        const uint32_t* s = src + std::ptrdiff_t(rows[size_t(j)]) * srcStride;
+        for (int i = 0; i < dev.Width(); ++i)
+            if (columns[size_t(i)] >= 0)
+                d[i] = op(d[i], s[columns[size_t(i)]]);
+    }
+}
+
+} // namespace
+
+void CDC::ResampledBlt(const CRect& devBlock, const CRect& logical, const QImage& src, int sx, int sy, RasterOp op)
+{
+    const CRect dev = devBlock.Intersect(CRect(0, 0, target_->width(), target_->height()));
+    if (dev.IsRectEmpty())
+        return;
+    const double scale = Scale();
+    const double sourceScale = src.devicePixelRatio() > 0 ? src.devicePixelRatio() : 1.0;
+    // The source pixel under the middle of every target column and row of the block: the
+    // logical pixel the target pixel belongs to (as Dev rounds), and where in it.
+    auto map = [&](int from, int count, int blockStart, int sourceStart, int blockLength, int sourceLimit) {
+        std::vector<int> index(size_t(count), -1);
+        for (int i = 0; i < count; ++i) {
+            const int d = from + i;
+            const int logical = int(std::ceil((d + 0.5) / scale)) - 1;
+            if (logical < blockStart || logical >= blockStart + blockLength)
+                continue;
+            const int first = Dev(logical);
+            const int span = std::max(1, Dev(logical + 1) - first);
+            const double offset = logical - blockStart + (d - first + 0.5) / span;
+            const int p = int(std::floor((sourceStart + offset) * sourceScale));
+            if (p >= 0 && p < sourceLimit)
+                index[size_t(i)] = p;
+        }
+        return index;
+    };
+    const std::vector<int> columns = map(dev.left, dev.Width(), logical.left, sx, logical.Width(), src.width());
+    const std::vector<int> rows = map(dev.top, dev.Height(), logical.top, sy, logical.Height(), src.height());
+
+    QImage copy;
+    const QImage* s = &src;
+    if (src.format() != QImage::Format_RGB32 || src.constBits() == target_->constBits()) {
+        copy = src.convertToFormat(QImage::Format_RGB32);
+        if (copy.constBits() == target_->constBits())
+            copy.detach();
+        s = &copy;
+    }
+    const uint32_t* sp = reinterpret_cast<const uint32_t*>(s->constBits());
+    const int srcStride = int(s->bytesPerLine() / 4);
+    uint32_t* bits = DeviceBits();
+    const int stride = Stride();
+    switch (op) {
+    case RasterOp::SrcCopy:
+        MappedRows(bits, stride, dev, sp, srcStride, columns, rows, [](uint32_t, uint32_t v) { return v | kOpaque; });
+        break;
+    case RasterOp::SrcAnd:
+        MappedRows(bits, stride, dev, sp, srcStride, columns, rows,
+                   [](uint32_t d, uint32_t v) { return (d & v) | kOpaque; });
+        break;
+    case RasterOp::SrcPaint:
+        MappedRows(bits, stride, dev, sp, srcStride, columns, rows,
+                   [](uint32_t d, uint32_t v) { return d | v | kOpaque; });
+        break;
+    case RasterOp::NotSrcCopy:
+        MappedRows(bits, stride, dev, sp, srcStride, columns, rows, [](uint32_t, uint32_t v) { return ~v | kOpaque; });
+        break;
+    case RasterOp::SrcInvert:
+        MappedRows(bits, stride, dev, sp, srcStride, columns, rows,
+                   [](uint32_t d, uint32_t v) { return (d ^ v) | kOpaque; });
+        break;
+    default:
+        break;
+    }
 }
 
 bool CDC::BitBlt(int x, int y, int w, int h, const CBitmap& src, int sx, int sy, RasterOp op)
@@ -429,8 +567,8 @@ Colour CDC::GetPixel(int x, int y) const
 {
     if (!IsValid())
         return kInvalidColour;
-    const int dx = x + state_.org.x;
-    const int dy = y + state_.org.y;
+    const int dx = Dev(x + state_.org.x);
+    const int dy = Dev(y + state_.org.y);
     if (dx < 0 || dy < 0 || dx >= target_->width() || dy >= target_->height())
         return kInvalidColour;
     return PixelToColour(reinterpret_cast<const uint32_t*>(target_->constScanLine(dy))[dx]);
@@ -438,17 +576,17 @@ Colour CDC::GetPixel(int x, int y) const
 
 Colour CDC::SetPixel(int x, int y, Colour c)
 {
-    const int dx = x + state_.org.x;
-    const int dy = y + state_.org.y;
+    const int dx = Dev(x + state_.org.x);
+    const int dy = Dev(y + state_.org.y);
     if (!IsValid() || dx < 0 || dy < 0 || dx >= target_->width() || dy >= target_->height())
         return kInvalidColour;
-    WritePixel(dx, dy, ColourToPixel(c));
+    FillDevice(DevRect(CRect(x, y, x + 1, y + 1)), ColourToPixel(c));
     return c & 0xFFFFFFu;
 }
 
 void CDC::FillSolidRect(const CRect& r, Colour c)
 {
-    FillDevice(LPtoDP(r), ColourToPixel(c));
+    FillDevice(DevRect(r), ColourToPixel(c));
 }
 
 void CDC::FillRect(const CRect& r, const CBrush& brush)
@@ -480,12 +618,12 @@ void CDC::Ellipse(const CRect& r)
 {
     if (!IsValid() || r.IsRectEmpty())
         return;
-    const CRect dev = LPtoDP(r);
+    const CRect dev = DevRect(r);
     const CRect visible = dev.Intersect(CRect(0, 0, target_->width(), target_->height()));
     if (visible.IsRectEmpty())
         return;
     const CPen& pen = state_.pen;
-    const int pw = pen.IsNull() ? 0 : std::max(1, pen.width);
+    const int pw = pen.IsNull() ? 0 : std::max(1, int(std::lround(std::max(1, pen.width) * Scale())));
     const double cx = (dev.left + dev.right) / 2.0;
     const double cy = (dev.top + dev.bottom) / 2.0;
     const double a = dev.Width() / 2.0;
@@ -590,17 +728,37 @@ void CDC::LineTo(int x, int y)
         return;
     const CPoint d0 = LPtoDP(from);
     const CPoint d1 = LPtoDP(CPoint(x, y));
-    if (state_.pen.width <= 1) {
+    const bool scaled = Scale() != 1.0;
+    if (state_.pen.width <= 1 && !scaled) {
         ThinLine(d0, d1, ColourToPixel(state_.pen.colour));
         return;
     }
-    ScopedPainter p(target_);
+    if (state_.pen.width <= 1 && (from.x == x || from.y == y)) {
+        // Straight across or down: the logical pixels of the line, end left out.
+        if (from == CPoint(x, y))
+            return;
+        const int stepX = x > from.x ? 1 : x < from.x ? -1 : 0;
+        const int stepY = y > from.y ? 1 : y < from.y ? -1 : 0;
+        const CPoint last(x - stepX, y - stepY);
+        FillSolidRect(CRect(std::min(from.x, last.x), std::min(from.y, last.y), std::max(from.x, last.x) + 1,
+                            std::max(from.y, last.y) + 1),
+                      state_.pen.colour);
+        return;
+    }
+    ScopedPainter p(target_, scaled);
     if (!p)
         return;
-    QPen qpen(QColor::fromRgb(ColourToPixel(state_.pen.colour)), state_.pen.width, Qt::SolidLine,
+    QPen qpen(QColor::fromRgb(ColourToPixel(state_.pen.colour)), std::max(1, state_.pen.width), Qt::SolidLine,
               Qt::RoundCap, Qt::RoundJoin);
     p->setPen(qpen);
     p->setBrush(Qt::NoBrush);
+    if (scaled && state_.pen.width <= 1) {
+        // A thin slanted line through the middles of its logical pixels.
+        qpen.setCapStyle(Qt::FlatCap);
+        p->setPen(qpen);
+        p->drawLine(QPointF(d0.x + 0.5, d0.y + 0.5), QPointF(d1.x + 0.5, d1.y + 0.5));
+        return;
+    }
     p->drawLine(QPoint(d0.x, d0.y), QPoint(d1.x, d1.y));
 }
 
@@ -619,7 +777,7 @@ void CDC::Arc(const CRect& r, CPoint start, CPoint end)
 {
     if (!IsValid() || r.IsRectEmpty() || state_.pen.IsNull())
         return;
-    ScopedPainter p(target_);
+    ScopedPainter p(target_, Scale() != 1.0);
     if (!p)
         return;
     const double cx = (r.left + r.right) / 2.0;
@@ -643,9 +801,14 @@ void CDC::DrawSelectionFrame(const CRect& r, Colour c)
         return;
     const CRect d = LPtoDP(r);
     const uint32_t pixel = ColourToPixel(c);
+    const bool scaled = Scale() != 1.0;
     int i = 0;
     auto visit = [&](int x, int y) {
-        if ((i++ & 1) == 0)
+        if ((i++ & 1) != 0)
+            return;
+        if (scaled)
+            FillDevice(CRect(Dev(x), Dev(y), Dev(x + 1), Dev(y + 1)), pixel);
+        else
             WritePixel(x, y, pixel);
     };
     const int l = d.left, t = d.top, rr = d.right - 1, b = d.bottom - 1;
@@ -664,6 +827,14 @@ const QFont& CDC::CurrentQFont() const
     if (!qfont_)
         qfont_ = std::make_unique<QFont>(ToQFont(state_.font));
     return *qfont_;
+}
+
+QFont CDC::DrawingFont() const
+{
+    QFont font = CurrentQFont();
+    if (Scale() != 1.0)
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferMatch));
+    return font;
 }
 
 TextMetrics CDC::GetTextMetrics() const
@@ -708,11 +879,12 @@ void CDC::TextOut(int x, int y, const QString& text)
     else if (state_.align.v == VAlign::Bottom)
         baseline = d.y - descent;
     if (state_.bkMode == BkMode::Opaque)
-        FillDevice(CRect(left, baseline - ascent, left + w, baseline + descent), ColourToPixel(state_.bkColour));
-    ScopedPainter p(target_);
+        FillDevice(DevRect(CRect(left, baseline - ascent, left + w, baseline + descent).Offset(-state_.org.x, -state_.org.y)),
+                   ColourToPixel(state_.bkColour));
+    ScopedPainter p(target_, Scale() != 1.0);
     if (!p)
         return;
-    p->setFont(font);
+    p->setFont(DrawingFont());
     p->setPen(QColor::fromRgb(ColourToPixel(state_.textColour)));
     p->drawText(QPoint(left, baseline), text);
 }
@@ -752,12 +924,13 @@ int CDC::DrawText(const QString& text, CRect& r, unsigned flags)
     if (!IsValid())
         return bound.height();
     if (state_.bkMode == BkMode::Opaque)
-        FillDevice(CRect(bound.left(), bound.top(), bound.left() + bound.width(), bound.top() + bound.height()),
+        FillDevice(DevRect(CRect(bound.left(), bound.top(), bound.left() + bound.width(), bound.top() + bound.height())
+                               .Offset(-state_.org.x, -state_.org.y)),
                    ColourToPixel(state_.bkColour));
-    ScopedPainter p(target_);
+    ScopedPainter p(target_, Scale() != 1.0);
     if (!p)
         return bound.height();
-    p->setFont(font);
+    p->setFont(DrawingFont());
     p->setPen(QColor::fromRgb(ColourToPixel(state_.textColour)));
     p->drawText(box, qflags, text);
     return bound.height();

@@ -6,8 +6,17 @@
 // one, dialogs and buttons compose their pictures with one.
 //
 // Coordinates. Every drawing call takes logical coordinates; a logical point p lands on
-// the device pixel p + viewport origin (SetViewportOrg; the bench sets its pan offset
-// there). LPtoDP / DPtoLP convert. Everything is clipped to the target picture.
+// the point p + viewport origin of the target (SetViewportOrg; the bench sets its pan
+// offset there). LPtoDP / DPtoLP convert. Everything is clipped to the target picture.
+//
+// Scale. A target picture may hold several pixels per logical pixel (its device pixel
+// ratio, CBitmap::Scale; 2 on a screen at 200 %). Positions and sizes stay logical: a
+// logical pixel covers Scale() × Scale() pixels of the target (rounded to whole pixels
+// for a fractional scale). Pictures of the same scale are copied pixel for pixel; a
+// picture of another scale is resampled (nearest pixel), so that a 1× picture still
+// shows at its logical size. Text, wide lines and arcs are drawn at the target's full
+// resolution, smoothed when the scale is not 1. At scale 1 every call touches exactly the
+// pixels described below.
 //
 // Block transfers (BitBlt, PatBlt) combine the 24 colour bits of each pixel exactly like
 // the classic raster operations (COPY, AND, OR, NOT-COPY, XOR, WHITENESS, BLACKNESS) in
@@ -147,9 +156,11 @@ public:
     // was a QImage or nothing). The drawing state is kept.
     CBitmap* SelectBitmap(CBitmap* target);
     bool IsValid() const { return target_ != nullptr && !target_->isNull(); }
-    // Size of the target in device pixels (0 without target).
+    // Size of the target in its own pixels (0 without target).
     int Width() const;
     int Height() const;
+    // The target's pixels per logical pixel (1 without target).
+    double Scale() const;
     const QImage* Target() const { return target_; }
 
     // ---- coordinates
@@ -222,10 +233,12 @@ public:
     void Arc(const CRect& r, CPoint start, CPoint end);
 
     // ---- pixels
-    // The colour at (x, y); kInvalidColour outside the target.
+    // The colour at (x, y) (the top-left pixel of its block at a scale above 1);
+    // kInvalidColour outside the target.
     Colour GetPixel(int x, int y) const;
     Colour GetPixel(CPoint p) const { return GetPixel(p.x, p.y); }
-    // Sets the pixel; returns the colour set, kInvalidColour outside the target.
+    // Sets the pixel (its whole block at a scale above 1); returns the colour set,
+    // kInvalidColour outside the target.
     Colour SetPixel(int x, int y, Colour c);
     Colour SetPixel(CPoint p, Colour c) { return SetPixel(p.x, p.y, c); }
 
@@ -267,6 +280,12 @@ private:
     };
 
     void SetTarget(QImage* image, CBitmap* bitmap);
+    // Target pixel of the logical coordinate v (viewport origin already added).
+    int Dev(int v) const;
+    // Target pixels of a rectangle in logical coordinates + origin.
+    CRect DevRect(const CRect& r) const;
+    // A copy of the font for drawing at a scale other than 1 (smoothed glyphs).
+    QFont DrawingFont() const;
     // Raw pixels of the target for writing.
     uint32_t* DeviceBits();
     int Stride() const; // in pixels
@@ -275,6 +294,8 @@ private:
     void FillDevice(CRect devRect, uint32_t pixel);
     void ThinLine(CPoint from, CPoint to, uint32_t pixel); // device coordinates, end left out
     bool Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, RasterOp op);
+    // Blt for a source whose scale differs from the target's (or is fractional).
+    void ResampledBlt(const CRect& dev, const CRect& logical, const QImage& src, int sx, int sy, RasterOp op);
 
     QImage* target_ = nullptr;
     CBitmap* bitmap_ = nullptr;

@@ -61,21 +61,44 @@ const QString kLastFolderKey = QStringLiteral("carpetaPracticas");
 std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
 
 // The picture `index` of a toolbar strip (32 × 32 images side by side, magenta shows the
-// toolbar through), or a null pixmap.
+// toolbar through; a strip drawn at 2× has 64 × 64 images), or a null pixmap.
 QPixmap StripImage(const CBitmap& strip, int index)
 {
-    constexpr int kSize = 32;
-    if (strip.IsNull() || (index + 1) * kSize > strip.Width() || strip.Height() < kSize)
+    const int scale = int(strip.Scale());
+    const int size = 32 * scale;
+    if (strip.IsNull() || (index + 1) * size > strip.Width() || strip.Height() < size)
         return {};
-    QImage image = strip.Image().copy(index * kSize, 0, kSize, kSize).convertToFormat(QImage::Format_ARGB32);
+    QImage image = strip.Image().copy(index * size, 0, size, size).convertToFormat(QImage::Format_ARGB32);
     const QRgb magenta = qRgb(255, 0, 255);
-    for (int y = 0; y < kSize; ++y) {
+    for (int y = 0; y < size; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kSize; ++x)
+        for (int x = 0; x < size; ++x)
             if ((line[x] & 0x00FFFFFF) == (magenta & 0x00FFFFFF))
                 line[x] = 0;
     }
-    return QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
+}
+
+// A toolbar button's icon: picture `index` of the strips (normal, and hot under the
+// pointer), at 1× and at 2× for screens above 100 %.
+QIcon StripIcon(int index)
+{
+    QIcon icon;
+    for (int scale : {1, 2}) {
+        CBitmap normal;
+        CBitmap hot;
+        normal.LoadBitmap(166, scale);
+        hot.LoadBitmap(167, scale);
+        const QPixmap n = StripImage(normal, index);
+        const QPixmap h = StripImage(hot, index);
+        if (!n.isNull())
+            icon.addPixmap(n, QIcon::Normal);
+        if (!h.isNull())
+            icon.addPixmap(h, QIcon::Active);
+    }
+    return icon;
 }
 
 QIcon ProgramIcon()
@@ -339,20 +362,10 @@ void CMainFrame::BuildToolBars()
     toolbar_->setObjectName(QStringLiteral("toolbar"));
     toolbar_->setIconSize(QSize(32, 32));
     toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    CBitmap normal;
-    CBitmap hot;
-    normal.LoadBitmap(166);
-    hot.LoadBitmap(167);
     auto addButtons = [&](std::span<const cmd::ToolbarButton> buttons) {
         for (const cmd::ToolbarButton& b : buttons) {
             QAction* action = Action(b.id);
-            QIcon icon;
-            const QPixmap n = StripImage(normal, b.image);
-            const QPixmap h = StripImage(hot, b.image);
-            if (!n.isNull())
-                icon.addPixmap(n, QIcon::Normal);
-            if (!h.isNull())
-                icon.addPixmap(h, QIcon::Active);
+            const QIcon icon = StripIcon(b.image);
             if (!icon.isNull())
                 action->setIcon(icon);
             toolbar_->addAction(action);

@@ -804,16 +804,25 @@ TEST_F(AssemblyTest, AssembliesOnTheBenchLookFittedTogether)
     auto& calorimeter = Insert<CCalorimetro>(code::kCalorimetro, 900, 640);
     calorimeter.solution.temperature = 35;
     Run(kCmdCoverCalorimeter, calorimeter);
+    // A burette with water beside the set.
+    auto& burette = Insert<CBureta50>(code::kBureta50, 420, 640);
+    burette.solution.liquid.AddSubstance(app->tables, 0, 30, AmountUnit::Millilitres);
 
     view->resize(1000, 700);
     QImage image(view->size(), QImage::Format_RGB32);
     view->Render(image, image.rect());
     const QString path = QStringLiteral(KORVO_TEST_OUTPUT_DIR "/assemblies.png");
     ASSERT_TRUE(image.save(path));
-    // The head's reading is on its yellow label.
-    const CPoint text(ball.headSlot->left + 29, ball.headSlot->top + 5);
+    // The same at 200 %, and the bench itself, for a person to look at and open.
+    QImage fine(view->size() * 2, QImage::Format_RGB32);
+    fine.setDevicePixelRatio(2);
+    view->Render(fine, image.rect());
+    EXPECT_TRUE(fine.save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/assemblies_2x.png")));
+    EXPECT_TRUE(app->SaveBench(std::filesystem::path(KORVO_TEST_OUTPUT_DIR) / "assemblies.krs1").ok);
+    // The head's reading is on its yellow label, left of the thermometer's stem.
+    const CPoint text(ball.headSlot->left + 10, ball.headSlot->top + 5);
     bool yellow = false;
-    for (int dx = 0; dx < 20 && !yellow; ++dx)
+    for (int dx = 0; dx < 26 && !yellow; ++dx)
         yellow = image.pixel(text.x + dx, text.y) == qRgb(255, 255, 0);
     EXPECT_TRUE(yellow);
 }

@@ -39,6 +39,21 @@ protected:
 
     bool Step() { return SimulationStep(bench, tables); }
 
+    // The bench drawn as the bench view draws it, on a white surface of w × h logical
+    // pixels at `scale` pixels per logical pixel.
+    CBitmap PaintBench(int w, int h, double scale = 1.0)
+    {
+        CBitmap surface(int(w * scale + 0.5), int(h * scale + 0.5), kWhite);
+        surface.SetScale(scale);
+        CDC dc(surface);
+        dc.SelectFont(BenchLabelFont());
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SetTextColor(MakeColour(0, 0, 255));
+        for (const auto& piece : bench)
+            piece->Draw(&dc, tables);
+        return surface;
+    }
+
     // 100 mL of water.
     void Fill(CRecipiente& v, double mL = 100) { v.solution.liquid.AddSubstance(tables, kTestWater, mL, AmountUnit::Millilitres); }
 

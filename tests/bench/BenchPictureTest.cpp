@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdio>
+
 #include "BenchFixture.h"
 
 #ifndef KORVO_TEST_OUTPUT_DIR
@@ -92,6 +94,55 @@ TEST_F(BenchPicture, SmallBenchWithEveryInstrumentAndHeatSource)
     EXPECT_EQ(surface.GetPixel(plate.left + 7, plate.top + 29), MakeColour(255, 0, 0));
     EXPECT_EQ(surface.GetPixel(plate.left + 49 + 16, plate.top + 30), MakeColour(255, 0, 0));
     EXPECT_NE(surface.GetPixel(plate.left + 70, plate.top + 29), MakeColour(255, 0, 0));
+}
+
+// The same glassware painted on a surface at 2 pixels per logical pixel (a screen at
+// 200 %), from the pictures drawn at 2×: outlines and text carry detail finer than a
+// logical pixel, where the 1× picture doubled would show 2 × 2 blocks of one colour.
+TEST_F(BenchPicture, AtScaleTwoTheEquipmentHasDetailFinerThanItsLogicalPixels)
+{
+    CVaso250& beaker = Stand<CVaso250>(80, 260);
+    Fill(beaker, 150);
+    beaker.label = "Agua";
+    CBureta50& burette = Stand<CBureta50>(200, 280);
+    Fill(burette, 30);
+    CMatrazBalon& flask = Stand<CMatrazBalon>(330, 280);
+    Fill(flask, 120);
+    CTermometro& thermometer = Stand<CTermometro>(460, 260);
+    thermometer.reading = 63;
+
+    const CBitmap one = PaintBench(520, 300);
+    const CBitmap two = PaintBench(520, 300, 2.0);
+    two.Image().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/bench_2x.png"));
+
+    // Over every logical pixel painted with equipment (not the white bench): the share of
+    // its 2 × 2 block that holds more than one colour; and the same over the pixels where
+    // the 1× picture changes colour (outlines, marks, text), where doubling shows steps.
+    int painted = 0, paintedMixed = 0, edges = 0, edgesMixed = 0;
+    for (int y = 1; y + 1 < one.Height(); ++y)
+        for (int x = 1; x + 1 < one.Width(); ++x) {
+            const Colour c = one.GetPixel(x, y);
+            if (c == kWhite)
+                continue;
+            const Colour b = two.GetPixel(2 * x, 2 * y);
+            const bool mixed = two.GetPixel(2 * x + 1, 2 * y) != b || two.GetPixel(2 * x, 2 * y + 1) != b ||
+                               two.GetPixel(2 * x + 1, 2 * y + 1) != b;
+            ++painted;
+            paintedMixed += mixed;
+            const bool edge = one.GetPixel(x - 1, y) != c || one.GetPixel(x + 1, y) != c || one.GetPixel(x, y - 1) != c ||
+                              one.GetPixel(x, y + 1) != c;
+            if (edge) {
+                ++edges;
+                edgesMixed += mixed;
+            }
+        }
+    ASSERT_GT(painted, 1000);
+    const double paintedShare = double(paintedMixed) / painted;
+    const double edgeShare = double(edgesMixed) / edges;
+    std::printf("2x2 blocks of more than one colour: %.1f %% of %d painted pixels, %.1f %% of %d edge pixels\n",
+                100 * paintedShare, painted, 100 * edgeShare, edges);
+    EXPECT_GT(edgeShare, 0.5);
+    EXPECT_GT(paintedShare, 0.25);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "EquipmentFixture.h"
+#include "equipment/CreateEquipment.h"
 #include "equipment/HeatSources.h"
 #include "equipment/Instruments.h"
 #include "equipment/PaintPhase.h"
@@ -75,13 +76,75 @@ TEST_F(Drawing, LiquidShowsItsColourOnTheLevelRowsInsideTheInteriorUnderTheOverl
     beaker.solution.liquid.AddSubstance(tables, test::kTestInk, 50, AmountUnit::Millilitres);
     ASSERT_EQ(beaker.LevelY(50), 51);
     beaker.Draw(&dc, tables);
-    // Rows 51 to 87: the surface row down to the row above bottomRow 88.
+    // Rows 51 to 87: the surface row, a line of a darker red, down to the row above
+    // bottomRow 88 in the ink's own colour.
     ExpectBeaker(beaker, [](int, int y) -> std::optional<Colour> {
-        if (y >= 51 && y < 88)
+        if (y == 51)
+            return SurfaceLineColour(kInkColour);
+        if (y > 51 && y < 88)
             return kInkColour;
         return std::nullopt;
     });
     EXPECT_EQ(beaker.solution.liquid.colourCache, kInkColour);
+}
+
+TEST_F(Drawing, SurfaceLineIsADarkerToneOfAColouredLiquidAndGreyBlueForAColourlessOne)
+{
+    struct Case {
+        Colour phase;
+        bool colourless;
+    } cases[] = {{kInkColour, false}, {0x204060, false}, {0xF0F0F0, false}, {kColourless, true}, {kWhite, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        const Colour line = SurfaceLineColour(c.phase);
+        const Colour shown = ShownLiquidColour(c.phase);
+        if (c.colourless) {
+            EXPECT_NE(shown, c.phase);
+            EXPECT_NE(line, shown);
+        } else {
+            EXPECT_EQ(shown, c.phase);  // a coloured phase keeps its exact colour
+        }
+        for (int shift : {0, 8, 16}) {
+            EXPECT_LE((line >> shift) & 0xFF, (shown >> shift) & 0xFF);
+            // Darker enough to be seen against the liquid, on every channel that has light.
+            if (((shown >> shift) & 0xFF) > 0x40) {
+                EXPECT_LT((line >> shift) & 0xFF, ((shown >> shift) & 0xFF) * 4 / 5);
+            }
+        }
+    }
+}
+
+TEST_F(Drawing, ColourlessLiquidShowsATintAndItsSurfaceInEveryVesselButTheFileKeepsItsColour)
+{
+    // Every piece that holds a liquid and shows its level, the burettes and pipettes
+    // included; half full of water.
+    const int32_t codes[] = {code::kVaso100,        code::kVaso250,      code::kVaso600,   code::kErlenmeyer100,
+                             code::kErlenmeyer250,  code::kMatrazBalon,  code::kProbeta10, code::kProbeta100,
+                             code::kTuboEnsaye,     code::kVidrioReloj,  code::kCrisol,    code::kMatrazGases,
+                             code::kBureta10,       code::kBureta50,     code::kPipetaGraduada,
+                             code::kPipetaVolumetrica, code::kCondensador, code::kCondensadorReflujo};
+    const Colour tint = ShownLiquidColour(kColourless);
+    const Colour line = SurfaceLineColour(kColourless);
+    for (int32_t typeCode : codes) {
+        SCOPED_TRACE(typeCode);
+        surface.Fill(kBench);
+        std::unique_ptr<CEquipo> piece = CreateEquipment(typeCode);
+        auto* vessel = AsVessel(piece.get());
+        ASSERT_NE(vessel, nullptr);
+        vessel->solution.liquid.AddSubstance(tables, test::kTestWater, vessel->capacity / 2, AmountUnit::Millilitres);
+        const int y = vessel->LevelY(vessel->solution.liquid.volume);
+        ASSERT_GT(y, 1);
+        ASSERT_LT(y + 1, vessel->bottomRow);
+        vessel->Draw(&dc, tables);
+        // A column of the interior clear of the label.
+        const int x = vessel->labelArea.IsRectEmpty() ? vessel->width / 2 : vessel->labelArea.right + 2;
+        EXPECT_EQ(At(*vessel, x, y - 1), test::kInside);  // the empty glass above
+        EXPECT_EQ(At(*vessel, x, y), line);
+        EXPECT_EQ(At(*vessel, x, y + 1), tint);
+        EXPECT_EQ(At(*vessel, x, vessel->bottomRow - 1), tint);
+        // Only the screen changes: the phase keeps its colour for the files.
+        EXPECT_EQ(vessel->solution.liquid.colourCache, kColourless);
+    }
 }
 
 TEST_F(Drawing, EmptyVesselShowsOnlyItsPicture)
@@ -98,12 +161,14 @@ TEST_F(Drawing, LiquidIsRepaintedWhenItsColourChanges)
     tables.components[test::kTestInk].colour = kWhite;
     beaker.solution.liquid.AddSubstance(tables, test::kTestInk, 50, AmountUnit::Millilitres);
     beaker.Draw(&dc, tables);
-    EXPECT_EQ(At(beaker, 40, 60), kWhite);
+    EXPECT_EQ(At(beaker, 40, 60), ShownLiquidColour(kWhite));
 
     tables.components[test::kTestInk].colour = kInkColour;
     beaker.Draw(&dc, tables);
     ExpectBeaker(beaker, [](int, int y) -> std::optional<Colour> {
-        if (y >= 51 && y < 88)
+        if (y == 51)
+            return SurfaceLineColour(kInkColour);
+        if (y > 51 && y < 88)
             return kInkColour;
         return std::nullopt;
     });

@@ -3,6 +3,7 @@
 #include <QPainterPathStroker>
 #include <QTransform>
 #include <array>
+#include <cmath>
 #include <map>
 
 namespace korvo::artwork {
@@ -65,12 +66,32 @@ int Level(int v) {
 
 }  // namespace
 
+namespace {
+double artScale = 1.0;
+}  // namespace
+
+double ArtScale() { return artScale; }
+void SetArtScale(double scale) { artScale = scale > 0 ? scale : 1.0; }
+
+QImage Canvas(int w, int h, QImage::Format format) {
+  QImage img(int(std::lround(w * artScale)), int(std::lround(h * artScale)), format);
+  img.setDevicePixelRatio(artScale);
+  return img;
+}
+
+QRgb LogicalPixel(const QImage& image, int x, int y) {
+  const double s = image.devicePixelRatio();
+  const int px = std::min(image.width() - 1, int((x + 0.5) * s));
+  const int py = std::min(image.height() - 1, int((y + 0.5) * s));
+  return image.pixel(px, py);
+}
+
 Piece::Piece(int w_, int h_)
     : w(w_),
       h(h_),
-      body(w_, h_, QImage::Format_ARGB32_Premultiplied),
-      interior(w_, h_, QImage::Format_RGB32),
-      overlay(w_, h_, QImage::Format_RGB32) {
+      body(Canvas(w_, h_, QImage::Format_ARGB32_Premultiplied)),
+      interior(Canvas(w_, h_, QImage::Format_RGB32)),
+      overlay(Canvas(w_, h_, QImage::Format_RGB32)) {
   body.fill(Qt::transparent);
   interior.fill(Qt::white);
   overlay.fill(Qt::white);
@@ -278,19 +299,21 @@ QImage QuantiseOverlay(const QImage& overlay) {
   return out;
 }
 
+// The composed pictures are plain pixel arrays: frames are placed by pixel.
 QImage ComposeVessel(const Piece& p) {
-  QImage out(3 * p.w, 2 * p.h, QImage::Format_RGB32);
+  const int w = p.body.width(), h = p.body.height();
+  QImage out(3 * w, 2 * h, QImage::Format_RGB32);
   out.fill(Qt::white);
   QImage over = QuantiseOverlay(p.overlay);
-  for (int y = 0; y < p.h; ++y)
-    for (int x = 0; x < p.w; ++x) {
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
       QRgb image, mask;
       Split(p.body.pixel(x, y), image, mask);
       out.setPixel(x, y, image);
-      out.setPixel(x, y + p.h, mask);
+      out.setPixel(x, y + h, mask);
       bool inside = p.interior.pixel(x, y) != qRgb(255, 255, 255);
-      out.setPixel(p.w + x, y, inside ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-      out.setPixel(2 * p.w + x, y, over.pixel(x, y));
+      out.setPixel(w + x, y, inside ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+      out.setPixel(2 * w + x, y, over.pixel(x, y));
     }
   return out;
 }
@@ -311,9 +334,9 @@ QImage ComposeStrip(const std::vector<QImage>& frames) {
   int fw = frames.front().width(), fh = frames.front().height();
   QImage out(fw * int(frames.size()), 2 * fh, QImage::Format_RGB32);
   for (size_t i = 0; i < frames.size(); ++i) {
-    QImage one = ComposeSingle(frames[i]);
-    QPainter painter(&out);
-    painter.drawImage(int(i) * fw, 0, one);
+    const QImage one = ComposeSingle(frames[i]);
+    for (int y = 0; y < one.height(); ++y)
+      for (int x = 0; x < one.width(); ++x) out.setPixel(int(i) * fw + x, y, one.pixel(x, y));
   }
   return out;
 }

@@ -13,6 +13,18 @@
 
 namespace korvo::artwork {
 
+// The scale the pictures are drawn at: 1 for the reference pictures (whose
+// sizes the program's geometry uses), 2 for screens at 200 %, or any other
+// factor. Every picture is drawn in the same logical coordinates whatever the
+// scale: a canvas holds scale x scale pixels per logical pixel (its device
+// pixel ratio), and painters on it work in logical pixels.
+double ArtScale();
+void SetArtScale(double scale);
+// A canvas of w x h logical pixels at the current scale.
+QImage Canvas(int w, int h, QImage::Format format);
+// The pixel of `image` at the middle of logical pixel (x, y).
+QRgb LogicalPixel(const QImage& image, int x, int y);
+
 // Colours of the glassware.
 inline const QColor kGlassEdge(70, 98, 122);
 inline const QColor kGlassWall(190, 208, 222);

@@ -335,6 +335,42 @@ void CheckIconsAndCursors(const QDir& root) {
 
 }  // namespace
 
+// The pictures drawn at 2x (<number>@2x.png): every equipment picture but the
+// texture tiles, and every shell picture, twice the reference's size; the
+// equipment's masks black and white with a black image where the bench shows
+// through, and the vessels' interior frame black and white.
+void CheckDoublePictures(const QDir& dir) {
+  for (const PictureInfo& info : kPictures) {
+    if (info.layout == Layout::Texture) continue;
+    const QImage pic = QImage(dir.filePath(QString("%1@2x.png").arg(info.number))).convertToFormat(QImage::Format_RGB32);
+    if (pic.isNull()) {
+      Fail(info, "no picture at 2x");
+      continue;
+    }
+    if (pic.width() != 2 * info.width || pic.height() != 2 * info.height) {
+      Fail(info, "2x size " + std::to_string(pic.width()) + "x" + std::to_string(pic.height()));
+      continue;
+    }
+    const int frameWidth = pic.width() / info.frames, frameHeight = pic.height() / 2;
+    const int images = info.layout == Layout::Vessel ? 1 : info.frames;
+    for (int f = 0; f < images; ++f) CheckFrame(info, pic, f * frameWidth, frameWidth, frameHeight);
+    if (info.layout == Layout::Vessel) {
+      int grey = 0;
+      for (int y = 0; y < frameHeight; ++y)
+        for (int x = frameWidth; x < 2 * frameWidth; ++x)
+          grey += !White(pic.pixel(x, y)) && !Black(pic.pixel(x, y));
+      if (grey) Fail(info, "2x interior frame not black and white");
+    }
+  }
+  for (const ShellPicture& info : kShellPictures) {
+    const QImage pic(dir.filePath(QString("%1@2x.png").arg(info.number)));
+    if (pic.isNull())
+      Fail(info.name, "no picture at 2x");
+    else if (pic.width() != 2 * info.width || pic.height() != 2 * info.height)
+      Fail(info.name, "2x size " + std::to_string(pic.width()) + "x" + std::to_string(pic.height()));
+  }
+}
+
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc != 2) {
@@ -378,6 +414,7 @@ int main(int argc, char** argv) {
     }
   }
   CheckShellPictures(dir);
+  CheckDoublePictures(dir);
   CheckIconsAndCursors(root);
   for (const std::string& f : failures) std::fprintf(stderr, "%s\n", f.c_str());
   std::printf("%zu pictures checked, %zu problems\n",

@@ -34,14 +34,15 @@ namespace {
 
 // Phase picture: the interior frame recoloured (black texture pixels over the
 // colour where a texture is given).
-QImage PhaseBitmap(const QImage& pic, int w, int h, QRgb colour, const QImage* texture) {
+// `k` is the picture's pixels per logical pixel; the texture keeps its logical size.
+QImage PhaseBitmap(const QImage& pic, int w, int h, QRgb colour, const QImage* texture, int k) {
   QImage out(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       QRgb s = pic.pixel(w + x, y) | 0xff000000u;
       if (s == qRgb(255, 255, 255)) {
         out.setPixel(x, y, qRgb(255, 255, 255));
-      } else if (texture && (texture->pixel(x % 8, y % 8) | 0xff000000u) != qRgb(255, 255, 255)) {
+      } else if (texture && (texture->pixel(x / k % 8, y / k % 8) | 0xff000000u) != qRgb(255, 255, 255)) {
         out.setPixel(x, y, qRgb(0, 0, 0));
       } else {
         out.setPixel(x, y, colour);
@@ -64,48 +65,55 @@ void Band(QImage& dst, int dx, int dy, const QImage& interiorMask, const QImage&
 
 }  // namespace
 
-// Draws a vessel at (dx, dy) as the bench does, with `liquid` and `solid` ml.
+// Draws a vessel at (dx, dy) as the bench does, with `liquid` and `solid` ml. A
+// picture drawn at k times the reference goes on a canvas of the same scale: rows
+// and columns of the vessel's rules are logical, and multiplied by k here.
 void DrawVessel(QImage& dst, int dx, int dy, const PictureInfo& info, const QImage& pic, double liquid,
                 double solid, QRgb liquidColour, QRgb solidColour, const QImage* texture,
                 bool showLabel) {
+  const int k = std::max(1, int(std::lround(dst.devicePixelRatio())));
   const int w = pic.width() / 3, h = pic.height() / 2;
+  const int lx = dx, ly = dy;  // logical, for the painter
+  dx *= k;
+  dy *= k;
   Masked(dst, dx, dy, pic, 0, w, h);
   QImage interiorMask(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) interiorMask.setPixel(x, y, ~pic.pixel(w + x, y) | 0xff000000u);
-  const int bottom = BottomRow(info.typeCode);
+  const int bottom = BottomRow(info.typeCode) * k;
   auto bandRows = [&](int top, int& y0, int& y1) {
-    y0 = top;
+    y0 = top * k;
     y1 = bottom;
     if (y1 < y0) std::swap(y0, y1);  // the funnel: rows between the two
   };
   if (liquid > 0) {
-    QImage phase = PhaseBitmap(pic, w, h, liquidColour, nullptr);
+    QImage phase = PhaseBitmap(pic, w, h, liquidColour, nullptr, k);
     int y0, y1;
     bandRows(LevelRow(info.typeCode, liquid + solid), y0, y1);
     Band(dst, dx, dy, interiorMask, phase, 0, w, y0, y1);
   }
   if (solid > 0) {
-    QImage phase = PhaseBitmap(pic, w, h, solidColour, texture);
+    QImage phase = PhaseBitmap(pic, w, h, solidColour, texture, k);
     int y = LevelRow(info.typeCode, solid);
     int y0, y1;
     bandRows(y, y0, y1);
     Band(dst, dx, dy, interiorMask, phase, 0, w, y0, y1);
-    int c = (w - 4) / 2, l = (w - c) / 2;
-    Band(dst, dx, dy, interiorMask, phase, l, l + c, y - 2, y);
-    int c2 = c - 10 <= 10 ? 10 : c - 10, l2 = (w - c2) / 2;
-    Band(dst, dx, dy, interiorMask, phase, l2, l2 + c2, y - 4, y - 2);
+    const int lw = w / k;
+    int c = (lw - 4) / 2, l = (lw - c) / 2;
+    Band(dst, dx, dy, interiorMask, phase, l * k, (l + c) * k, (y - 2) * k, y * k);
+    int c2 = c - 10 <= 10 ? 10 : c - 10, l2 = (lw - c2) / 2;
+    Band(dst, dx, dy, interiorMask, phase, l2 * k, (l2 + c2) * k, (y - 4) * k, (y - 2) * k);
   }
   And(dst, dx, dy, pic, 2 * w, 0, w, h);
   const LabelRect label = Label(info.typeCode);
   if (showLabel && !label.Empty()) {
     QPainter p(&dst);
-    p.fillRect(QRect(dx + label.left, dy + label.top, label.right - label.left + 1,
+    p.fillRect(QRect(lx + label.left, ly + label.top, label.right - label.left + 1,
                      label.bottom - label.top + 1),
                Qt::white);
     p.setPen(QColor(0, 0, 255));
     p.setFont(QFont("DejaVu Sans", 8));
-    p.drawText(dx + label.left + 1, dy + label.top - 2 + 11, "A1");
+    p.drawText(lx + label.left + 1, ly + label.top - 2 + 11, "A1");
   }
 }
 
@@ -170,7 +178,9 @@ void DrawExtras(QImage& dst, int dx, int dy, const PictureInfo& info, const QIma
       p.setBackgroundMode(Qt::OpaqueMode);
       p.setBackground(QColor(255, 255, 0));
       p.setPen(QColor(0, 0, 255));
-      p.drawText(QPoint(27, 1 + 11), "98 \u00baC");
+      // Ending left of the stem, clear of the scale's numbers.
+      const QRect box = p.fontMetrics().boundingRect("98 \u00baC");
+      p.drawText(QPoint(36 - box.width(), 1 + 11), "98 \u00baC");
       break;
     }
     case 32:

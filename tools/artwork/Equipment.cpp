@@ -15,7 +15,7 @@ namespace korvo::artwork {
 namespace {
 
 QImage Canvas(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  QImage img = artwork::Canvas(w, h, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   return img;
 }
@@ -447,12 +447,15 @@ QImage Vapour() {
   std::vector<QImage> list;
   for (const auto& f : frames) {
     QImage img = Canvas(3, 4);
-    for (int y = 0; y < 4; ++y)
-      for (int x = 0; x < 3; ++x) {
-        char c = f[y][x];
-        if (c == 'a') img.setPixel(x, y, qRgba(168, 178, 192, 255));
-        if (c == 'w') img.setPixel(x, y, qRgba(246, 248, 252, 255));
-      }
+    {
+      QPainter p(&img);
+      for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 3; ++x) {
+          char c = f[y][x];
+          if (c == 'a') p.fillRect(x, y, 1, 1, QColor(168, 178, 192));
+          if (c == 'w') p.fillRect(x, y, 1, 1, QColor(246, 248, 252));
+        }
+    }
     list.push_back(img);
   }
   return ComposeStrip(list);

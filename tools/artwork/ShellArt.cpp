@@ -662,7 +662,7 @@ QImage Hot(const QImage& src) {
 }
 
 QImage Canvas(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  QImage img = artwork::Canvas(w, h, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   return img;
 }
@@ -672,6 +672,7 @@ QImage Canvas(int w, int h) {
 QImage Keyed(const QImage& argb, QRgb key, QRgb neutral) {
   const QImage src = argb.convertToFormat(QImage::Format_ARGB32);
   QImage out(src.size(), QImage::Format_RGB32);
+  out.setDevicePixelRatio(src.devicePixelRatio());
   for (int y = 0; y < src.height(); ++y)
     for (int x = 0; x < src.width(); ++x) {
       const QRgb p = src.pixel(x, y);
@@ -702,7 +703,7 @@ QImage ToolbarIcon(int index, bool hot) {
 }
 
 QImage ToolbarStrip(bool hot) {
-  QImage strip(kToolbarImages * kToolbarIcon, kToolbarIcon, QImage::Format_RGB32);
+  QImage strip = artwork::Canvas(kToolbarImages * kToolbarIcon, kToolbarIcon, QImage::Format_RGB32);
   QPainter p(&strip);
   for (int i = 0; i < kToolbarImages; ++i)
     p.drawImage(i * kToolbarIcon, 0, Keyed(ToolbarIcon(i, hot), kKeyMagenta, kNeutral.rgb()));

@@ -89,6 +89,13 @@ QImage NotesIcon(int number);
 QImage SplashPicture();
 QImage AboutPicture();
 
+// Whether a shell picture is also drawn at the scales above 1: all of them (the
+// splash and the about box compose the glassware pixel by pixel, at whole
+// factors only).
+inline bool ScalableShellPicture(int number, double factor) {
+  return (number != 102 && number != 190) || factor == double(int(factor));
+}
+
 // Any of kShellPictures by number, finished (keyed where it has a key); a
 // null image for another number.
 QImage ShellBitmap(int number);

@@ -7,6 +7,9 @@
 #include <QPainterPath>
 #include <vector>
 
+#include <cmath>
+
+#include "ArtKit.h"
 #include "ArtworkCatalogue.h"
 #include "BenchDraw.h"
 #include "Pictures.h"
@@ -35,7 +38,7 @@ struct Glassware {
 // Night-blue wall with a soft light behind the product, and the bench whose
 // top edge is at `benchTop`.
 QImage Backdrop(int benchTop, QPointF glow) {
-  QImage img(kWidth, kHeight, QImage::Format_RGB32);
+  QImage img = Canvas(kWidth, kHeight, QImage::Format_RGB32);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing, true);
   QLinearGradient wall(0, 0, 0, benchTop);
@@ -71,7 +74,7 @@ void StandGlassware(QImage& img, int benchTop, const std::vector<Glassware>& pie
     const PictureInfo* info = FindPicture(g.number);
     const QImage pic = VesselPicture(g.number);
     if (!info || pic.isNull()) continue;
-    const int h = pic.height() / 2;
+    const int h = int(std::lround(pic.height() / 2 / img.devicePixelRatio()));  // logical
     DrawVessel(img, g.x, benchTop - h, *info, pic, g.liquid, g.solid, g.colour, qRgb(250, 250, 244),
                &texture, false);
     // A blank paper label where the vessel has one.

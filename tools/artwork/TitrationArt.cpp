@@ -24,7 +24,7 @@ QPainterPath RoundRect(double x0, double y0, double x1, double y1, double r) {
 }  // namespace
 
 QImage StopcockPicture() {
-  QImage img(kStopcockWidth, kStopcockHeight, QImage::Format_RGB32);
+  QImage img = Canvas(kStopcockWidth, kStopcockHeight, QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter g(&img);
   g.setRenderHint(QPainter::Antialiasing, true);
@@ -99,7 +99,7 @@ QImage StopcockPicture() {
 }
 
 QImage DropStrip() {
-  QImage img(6, 16, QImage::Format_RGB32);
+  QImage img = Canvas(6, 16, QImage::Format_RGB32);
   img.fill(Qt::white);
   QPainter g(&img);
   g.setRenderHint(QPainter::Antialiasing, true);

@@ -28,7 +28,7 @@ std::pair<int, int> InteriorSpan(const Piece& p, int row) {
   int l = -1, r = -1;
   if (row < 0 || row >= p.h) return {l, r};
   for (int x = 0; x < p.w; ++x)
-    if (p.interior.pixel(x, row) != qRgb(255, 255, 255)) {
+    if (LogicalPixel(p.interior, x, row) != qRgb(255, 255, 255)) {
       if (l < 0) l = x;
       r = x;
     }

@@ -1,10 +1,20 @@
-// korvo-artwork <resourcedir>: draws every picture of the program and writes
-// the equipment and shell bitmaps as <resourcedir>/bitmaps/<number>.bmp
+// korvo-artwork <resourcedir> [factor...]: draws every picture of the program
+// and writes the equipment and shell bitmaps as <resourcedir>/bitmaps/<number>.bmp
 // (24-bit), the program icon as <resourcedir>/icons/128.png and
 // 128-<size>.png, and the cursors as <resourcedir>/cursors/<number>.png.
+//
+// The pictures are drawn at 1x (the reference, whose sizes the program's
+// geometry uses) and again at each factor asked (2 unless told), written as
+// <resourcedir>/bitmaps/<number>@<factor>x.png: the same drawing with factor x
+// factor pixels per pixel of the reference, for screens above 100 %. The
+// texture tiles have no such set (they are tiled pixel for pixel).
 #include <QDir>
 #include <QGuiApplication>
+#include <cmath>
 #include <cstdio>
+#include <vector>
+
+#include "ArtKit.h"
 
 #include "ArtworkCatalogue.h"
 #include "Pictures.h"
@@ -41,14 +51,51 @@ void CheckSize(int number, const QImage& img, int w, int h) {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: korvo-artwork <resourcedir>\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: korvo-artwork <resourcedir> [factor...]\n");
     return 2;
   }
+  std::vector<double> factors;
+  for (int i = 2; i < argc; ++i) {
+    bool ok = false;
+    const double f = QString::fromLocal8Bit(argv[i]).toDouble(&ok);
+    if (!ok || !(f > 1.0) || f > 8.0) {
+      std::fprintf(stderr, "korvo-artwork: factor %s is not a number above 1 and at most 8\n", argv[i]);
+      return 2;
+    }
+    factors.push_back(f);
+  }
+  if (argc == 2) factors.push_back(2.0);
   const QDir root(QString::fromLocal8Bit(argv[1]));
   const QDir bitmaps(root.filePath("bitmaps")), icons(root.filePath("icons")),
       cursors(root.filePath("cursors"));
   if (!MakeDir(bitmaps) || !MakeDir(icons) || !MakeDir(cursors)) return 1;
+  for (double factor : factors) {
+    SetArtScale(factor);
+    const QString suffix = QString("@%1x.png").arg(factor);
+    auto scaled = [factor](int v) { return int(std::lround(v * factor)); };
+    for (const PictureInfo& info : kPictures) {
+      if (info.layout == Layout::Texture) continue;
+      QImage img = VesselPicture(info.number);
+      if (img.isNull()) img = OtherPicture(info.number);
+      CheckSize(info.number, img, info.layout == Layout::Vessel || info.layout == Layout::Strip
+                                      ? info.frames * scaled(info.width / info.frames)
+                                      : scaled(info.width),
+                2 * scaled(info.height / 2));
+      if (!img.isNull())
+        Write(img.convertToFormat(QImage::Format_RGB888), bitmaps.filePath(QString::number(info.number) + suffix),
+              "PNG");
+    }
+    for (const ShellPicture& info : kShellPictures) {
+      if (!ScalableShellPicture(info.number, factor)) continue;
+      const QImage img = ShellBitmap(info.number);
+      CheckSize(info.number, img, scaled(info.width), scaled(info.height));
+      if (!img.isNull())
+        Write(img.convertToFormat(QImage::Format_RGB888), bitmaps.filePath(QString::number(info.number) + suffix),
+              "PNG");
+    }
+  }
+  SetArtScale(1.0);
   for (const PictureInfo& info : kPictures) {
     QImage img = VesselPicture(info.number);
     if (img.isNull()) img = OtherPicture(info.number);

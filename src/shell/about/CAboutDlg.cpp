@@ -41,6 +41,10 @@ CAboutDlg::CAboutDlg(std::function<void()> showHelpContents, QWidget* parent)
     if (picture.LoadBitmap(kAboutPicture)) {
         background_ = picture.Image();
         pictureHasNotice_ = true;
+        CBitmap fine;
+        if (fine.LoadBitmap(kAboutPicture, 2) && fine.LogicalWidth() == picture.Width() &&
+            fine.LogicalHeight() == picture.Height())
+            fineBackground_ = fine.Image();
     } else {
         background_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
         background_.fill(kFallbackBackground);
@@ -87,7 +91,7 @@ QStringList CAboutDlg::Notice() const
 void CAboutDlg::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, background_);
+    p.drawImage(0, 0, devicePixelRatioF() > 1.0 && !fineBackground_.isNull() ? fineBackground_ : background_);
     // The notice: six lines at the bottom left, white. The picture carries the legal
     // notice itself; then only the support line, which is a setting, is written here.
     p.setFont(ToQFont(CFont(QStringLiteral("Arial"), 14)));

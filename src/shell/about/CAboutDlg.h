@@ -45,6 +45,8 @@ private:
 
     std::function<void()> showHelpContents_;
     QImage background_;
+    // The picture drawn at 2×, for screens above 100 % (null when there is none).
+    QImage fineBackground_;
     bool pictureHasNotice_ = false;  // picture 190 was loaded: it shows the legal notice
     QString web_;
     CBotonBisel* ok_;

@@ -138,6 +138,9 @@ CSplashWnd::CSplashWnd(QWidget* owner, const CBitmap& picture)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setCursor(Qt::ArrowCursor);
     setFixedSize(picture.Width(), picture.Height());
+    if (finePicture_.LoadBitmap(kSplashPicture, 2) &&
+        (finePicture_.LogicalWidth() != picture.Width() || finePicture_.LogicalHeight() != picture.Height()))
+        finePicture_ = CBitmap();
     // Centred over the owner when it is on screen, else on the screen.
     QRect over;
     if (owner != nullptr && owner->isVisible())
@@ -155,7 +158,8 @@ CSplashWnd::CSplashWnd(QWidget* owner, const CBitmap& picture)
 void CSplashWnd::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, picture_.Image());
+    const bool fine = devicePixelRatioF() > 1.0 && !finePicture_.IsNull();
+    p.drawImage(0, 0, fine ? finePicture_.Image() : picture_.Image());
 }
 
 } // namespace korvo

@@ -38,6 +38,8 @@ private:
     CSplashWnd(QWidget* owner, const CBitmap& picture);
 
     CBitmap picture_;
+    // The picture drawn at 2×, for screens above 100 % (null when there is none).
+    CBitmap finePicture_;
 };
 
 } // namespace korvo
