@@ -6,7 +6,7 @@
 
 namespace korvo {
 
-CPlotController::CPlotController(CMainFrame& frame) : QObject(&frame), frame_(frame)
+CPlotController::CPlotController(CMainFrame& frame) : QObject(&frame), frame_(frame), recorder_(frame.App().recorder)
 {
     setObjectName(QStringLiteral("plots"));
     chooseDataPath = &CDlgGrafica::AskSavePath;
@@ -22,7 +22,8 @@ CPlotController::CPlotController(CMainFrame& frame) : QObject(&frame), frame_(fr
 
 CPlotController::~CPlotController()
 {
-    frame_.App().recorder.SetStepDuration({});
+    // Runs while the frame is being destroyed (a child object): the frame is not used here.
+    recorder_.SetStepDuration({});
 }
 
 CDlgLecturas* CPlotController::Open(CEquipo& piece)

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "bench/Readings.h"
 #include "dialogs/CDlgLecturas.h"
 
 namespace korvo {
@@ -43,6 +44,7 @@ private:
     void RefreshAll();
 
     CMainFrame& frame_;
+    CReadingRecorder& recorder_;  // the application's, which outlives the frame
     std::vector<QPointer<CDlgLecturas>> windows_;
 };
 
