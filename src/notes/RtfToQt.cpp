@@ -138,9 +138,16 @@ public:
         if (!t.rows.empty())
             tf.setLeftMargin(Px(std::max(0, t.rows.front().left)));
         if (byEdges) {
+            // Two rows' edges a few twips apart make a column narrower than any cell can
+            // be: it gets the narrowest cell's width too, so the table written back has
+            // the same columns (cells still go by the edges as read).
             QList<QTextLength> widths;
-            for (int i = 0; i < columns; ++i)
-                widths.append(QTextLength(QTextLength::FixedLength, Px(grid[size_t(i) + 1] - grid[size_t(i)])));
+            int right = grid.front();
+            for (int i = 0; i < columns; ++i) {
+                const int next = std::max(grid[size_t(i) + 1], right + 15);
+                widths.append(QTextLength(QTextLength::FixedLength, Px(next - right)));
+                right = next;
+            }
             tf.setColumnWidthConstraints(widths);
         }
         QTextTable* table = cursor_.insertTable(int(t.rows.size()), columns, tf);
