@@ -273,6 +273,7 @@ TEST(PracticeSource, TextThatIsNotAJsonObjectIsOneProblemWithItsPlace)
         {"{\n  \"title\": \"x\",\n  \"substances\": [,]\n}", "no es JSON válido (línea 3, columna 18)"},
         {"[1, 2]", "el documento debe ser un objeto JSON"},
         {"{\"title\": \"ñ\xff\"}", "no es JSON válido"},
+        {"{\"title\": \"x\", \"fileSize\": -1e414}", "no es JSON válido (hay un número demasiado grande)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

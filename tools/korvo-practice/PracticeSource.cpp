@@ -481,6 +481,10 @@ SourceRead ReadPracticeSource(std::string_view jsonText, const SourceOptions& op
         const size_t at = e.byte == 0 ? 0 : e.byte - 1;
         result.problems.push_back({"", "no es JSON válido (" + Position(jsonText, at) + ")."});
         return result;
+    } catch (const nlohmann::json::exception&) {
+        // The one other refusal of the parser: a number beyond what a double holds.
+        result.problems.push_back({"", "no es JSON válido (hay un número demasiado grande)."});
+        return result;
     }
     if (!root.is_object()) {
         result.problems.push_back({"", "el documento debe ser un objeto JSON entre llaves."});
