@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "bench/Readings.h"
+#include "bench/RecordText.h"
 #include "dialogs/TitrationData.h"
 
 namespace korvo {
@@ -62,8 +63,6 @@ void SetAxis(QValueAxis* axis, const AxisRange& r)
         axis->setTickInterval(r.step);
     }
 }
-
-QString Figure(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 } // namespace
 
@@ -181,7 +180,7 @@ void CDlgLecturas::AddLines()
         label->setPointLabelsVisible(true);
         label->setPointLabelsColor(colour);
         label->setPointLabelsClipping(false);
-        label->setPointLabelsFormat(QStringLiteral("%1 (%2 °C)").arg(l.label, Figure(l.y, 1)));
+        label->setPointLabelsFormat(QStringLiteral("%1 (%2 °C)").arg(l.label, FigureText(l.y, 1)));
         chart->addSeries(label);
         label->attachAxis(xAxis_);
         label->attachAxis(yAxis_);
@@ -262,7 +261,7 @@ void CDlgLecturas::ShowPoint(int index)
     cursor_ = std::clamp(index, 0, int(points.size()) - 1);
     const PlotPoint& p = points[size_t(cursor_)];
     readOut_->setText(QStringLiteral("%1: %2    %3: %4")
-                          .arg(series_.XTitle(), Figure(p.x, 2), series_.YTitle(), Figure(p.y, series_.YDecimals())));
+                          .arg(series_.XTitle(), FigureText(p.x, 2), series_.YTitle(), FigureText(p.y, series_.YDecimals())));
 }
 
 void CDlgLecturas::ShowPointNear(double x)

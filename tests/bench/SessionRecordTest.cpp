@@ -258,6 +258,11 @@ TEST_F(SessionRecordTest, ReadingsListEveryInstrumentAndVessel)
                                                              "Phmitro: sin lectura\n"
                                                              "Balanza: 3.2500 g");
     (void)meter;
+    // A balance tared a hair above what it weighs reads zero, not "-0.0000".
+    balance.tare = 3.25001;
+    notebook->NoteReadings();
+    EXPECT_TRUE(notebook->Entries().back().text.endsWith(QStringLiteral("\nBalanza: 0.0000 g")))
+        << notebook->Entries().back().text.toStdString();
 }
 
 TEST_F(SessionRecordTest, TitrationStartAndEndWithTheVolumeDelivered)
