@@ -78,14 +78,14 @@ QString CommandSentence(const BenchActivity& w, const PracticeTables& tables)
     case kCmdLevel3:
     case kCmdLevel4:
     case kCmdLevel5: return QStringLiteral("%1: nivel %2.").arg(piece).arg(kCmdLevel1 - w.command + 1);
-    case kCmdAttachHead:
-    case kCmdAttachCondenser:
-    case kCmdAttachTakeOff:
+    case kCmdAttachHead: return assembled ? QStringLiteral("Se montó la cabeza de destilación en %1.").arg(piece) : QString();
+    case kCmdAttachCondenser: return assembled ? QStringLiteral("Se montó el condensador en %1.").arg(piece) : QString();
+    case kCmdAttachTakeOff: return assembled ? QStringLiteral("Se montó el codo de destilación en %1.").arg(piece) : QString();
     case kCmdAttachReflux:
-    case kCmdAttachFunnel:
+        return assembled ? QStringLiteral("Se montó el condensador de reflujo en %1.").arg(piece) : QString();
+    case kCmdAttachFunnel: return assembled ? QStringLiteral("Se montó el embudo Buchner en %1.").arg(piece) : QString();
     case kCmdAttachTube:
-        return assembled ? QStringLiteral("Se montó %1 en %2.").arg(QString::fromUtf8(CommandText(w.command)).toLower(), piece)
-                         : QString();
+        return assembled ? QStringLiteral("Se montó el tubo de desprendimiento en %1.").arg(piece) : QString();
     case kCmdRemoveDistillation:
         return assembled ? QStringLiteral("Se desmontó el equipo de destilación de %1.").arg(piece) : QString();
     case kCmdRemoveReflux:

@@ -227,7 +227,7 @@ TEST_F(SessionRecordTest, TheNotebookKeepsEachKindOfActionInOrderByLabel)
         QStringLiteral("«Parrilla»: nivel 3."),
         QStringLiteral("«Parrilla»: apagada."),
         QStringLiteral("Se colocó «Matraz de balón 250 ml» en la mesa."),
-        QStringLiteral("Se montó cabeza de destilación en «Matraz de balón 250 ml»."),
+        QStringLiteral("Se montó la cabeza de destilación en «Matraz de balón 250 ml»."),
         QStringLiteral("Se eliminó el contenido de «Matraz Erlenmeyer 250 ml»."),
         QStringLiteral("Se retiró «Matraz de balón 250 ml» de la mesa."),
         QStringLiteral("Se retiró «Muestra A» de la mesa."),
