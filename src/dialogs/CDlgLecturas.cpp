@@ -184,6 +184,7 @@ void CDlgLecturas::AddLines()
         chart->addSeries(label);
         label->attachAxis(xAxis_);
         label->attachAxis(yAxis_);
+        boiling_.push_back({dashes, label, l.y});
     }
 }
 
@@ -230,24 +231,17 @@ void CDlgLecturas::FitAxes()
         high = 1;
     }
     const AxisRange x = NiceRange(0, std::max(xHigh, 1.0));
+    const bool widened = xAxis_->min() != x.low || xAxis_->max() != x.high;
     SetAxis(xAxis_, x);
     SetAxis(yAxis_, NiceRange(low, high));
-    const double x0 = x.low;
-    const double x1 = x.high;
-    // The boiling lines run across the whole plot.
-    const QList<QAbstractSeries*> all = view_->chart()->series();
-    int line = 0;
-    for (QAbstractSeries* s : all) {
-        if (s->objectName() == QLatin1String("boilingLine")) {
-            const double y = series_.Lines()[size_t(line)].y;
-            static_cast<QLineSeries*>(s)->replace(QList<QPointF>{{x0, y}, {x1, y}});
-        } else if (s->objectName() == QLatin1String("boilingLabel")) {
-            const double y = series_.Lines()[size_t(line)].y;
-            // The name over the line, towards its right end.
-            static_cast<QScatterSeries*>(s)->replace(QList<QPointF>{{x0 + (x1 - x0) * 0.85, y}});
-            ++line;
-        }
+    if (!widened && boilingPlaced_)
+        return;
+    // The boiling lines run across the whole plot, their names towards the right end.
+    for (const BoilingLine& b : boiling_) {
+        b.line->replace(QList<QPointF>{{x.low, b.y}, {x.high, b.y}});
+        b.label->replace(QList<QPointF>{{x.low + (x.high - x.low) * 0.85, b.y}});
     }
+    boilingPlaced_ = true;
 }
 
 void CDlgLecturas::ShowPoint(int index)
