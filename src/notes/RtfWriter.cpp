@@ -35,7 +35,7 @@ public:
         out += "\\deftab" + std::to_string(Twips(doc_.defaultTextOption().tabStopDistance()));
         out += "{\\fonttbl";
         if (fonts_.empty())
-            fonts_.push_back(DefaultFamily());
+            fonts_.push_back(RtfDefaultFamily(doc_));
         for (size_t i = 0; i < fonts_.size(); ++i) {
             out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 ";
             out += Escape(fonts_[i], true);
@@ -52,12 +52,6 @@ public:
     }
 
 private:
-    QString DefaultFamily() const
-    {
-        const QString f = doc_.defaultFont().family();
-        return f.isEmpty() ? QStringLiteral("Arial") : f;
-    }
-
     int FontIndex(const QString& family)
     {
         for (size_t i = 0; i < fonts_.size(); ++i)
@@ -161,12 +155,10 @@ private:
     {
         QString family = f.fontFamilies().toStringList().value(0);
         if (family.isEmpty())
-            family = DefaultFamily();
+            family = RtfDefaultFamily(doc_);
         double points = f.fontPointSize();
         if (points <= 0)
-            points = doc_.defaultFont().pointSizeF();
-        if (points <= 0)
-            points = 12;
+            points = RtfDefaultPoints(doc_);
         body_ += "\\plain\\f" + std::to_string(FontIndex(family));
         body_ += "\\fs" + std::to_string(std::max(2L, std::lround(points * 2)));
         if (f.fontWeight() >= QFont::DemiBold)
@@ -306,5 +298,17 @@ private:
 } // namespace
 
 std::string WriteRtf(const QTextDocument& doc) { return Writer(doc).Run(); }
+
+QString RtfDefaultFamily(const QTextDocument& doc)
+{
+    const QString f = doc.defaultFont().family();
+    return f.isEmpty() ? QStringLiteral("Arial") : f;
+}
+
+double RtfDefaultPoints(const QTextDocument& doc)
+{
+    const double points = doc.defaultFont().pointSizeF();
+    return points > 0 ? points : 12;
+}
 
 } // namespace korvo
