@@ -242,21 +242,18 @@ private:
         std::string out;
         const std::u32string chars = text.toStdU32String();
         for (char32_t c : chars) {
+            if (c == U'\\' || c == U'{' || c == U'}') {
+                out += '\\';
+                out += char(c);
+                continue;
+            }
             if (name) {
-                if (c == U'\\' || c == U'{' || c == U'}') {
-                    out += '\\';
-                    out += char(c);
-                    continue;
-                }
                 if (c == U';' || c == 0x2028 || c == 0x2029 || c == 0x2011 || c == 0xFFFC) {
-                    out += "\\u" + std::to_string(int(int16_t(uint16_t(c)))) + "?";
+                    out += UnicodeWord(char16_t(c));
                     continue;
                 }
             } else {
                 switch (c) {
-                case U'\\': out += "\\\\"; continue;
-                case U'{': out += "\\{"; continue;
-                case U'}': out += "\\}"; continue;
                 case U'\t': out += "\\tab "; continue;
                 case 0x2028: case 0x2029: case 0x000B: out += "\\line "; continue;
                 case 0x00A0: out += "\\~"; continue;
@@ -278,15 +275,19 @@ private:
                 std::snprintf(hex, sizeof hex, "\\'%02x", unsigned(static_cast<unsigned char>(it->second)));
                 out += hex;
             } else if (c < 0x10000) {
-                out += "\\u" + std::to_string(int(int16_t(uint16_t(c)))) + "?";
+                out += UnicodeWord(char16_t(c));
             } else {
                 const char32_t v = c - 0x10000;
-                out += "\\u" + std::to_string(int(int16_t(uint16_t(0xD800 + (v >> 10))))) + "?";
-                out += "\\u" + std::to_string(int(int16_t(uint16_t(0xDC00 + (v & 0x3FF))))) + "?";
+                out += UnicodeWord(char16_t(0xD800 + (v >> 10)));
+                out += UnicodeWord(char16_t(0xDC00 + (v & 0x3FF)));
             }
         }
         return out;
     }
+
+    // A UTF-16 unit as \uN (N signed 16-bit, as RTF has it) with a '?' for readers that
+    // do not know \u.
+    static std::string UnicodeWord(char16_t unit) { return "\\u" + std::to_string(int(int16_t(unit))) + "?"; }
 
     const QTextDocument& doc_;
     std::map<char32_t, char> cp1252_;
