@@ -70,7 +70,9 @@ void BM_CreateAndFirstPaint(benchmark::State& state)
 }
 BENCHMARK(BM_CreateAndFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_TimerTickWithBurner(benchmark::State& state)
+// Timer messages of the full bench's clock, each a step, with the repaint that follows
+// (the bench's, and that of the plot windows of the first `plotCount` measuring instruments).
+void RunTicks(benchmark::State& state, size_t plotCount)
 {
     test::EnsureGuiApp();
     SRand(3);
@@ -79,6 +81,14 @@ void BM_TimerTickWithBurner(benchmark::State& state)
     CMainFrame frame(app);
     frame.resize(1920, 1080);
     frame.show();
+    CPlotController* plots = plotCount > 0 ? InstallPlots(frame) : nullptr;
+    for (const auto& piece : app.bench)
+        if (plots != nullptr && plots->Windows().size() < plotCount && CReadingRecorder::Plottable(*piece))
+            plots->Open(*piece);
+    if (plots != nullptr && plots->Windows().size() != plotCount) {
+        state.SkipWithError("not enough instruments on the bench");
+        return;
+    }
     QApplication::processEvents();
     CChildView* view = frame.BenchView();
     view->StopClock();
@@ -87,38 +97,15 @@ void BM_TimerTickWithBurner(benchmark::State& state)
         view->OnTimer();
         QApplication::processEvents();  // the repaint the step asked for
     }
+    if (plots != nullptr)
+        state.counters["puntos"] = double(plots->Windows().front()->PlottedCount());
 }
+
+void BM_TimerTickWithBurner(benchmark::State& state) { RunTicks(state, 0); }
 BENCHMARK(BM_TimerTickWithBurner)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The same tick with three plot windows open (the first three measuring instruments of the
-// bench), each taking its point of the step and repainting.
-void BM_TimerTickWithThreePlots(benchmark::State& state)
-{
-    test::EnsureGuiApp();
-    SRand(3);
-    CKorvoApp app;
-    FillBench(app);
-    CMainFrame frame(app);
-    frame.resize(1920, 1080);
-    frame.show();
-    CPlotController* plots = InstallPlots(frame);
-    for (const auto& piece : app.bench)
-        if (plots->Windows().size() < 3 && CReadingRecorder::Plottable(*piece))
-            plots->Open(*piece);
-    if (plots->Windows().size() != 3) {
-        state.SkipWithError("three instruments were expected on the bench");
-        return;
-    }
-    QApplication::processEvents();
-    CChildView* view = frame.BenchView();
-    view->StopClock();
-    view->SetTicksPerStep(1);
-    for (auto _ : state) {
-        view->OnTimer();
-        QApplication::processEvents();  // the bench's and the plots' repaint
-    }
-    state.counters["puntos"] = double(plots->Windows().front()->PlottedCount());
-}
+// The same tick with three plot windows open, each taking its point of the step.
+void BM_TimerTickWithThreePlots(benchmark::State& state) { RunTicks(state, 3); }
 BENCHMARK(BM_TimerTickWithThreePlots)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A report of about ten pages: a long notebook, three plots, a titration with its table and

@@ -190,6 +190,11 @@ void CBenchDocument::PutBench(PracticeTables tables, BenchList bench, BenchChang
     for (std::unique_ptr<CEquipo>& piece : bench)
         bench_.AddTail(std::move(piece));
     tables_ = std::move(tables);
+    // The spill on show was in pieces that are gone.
+    if (spillShown_ != SpillSource::None) {
+        ui_->ShowStatus({});
+        spillShown_ = SpillSource::None;
+    }
     emit changed(kind, nullptr);
 }
 

@@ -213,7 +213,8 @@ public:
     // Spills. After every step of the history and every simulation step the document looks
     // whether a vessel spilled what it had no room for: the BenchUi's status then says
     // kFullText, until an operation (for a spill by an operation) or a simulation step (for
-    // a spill by the simulation) spills nothing.
+    // a spill by the simulation) spills nothing, or the bench is replaced (another practice,
+    // undo, redo).
     static constexpr const char* kFullText = "El recipiente está lleno";
 
 signals:

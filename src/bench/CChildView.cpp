@@ -115,8 +115,6 @@ void CChildView::OnDocumentChanged(BenchChange kind, const CEquipo* piece)
 
 // ---------------------------------------------------------------- painting
 
-CRect CChildView::PaintExtent(const CEquipo& piece) { return korvo::PaintExtent(piece); }
-
 void CChildView::Render(QImage& image, const QRect& area) const
 {
     CDC dc(image);

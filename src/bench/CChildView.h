@@ -90,9 +90,6 @@ public:
     QPoint ToWindow(CPoint p) const { return {p.x + pan_.x, p.y + pan_.y}; }
     // Repaints the whole view.
     void Repaint() { update(); }
-    // The area a piece may paint (its bounds, its label and its selection frame), in bench
-    // coordinates.
-    static CRect PaintExtent(const CEquipo& piece);
     // Draws the bench as the window shows it into `image` (window coordinates): white,
     // then every piece from head to tail. Only pieces that meet `area` (window
     // coordinates) are drawn.

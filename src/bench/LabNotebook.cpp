@@ -6,9 +6,11 @@
 
 #include "bench/BenchDocument.h"
 #include "bench/Readings.h"
+#include "bench/RecordText.h"
 #include "equipment/CRecipiente.h"
 #include "equipment/Instruments.h"
 #include "equipment/Menu.h"
+#include "model/NumberText.h"
 #include "model/PracticeTables.h"
 
 namespace korvo {
@@ -20,26 +22,19 @@ const QString kStampFormat = QStringLiteral("HH:mm:ss");
 const char* const kMagic = "-Korvo- CUADERNO DE LABORATORIO";
 
 QString Quoted(const std::string& name) { return QStringLiteral("«%1»").arg(QString::fromStdString(name)); }
-QString Fixed(double value, int decimals = 2) { return QString::number(value, 'f', decimals); }
 
 // Parts that are mounted on a carrier come and go with the carrier's own commands.
 bool IsMountedPart(const CEquipo& piece) { return piece.typeCode >= code::kCabezaDestilacion && piece.typeCode <= code::kCondensadorReflujo; }
-
-QString PHText(const CRecipiente& vessel, const PracticeTables& tables)
-{
-    const double pH = vessel.solution.liquid.PH(tables);
-    return pH >= 0 && std::isfinite(pH) ? Fixed(pH) : QStringLiteral("--");
-}
 
 QString ReadingText(const InstrumentReading& r)
 {
     if (!r.value)
         return QStringLiteral("sin lectura");
     switch (r.quantity) {
-    case Quantity::Temperature: return Fixed(*r.value, 1) + QStringLiteral(" °C");
-    case Quantity::PH: return QStringLiteral("pH ") + Fixed(*r.value);
-    case Quantity::Conductivity: return QString::number(*r.value, 'g', 3) + QStringLiteral(" mol/L de iones");
-    case Quantity::Mass: return Fixed(*r.value, 4) + QStringLiteral(" g");
+    case Quantity::Temperature: return FigureText(*r.value, 1) + QStringLiteral(" °C");
+    case Quantity::PH: return QStringLiteral("pH ") + FigureText(*r.value);
+    case Quantity::Conductivity: return QString::fromStdString(FormatNumber("%.3g", *r.value)) + QStringLiteral(" mol/L de iones");
+    case Quantity::Mass: return FigureText(*r.value, 4) + QStringLiteral(" g");
     }
     return {};
 }
@@ -54,7 +49,7 @@ QString CommandSentence(const BenchActivity& w, const PracticeTables& tables)
     const bool assembled = w.partsAfter != w.partsBefore;
     switch (w.command) {
     case kCmdAddWater:
-        return w.answer ? QStringLiteral("Se agregaron %1 ml de agua a %2.").arg(Fixed(*w.answer), piece) : QString();
+        return w.answer ? QStringLiteral("Se agregaron %1 ml de agua a %2.").arg(FigureText(*w.answer), piece) : QString();
     case kCmdAddReagent: {
         if (!w.choice || !w.answer)
             return {};
@@ -63,7 +58,7 @@ QString CommandSentence(const BenchActivity& w, const PracticeTables& tables)
             return {};
         const CReactivos& reagent = tables.reagents[index];
         return QStringLiteral("Se agregaron %1 %2 de %3 a %4.")
-            .arg(Fixed(*w.answer), reagent.liquid != 0 ? QStringLiteral("ml") : QStringLiteral("g"),
+            .arg(FigureText(*w.answer), reagent.liquid != 0 ? QStringLiteral("ml") : QStringLiteral("g"),
                  QString::fromStdString(reagent.name), piece);
     }
     case kCmdAddIndicator: {
@@ -74,23 +69,23 @@ QString CommandSentence(const BenchActivity& w, const PracticeTables& tables)
     }
     case kCmdEmptyContents: return QStringLiteral("Se eliminó el contenido de %1.").arg(piece);
     case kCmdFillFrom:
-        return moved > 0 ? QStringLiteral("Se llenó %1 con %2 ml de %3.").arg(piece, Fixed(moved), other) : QString();
+        return moved > 0 ? QStringLiteral("Se llenó %1 con %2 ml de %3.").arg(piece, FigureText(moved), other) : QString();
     case kCmdEmptyInto:
-        return moved > 0 ? QStringLiteral("Se vaciaron %1 ml de %2 en %3.").arg(Fixed(moved), piece, other) : QString();
+        return moved > 0 ? QStringLiteral("Se vaciaron %1 ml de %2 en %3.").arg(FigureText(moved), piece, other) : QString();
     case kCmdHotPlateOff: return QStringLiteral("%1: apagada.").arg(piece);
     case kCmdLevel1:
     case kCmdLevel2:
     case kCmdLevel3:
     case kCmdLevel4:
     case kCmdLevel5: return QStringLiteral("%1: nivel %2.").arg(piece).arg(kCmdLevel1 - w.command + 1);
-    case kCmdAttachHead:
-    case kCmdAttachCondenser:
-    case kCmdAttachTakeOff:
+    case kCmdAttachHead: return assembled ? QStringLiteral("Se montó la cabeza de destilación en %1.").arg(piece) : QString();
+    case kCmdAttachCondenser: return assembled ? QStringLiteral("Se montó el condensador en %1.").arg(piece) : QString();
+    case kCmdAttachTakeOff: return assembled ? QStringLiteral("Se montó el codo de destilación en %1.").arg(piece) : QString();
     case kCmdAttachReflux:
-    case kCmdAttachFunnel:
+        return assembled ? QStringLiteral("Se montó el condensador de reflujo en %1.").arg(piece) : QString();
+    case kCmdAttachFunnel: return assembled ? QStringLiteral("Se montó el embudo Buchner en %1.").arg(piece) : QString();
     case kCmdAttachTube:
-        return assembled ? QStringLiteral("Se montó %1 en %2.").arg(QString::fromUtf8(CommandText(w.command)).toLower(), piece)
-                         : QString();
+        return assembled ? QStringLiteral("Se montó el tubo de desprendimiento en %1.").arg(piece) : QString();
     case kCmdRemoveDistillation:
         return assembled ? QStringLiteral("Se desmontó el equipo de destilación de %1.").arg(piece) : QString();
     case kCmdRemoveReflux:
@@ -159,10 +154,10 @@ void CLabNotebook::OnActivity(const BenchActivity& what)
         const double moved = what.volumeBefore - what.volumeAfter;
         if (what.withSolids)
             Add(QStringLiteral("Se transfirió el contenido de %1 a %2 (%3 ml de líquido).")
-                    .arg(Quoted(what.pieceName), Quoted(what.otherName), Fixed(moved)));
+                    .arg(Quoted(what.pieceName), Quoted(what.otherName), FigureText(moved)));
         else
             Add(QStringLiteral("Se decantaron %1 ml de %2 en %3.")
-                    .arg(Fixed(moved), Quoted(what.pieceName), Quoted(what.otherName)));
+                    .arg(FigureText(moved), Quoted(what.pieceName), Quoted(what.otherName)));
         return;
     }
     const QString sentence = CommandSentence(what, document_.Tables());
@@ -181,7 +176,7 @@ void CLabNotebook::NoteReadings()
                 lines << QStringLiteral("%1: %2").arg(name, ReadingText(*r));
         } else if (const CRecipiente* vessel = AsVessel(item.get())) {
             lines << QStringLiteral("%1: %2 ml, %3 °C, pH %4")
-                         .arg(name, Fixed(vessel->solution.liquid.volume), Fixed(vessel->solution.temperature, 1),
+                         .arg(name, FigureText(vessel->solution.liquid.volume), FigureText(vessel->solution.temperature, 1),
                               PHText(*vessel, tables));
         }
     }
@@ -194,7 +189,7 @@ void CLabNotebook::NoteTitrationStart(const CRecipiente& burette, const CRecipie
 {
     deliveredAtStart_ = burette.deliveredVolume;
     Add(QStringLiteral("Titulación iniciada: %1 (%2 ml) sobre %3 (pH %4).")
-            .arg(Quoted(PieceName(burette)), Fixed(burette.solution.liquid.volume), Quoted(PieceName(receiver)),
+            .arg(Quoted(PieceName(burette)), FigureText(burette.solution.liquid.volume), Quoted(PieceName(receiver)),
                  PHText(receiver, document_.Tables())));
 }
 
@@ -202,7 +197,7 @@ void CLabNotebook::NoteTitrationEnd(const CRecipiente& burette, const CRecipient
 {
     const double delivered = burette.deliveredVolume - deliveredAtStart_;
     QString text = QStringLiteral("Titulación terminada: se entregaron %1 ml de %2")
-                       .arg(Fixed(delivered), Quoted(PieceName(burette)));
+                       .arg(FigureText(delivered), Quoted(PieceName(burette)));
     if (receiver != nullptr)
         text += QStringLiteral(" a %1 (pH final %2)").arg(Quoted(PieceName(*receiver)), PHText(*receiver, document_.Tables()));
     Add(text + QLatin1Char('.'));

@@ -56,8 +56,7 @@ int CBotonImagen::SetBitmaps(int inId, Colour inTransparent, int outId, Colour o
     // The pictures drawn at 2×, for screens above 100 %.
     auto addFine = [](std::optional<Picture>& picture, int id, Colour transparent) {
         CBitmap fine;
-        if (!picture || !fine.LoadBitmap(id, 2) || fine.LogicalWidth() != picture->image.Width() ||
-            fine.LogicalHeight() != picture->image.Height())
+        if (!picture || !fine.LoadBitmap(id, 2, picture->image))
             return;
         std::optional<Picture> made = MakePicture(fine, transparent);
         picture->fineImage = made->image;

@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "bench/Readings.h"
+#include "bench/RecordText.h"
 #include "dialogs/TitrationData.h"
 
 namespace korvo {
@@ -62,8 +63,6 @@ void SetAxis(QValueAxis* axis, const AxisRange& r)
         axis->setTickInterval(r.step);
     }
 }
-
-QString Figure(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 } // namespace
 
@@ -181,10 +180,11 @@ void CDlgLecturas::AddLines()
         label->setPointLabelsVisible(true);
         label->setPointLabelsColor(colour);
         label->setPointLabelsClipping(false);
-        label->setPointLabelsFormat(QStringLiteral("%1 (%2 °C)").arg(l.label, Figure(l.y, 1)));
+        label->setPointLabelsFormat(QStringLiteral("%1 (%2 °C)").arg(l.label, FigureText(l.y, 1)));
         chart->addSeries(label);
         label->attachAxis(xAxis_);
         label->attachAxis(yAxis_);
+        boiling_.push_back({dashes, label, l.y});
     }
 }
 
@@ -231,24 +231,17 @@ void CDlgLecturas::FitAxes()
         high = 1;
     }
     const AxisRange x = NiceRange(0, std::max(xHigh, 1.0));
+    const bool widened = xAxis_->min() != x.low || xAxis_->max() != x.high;
     SetAxis(xAxis_, x);
     SetAxis(yAxis_, NiceRange(low, high));
-    const double x0 = x.low;
-    const double x1 = x.high;
-    // The boiling lines run across the whole plot.
-    const QList<QAbstractSeries*> all = view_->chart()->series();
-    int line = 0;
-    for (QAbstractSeries* s : all) {
-        if (s->objectName() == QLatin1String("boilingLine")) {
-            const double y = series_.Lines()[size_t(line)].y;
-            static_cast<QLineSeries*>(s)->replace(QList<QPointF>{{x0, y}, {x1, y}});
-        } else if (s->objectName() == QLatin1String("boilingLabel")) {
-            const double y = series_.Lines()[size_t(line)].y;
-            // The name over the line, towards its right end.
-            static_cast<QScatterSeries*>(s)->replace(QList<QPointF>{{x0 + (x1 - x0) * 0.85, y}});
-            ++line;
-        }
+    if (!widened && boilingPlaced_)
+        return;
+    // The boiling lines run across the whole plot, their names towards the right end.
+    for (const BoilingLine& b : boiling_) {
+        b.line->replace(QList<QPointF>{{x.low, b.y}, {x.high, b.y}});
+        b.label->replace(QList<QPointF>{{x.low + (x.high - x.low) * 0.85, b.y}});
     }
+    boilingPlaced_ = true;
 }
 
 void CDlgLecturas::ShowPoint(int index)
@@ -262,7 +255,7 @@ void CDlgLecturas::ShowPoint(int index)
     cursor_ = std::clamp(index, 0, int(points.size()) - 1);
     const PlotPoint& p = points[size_t(cursor_)];
     readOut_->setText(QStringLiteral("%1: %2    %3: %4")
-                          .arg(series_.XTitle(), Figure(p.x, 2), series_.YTitle(), Figure(p.y, series_.YDecimals())));
+                          .arg(series_.XTitle(), FigureText(p.x, 2), series_.YTitle(), FigureText(p.y, series_.YDecimals())));
 }
 
 void CDlgLecturas::ShowPointNear(double x)

@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dialogs/CDlgGrafica.h"
 
@@ -23,6 +24,7 @@ class QChartView;
 class QLabel;
 class QLineSeries;
 class QPushButton;
+class QScatterSeries;
 class QValueAxis;
 
 namespace korvo {
@@ -86,6 +88,14 @@ private:
     QLabel* readOut_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* copy_ = nullptr;
+    // A boiling point's dashed line and its name, placed across the time axis's range.
+    struct BoilingLine {
+        QLineSeries* line;
+        QScatterSeries* label;
+        double y;
+    };
+    std::vector<BoilingLine> boiling_;
+    bool boilingPlaced_ = false;
     int shown_ = 0;        // points of the series already in the plot
     int cursor_ = -1;      // the point of the read-out
     double yMin_ = 0, yMax_ = 0;

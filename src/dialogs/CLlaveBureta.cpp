@@ -26,8 +26,10 @@ CLlaveBureta::CLlaveBureta(QWidget* parent) : QWidget(parent)
 {
     picture_ = CBitmap::FromResource(kPicture);
     drops_ = CBitmap::FromResource(kDropStrip);
-    finePicture_.LoadBitmap(kPicture, 2);
-    fineDrops_.LoadBitmap(kDropStrip, 2);
+    if (picture_)
+        finePicture_.LoadBitmap(kPicture, 2, *picture_);
+    if (drops_)
+        fineDrops_.LoadBitmap(kDropStrip, 2, *drops_);
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -246,7 +246,7 @@ void PaintIndicatorStrip(QPainter& painter, const QRect& rect, double low, uint3
     ind.highColour = highColour;
     // The range fills the middle three fifths; a fifth on each side shows the colours beyond it.
     const double span = std::isfinite(high - low) && high > low ? high - low : 1.0;
-    const double from = low - span * 2 / 3;
+    const double from = low - span / 3;
     const double perPixel = span * 5 / 3 / rect.width();
     for (int x = 0; x < rect.width(); ++x) {
         const Colour c = IndicatorColourAt(ind, from + (x + 0.5) * perPixel);

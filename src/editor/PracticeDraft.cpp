@@ -2,8 +2,6 @@
 
 #include <QTextDocument>
 
-#include <algorithm>
-
 #include "BuiltinPractices.h"
 #include "notes/RtfText.h"
 #include "practice/FileIO.h"
@@ -23,15 +21,6 @@ bool SameShape(const PracticeTables& a, const PracticeTables& b)
         if (a.reagents[i].contents.size() != b.reagents[i].contents.size())
             return false;
     return true;
-}
-
-template <typename T>
-int32_t NextId(const std::vector<T>& records)
-{
-    int32_t top = 0;
-    for (const T& r : records)
-        top = std::max(top, r.id);
-    return top + 1;
 }
 
 PracticeTables EmptyPractice()
@@ -187,9 +176,5 @@ std::optional<std::string> CPracticeDraft::Save(const std::filesystem::path& pat
     }
     return std::nullopt;
 }
-
-int32_t CPracticeDraft::FreeSubstanceId() const { return NextId(tables_.components); }
-int32_t CPracticeDraft::FreeReactionId() const { return NextId(tables_.reactions); }
-int32_t CPracticeDraft::FreeIndicatorId() const { return NextId(tables_.indicators); }
 
 } // namespace korvo

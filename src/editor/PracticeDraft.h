@@ -60,11 +60,6 @@ public:
     QString Path() const { return path_; }
     bool IsModified() const { return !history_.isClean(); }
 
-    // A substance identifier not yet used (the largest plus one).
-    int32_t FreeSubstanceId() const;
-    int32_t FreeReactionId() const;
-    int32_t FreeIndicatorId() const;
-
 signals:
     // The tables changed (an edit, undo, redo or a new practice). `structure`
     // tells that rows were added, removed or replaced.

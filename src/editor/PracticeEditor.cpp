@@ -548,32 +548,16 @@ void CPracticeEditor::ShowProblems()
     const auto& list = draft_.Problems();
     const int keep = problems_->currentRow();
     problems_->clear();
-    const PracticeTables& t = draft_.Tables();
     static const char* const kPages[] = {"General", "Sustancias", "Reactivos", "Reacciones", "Indicadores"};
     for (size_t i = 0; i < list.size(); ++i) {
         const PracticeProblem& p = list[i];
         QString place = QString::fromLatin1(kPages[int(p.section)]);
         if (p.record >= 0) {
-            QString name;
-            switch (p.section) {
-            case PracticeSection::Substances:
-                if (p.record < int(t.components.size()))
-                    name = QString::fromStdString(t.components[size_t(p.record)].formula);
-                break;
-            case PracticeSection::Reagents:
-                if (p.record < int(t.reagents.size()))
-                    name = QString::fromStdString(t.reagents[size_t(p.record)].name);
-                break;
-            case PracticeSection::Reactions:
-                if (p.record < int(t.reactions.size()))
-                    name = QString::fromStdString(t.reactions[size_t(p.record)].name);
-                break;
-            case PracticeSection::Indicators:
-                if (p.record < int(t.indicators.size()))
-                    name = QString::fromStdString(t.indicators[size_t(p.record)].name);
-                break;
-            default: break;
-            }
+            // The record is named as its table shows it: a substance by its formula, the rest by their name.
+            const CDraftTableModel* model = Model(p.section);
+            const std::string shown = p.section == PracticeSection::Substances ? "formula" : "name";
+            const QString name =
+                model ? model->index(p.record, model->ColumnOf(shown, -1)).data(Qt::EditRole).toString() : QString();
             place += QStringLiteral(", fila %1").arg(p.record + 1);
             if (!name.isEmpty())
                 place += QStringLiteral(" («%1»)").arg(name);

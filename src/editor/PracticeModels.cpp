@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -359,6 +360,16 @@ auto SetSolubility(T CComponentes::*member)
     };
 }
 
+// An identifier not yet used in `records`: the largest plus one.
+template <typename T>
+int32_t NextId(const std::vector<T>& records)
+{
+    int32_t top = 0;
+    for (const T& r : records)
+        top = std::max(top, r.id);
+    return top + 1;
+}
+
 const QString kReactionSlots[3] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 
 } // namespace
@@ -453,10 +464,9 @@ CDraftTableModel* NewSubstanceModel(CPracticeDraft& draft, QObject* parent)
            GetMember<S>(&S::solubilityTemp2), SetSolubility(&S::solubilityTemp2), Soluble);
     Member(*m, QStringLiteral("Textura"), "texture", ColumnKind::Texture, &S::texture,
            QStringLiteral("El dibujo con que se ve el sólido en los recipientes."));
-    CPracticeDraft* d = &draft;
-    m->make = [d](const PracticeTables&) {
+    m->make = [](const PracticeTables& t) {
         CComponentes s = NewSubstance();
-        s.id = d->FreeSubstanceId();
+        s.id = NextId(t.components);
         return s;
     };
     // Water and molecular oxygen begin every practice.
@@ -546,10 +556,9 @@ CDraftTableModel* NewReactionModel(CPracticeDraft& draft, QObject* parent)
     Member(*m, QStringLiteral("Avance con catalizador (mol/paso)"), "catalystExtent", ColumnKind::Real,
            &X::catalystExtent, {}, [](const X& x) { return x.catalyst != 0; });
     Member(*m, QStringLiteral("Descripción"), "description", ColumnKind::Text, &X::description);
-    CPracticeDraft* d = &draft;
-    m->make = [d](const PracticeTables&) {
+    m->make = [](const PracticeTables& t) {
         CReacciones x = NewReaction();
-        x.id = d->FreeReactionId();
+        x.id = NextId(t.reactions);
         return x;
     };
     return m;
@@ -584,10 +593,9 @@ CDraftTableModel* NewIndicatorModel(CPracticeDraft& draft, QObject* parent)
                return QVariantList{ind.lowValue, ind.lowColour, ind.highValue, ind.highColour};
            },
            [](PracticeTables&, I&, const QVariant&) {});
-    CPracticeDraft* d = &draft;
-    m->make = [d](const PracticeTables&) {
+    m->make = [](const PracticeTables& t) {
         CIndicadores ind = NewIndicator();
-        ind.id = d->FreeIndicatorId();
+        ind.id = NextId(t.indicators);
         ind.lowColour = ind.highColour = kColourless;
         ind.highValue = 1;
         return ind;

@@ -153,10 +153,7 @@ const CBitmap& CEquipo::Art(const CDC& dc) const
 {
     if (dc.Scale() == 1.0 || pictureId == 0)
         return *picture;
-    const CBitmap* art = SharedPicture(pictureId, dc.Scale());
-    if (art == nullptr || art->LogicalWidth() != picture->Width() || art->LogicalHeight() != picture->Height())
-        return *picture;
-    return *art;
+    return PictureToPaint(pictureId, *picture, dc.Scale());
 }
 
 void CEquipo::DrawPicture(CDC& dc) const

@@ -39,11 +39,7 @@ void CFuenteCalor::Draw(CDC* dc, const PracticeTables& tables)
         const int w = flameSize.cx;
         const int h = flameSize.cy;
         // The strip of the surface's scale when it matches the flame's own.
-        const CBitmap* art = SharedPicture(kFlameStrip, dc->Scale());
-        const CBitmap& strip = art != nullptr && art->LogicalWidth() == flame->Width() &&
-                                       art->LogicalHeight() == flame->Height()
-                                   ? *art
-                                   : *flame;
+        const CBitmap& strip = PictureToPaint(kFlameStrip, *flame, dc->Scale());
         dc->BitBlt(x, y, w, h, strip, flameFrame * w, h, RasterOp::SrcAnd);
         dc->BitBlt(x, y, w, h, strip, flameFrame * w, 0, RasterOp::SrcPaint);
     }

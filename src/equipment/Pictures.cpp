@@ -39,15 +39,10 @@ const CBitmap* SharedPicture(int id)
     return result;
 }
 
-int PictureSetFor(double scale)
-{
-    return scale > 1.0 ? 2 : 1;
-}
-
 const CBitmap* SharedPicture(int id, double scale)
 {
     const CBitmap* reference = SharedPicture(id);
-    if (PictureSetFor(scale) == 1 || reference == nullptr)
+    if (!(scale > 1.0) || reference == nullptr)
         return reference;
     PictureCache& cache = Cache();
     if (cache.overrides.count(id) != 0)
@@ -55,13 +50,19 @@ const CBitmap* SharedPicture(int id, double scale)
     auto found = cache.loadedDouble.find(id);
     if (found == cache.loadedDouble.end()) {
         auto picture = std::make_unique<CBitmap>();
-        // Only a picture exactly twice the reference's size can stand in for it.
-        if (!picture->LoadBitmap(id, 2) || picture->Width() != 2 * reference->Width() ||
-            picture->Height() != 2 * reference->Height())
+        if (!picture->LoadBitmap(id, 2, *reference))
             picture.reset();
         found = cache.loadedDouble.emplace(id, std::move(picture)).first;
     }
     return found->second ? found->second.get() : reference;
+}
+
+const CBitmap& PictureToPaint(int id, const CBitmap& own, double scale)
+{
+    const CBitmap* art = SharedPicture(id, scale);
+    if (art == nullptr || art->LogicalWidth() != own.Width() || art->LogicalHeight() != own.Height())
+        return own;
+    return *art;
 }
 
 std::unique_ptr<CBitmap> LoadPicture(int id)

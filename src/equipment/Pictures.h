@@ -29,8 +29,10 @@ const CBitmap* SharedPicture(int id);
 // 2× picture above scale 1 when there is one (and the picture was not overridden), else
 // the 1× picture; null when there is none. Owned here, valid like SharedPicture's.
 const CBitmap* SharedPicture(int id, double scale);
-// The scale of the set painted at `scale`: 1 or 2.
-int PictureSetFor(double scale);
+// What a piece whose own 1× picture `own` is picture number id paints on a surface of
+// `scale`: SharedPicture(id, scale) when it has own's logical size, else own. Owned by
+// the cache or by the caller.
+const CBitmap& PictureToPaint(int id, const CBitmap& own, double scale);
 
 // A copy of picture number id for a piece to own, or null when there is none.
 std::unique_ptr<CBitmap> LoadPicture(int id);

@@ -1,7 +1,8 @@
 #pragma once
 // Numbers as the program shows them: one value through a printf format ("%.2f", "%.0f ºC",
-// "%.2e"), never as a negative zero. A value whose magnitude the format rounds away is
-// shown as 0 ("0.00", not "-0.00").
+// "%.2e"), never as a negative zero, and always with a decimal point whatever the C
+// library's locale. A value whose magnitude the format rounds away is shown as 0 ("0.00",
+// not "-0.00").
 
 #include <string>
 

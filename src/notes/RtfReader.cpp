@@ -562,10 +562,7 @@ private:
                 c = highSurrogate_ ? 0x10000 + ((char32_t(highSurrogate_) - 0xD800) << 10) + (c - 0xDC00) : 0xFFFD;
                 highSurrogate_ = 0;
             }
-            if (st_.dest == Dest::Normal)
-                Char(c);
-            else if (st_.dest == Dest::FontTable)
-                NameChar(c);
+            TextChar(c);
         }
         ucSkip_ = st_.uc;
     }

@@ -22,5 +22,9 @@ void BuildDocument(QTextDocument& doc, const RtfDocument& rtf);
 void LoadRtf(QTextDocument& doc, std::string_view bytes);
 // The document as RTF (ASCII bytes; Windows-1252 characters as \'xx, others as \uN).
 std::string WriteRtf(const QTextDocument& doc);
+// The font WriteRtf gives text that has none of its own: the document's default font,
+// Arial and 12 points where that names no family or size.
+QString RtfDefaultFamily(const QTextDocument& doc);
+double RtfDefaultPoints(const QTextDocument& doc);
 
 } // namespace korvo

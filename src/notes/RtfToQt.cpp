@@ -196,14 +196,13 @@ public:
     }
 
 private:
-    // An empty paragraph in the document's default font, which is what the writer gives
-    // a paragraph with no font of its own.
+    // An empty paragraph in the font the writer gives a paragraph with no font of its own.
     RtfParagraph EmptyCellParagraph() const
     {
-        const QFont font = cursor_.document()->defaultFont();
+        const QTextDocument& doc = *cursor_.document();
         RtfParagraph p;
-        p.endFormat.font = font.family().isEmpty() ? std::string("Arial") : font.family().toStdString();
-        p.endFormat.halfPoints = font.pointSizeF() > 0 ? int(std::lround(font.pointSizeF() * 2)) : 24;
+        p.endFormat.font = RtfDefaultFamily(doc).toStdString();
+        p.endFormat.halfPoints = int(std::lround(RtfDefaultPoints(doc) * 2));
         return p;
     }
 

@@ -35,7 +35,7 @@ public:
         out += "\\deftab" + std::to_string(Twips(doc_.defaultTextOption().tabStopDistance()));
         out += "{\\fonttbl";
         if (fonts_.empty())
-            fonts_.push_back(DefaultFamily());
+            fonts_.push_back(RtfDefaultFamily(doc_));
         for (size_t i = 0; i < fonts_.size(); ++i) {
             out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 ";
             out += Escape(fonts_[i], true);
@@ -52,12 +52,6 @@ public:
     }
 
 private:
-    QString DefaultFamily() const
-    {
-        const QString f = doc_.defaultFont().family();
-        return f.isEmpty() ? QStringLiteral("Arial") : f;
-    }
-
     int FontIndex(const QString& family)
     {
         for (size_t i = 0; i < fonts_.size(); ++i)
@@ -161,12 +155,10 @@ private:
     {
         QString family = f.fontFamilies().toStringList().value(0);
         if (family.isEmpty())
-            family = DefaultFamily();
+            family = RtfDefaultFamily(doc_);
         double points = f.fontPointSize();
         if (points <= 0)
-            points = doc_.defaultFont().pointSizeF();
-        if (points <= 0)
-            points = 12;
+            points = RtfDefaultPoints(doc_);
         body_ += "\\plain\\f" + std::to_string(FontIndex(family));
         body_ += "\\fs" + std::to_string(std::max(2L, std::lround(points * 2)));
         if (f.fontWeight() >= QFont::DemiBold)
@@ -250,21 +242,18 @@ private:
         std::string out;
         const std::u32string chars = text.toStdU32String();
         for (char32_t c : chars) {
+            if (c == U'\\' || c == U'{' || c == U'}') {
+                out += '\\';
+                out += char(c);
+                continue;
+            }
             if (name) {
-                if (c == U'\\' || c == U'{' || c == U'}') {
-                    out += '\\';
-                    out += char(c);
-                    continue;
-                }
                 if (c == U';' || c == 0x2028 || c == 0x2029 || c == 0x2011 || c == 0xFFFC) {
-                    out += "\\u" + std::to_string(int(int16_t(uint16_t(c)))) + "?";
+                    out += UnicodeWord(char16_t(c));
                     continue;
                 }
             } else {
                 switch (c) {
-                case U'\\': out += "\\\\"; continue;
-                case U'{': out += "\\{"; continue;
-                case U'}': out += "\\}"; continue;
                 case U'\t': out += "\\tab "; continue;
                 case 0x2028: case 0x2029: case 0x000B: out += "\\line "; continue;
                 case 0x00A0: out += "\\~"; continue;
@@ -286,15 +275,19 @@ private:
                 std::snprintf(hex, sizeof hex, "\\'%02x", unsigned(static_cast<unsigned char>(it->second)));
                 out += hex;
             } else if (c < 0x10000) {
-                out += "\\u" + std::to_string(int(int16_t(uint16_t(c)))) + "?";
+                out += UnicodeWord(char16_t(c));
             } else {
                 const char32_t v = c - 0x10000;
-                out += "\\u" + std::to_string(int(int16_t(uint16_t(0xD800 + (v >> 10))))) + "?";
-                out += "\\u" + std::to_string(int(int16_t(uint16_t(0xDC00 + (v & 0x3FF))))) + "?";
+                out += UnicodeWord(char16_t(0xD800 + (v >> 10)));
+                out += UnicodeWord(char16_t(0xDC00 + (v & 0x3FF)));
             }
         }
         return out;
     }
+
+    // A UTF-16 unit as \uN (N signed 16-bit, as RTF has it) with a '?' for readers that
+    // do not know \u.
+    static std::string UnicodeWord(char16_t unit) { return "\\u" + std::to_string(int(int16_t(unit))) + "?"; }
 
     const QTextDocument& doc_;
     std::map<char32_t, char> cp1252_;
@@ -306,5 +299,17 @@ private:
 } // namespace
 
 std::string WriteRtf(const QTextDocument& doc) { return Writer(doc).Run(); }
+
+QString RtfDefaultFamily(const QTextDocument& doc)
+{
+    const QString f = doc.defaultFont().family();
+    return f.isEmpty() ? QStringLiteral("Arial") : f;
+}
+
+double RtfDefaultPoints(const QTextDocument& doc)
+{
+    const double points = doc.defaultFont().pointSizeF();
+    return points > 0 ? points : 12;
+}
 
 } // namespace korvo

@@ -31,6 +31,15 @@ bool CBitmap::LoadBitmap(int id, int scale)
     return true;
 }
 
+bool CBitmap::LoadBitmap(int id, int scale, const CBitmap& reference)
+{
+    if (!reference.IsNull() && LoadBitmap(id, scale) && Width() == scale * reference.LogicalWidth() &&
+        Height() == scale * reference.LogicalHeight())
+        return true;
+    image_ = QImage();
+    return false;
+}
+
 bool CBitmap::LoadFile(const QString& path)
 {
     QImage loaded;

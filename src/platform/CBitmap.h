@@ -37,6 +37,10 @@ public:
     // Loads picture number id drawn at `scale` (2: ":/bitmaps/<id>@2x.png"), of that
     // scale; 1 is LoadBitmap(id).
     bool LoadBitmap(int id, int scale);
+    // Loads picture number id drawn at `scale` when it can stand in for `reference`: it is
+    // `scale` times as wide and as high as reference's logical size. Otherwise the bitmap
+    // is left empty and the result is false.
+    bool LoadBitmap(int id, int scale, const CBitmap& reference);
     // Loads a picture file (any format Qt reads). On failure the bitmap is left empty.
     bool LoadFile(const QString& path);
     // A freshly loaded picture number id, or null when there is none. The caller owns it.

@@ -255,6 +255,21 @@ bool NeedsSource(RasterOp op)
     return op != RasterOp::Whiteness && op != RasterOp::Blackness && op != RasterOp::DstInvert;
 }
 
+// Calls `apply` with how a raster operation that reads a source combines a destination
+// pixel with a source pixel; does nothing for the others.
+template <class Apply>
+void WithSourceOp(RasterOp op, Apply apply)
+{
+    switch (op) {
+    case RasterOp::SrcCopy: apply([](uint32_t, uint32_t v) { return v | kOpaque; }); break;
+    case RasterOp::SrcAnd: apply([](uint32_t d, uint32_t v) { return (d & v) | kOpaque; }); break;
+    case RasterOp::SrcPaint: apply([](uint32_t d, uint32_t v) { return d | v | kOpaque; }); break;
+    case RasterOp::NotSrcCopy: apply([](uint32_t, uint32_t v) { return ~v | kOpaque; }); break;
+    case RasterOp::SrcInvert: apply([](uint32_t d, uint32_t v) { return (d ^ v) | kOpaque; }); break;
+    default: break;
+    }
+}
+
 } // namespace
 
 bool CDC::Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, RasterOp op)
@@ -270,32 +285,21 @@ bool CDC::Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, Ras
     const double scale = Scale();
     const double sourceScale = withSource && src->devicePixelRatio() > 0 ? src->devicePixelRatio() : scale;
     const bool whole = scale == std::floor(scale);
-    if (scale != 1.0) {
-        const CRect logical = CRect::FromXYWH(x, y, w, h).Offset(state_.org.x, state_.org.y);
-        if (withSource && (sourceScale != scale || !whole)) {
-            ResampledBlt(DevRect(CRect::FromXYWH(x, y, w, h)), logical, *src, sx, sy, op);
-            return true;
-        }
-        // The same whole scale on both sides: pixel for pixel, in target pixels.
-        const int k = int(scale);
-        if (!whole) {
-            const CRect d = DevRect(CRect::FromXYWH(x, y, w, h));
-            x = d.left - state_.org.x;  // undone below, where the origin is added
-            y = d.top - state_.org.y;
-            w = d.Width();
-            h = d.Height();
-        } else {
-            x = logical.left * k - state_.org.x;
-            y = logical.top * k - state_.org.y;
-            w *= k;
-            h *= k;
-            sx *= k;
-            sy *= k;
-        }
-    } else if (withSource && sourceScale != 1.0) {
-        ResampledBlt(CRect::FromXYWH(x, y, w, h).Offset(state_.org.x, state_.org.y),
-                     CRect::FromXYWH(x, y, w, h).Offset(state_.org.x, state_.org.y), *src, sx, sy, op);
+    const CRect block = CRect::FromXYWH(x, y, w, h);
+    if (withSource && (sourceScale != scale || !whole)) {
+        ResampledBlt(DevRect(block), block.Offset(state_.org.x, state_.org.y), *src, sx, sy, op);
         return true;
+    }
+    if (scale != 1.0) {
+        // The block in target pixels; a source of the same whole scale is copied pixel for
+        // pixel (a fractional scale comes here only without a source).
+        const CRect d = DevRect(block);
+        x = d.left - state_.org.x;  // undone below, where the origin is added
+        y = d.top - state_.org.y;
+        w = d.Width();
+        h = d.Height();
+        sx *= int(scale);
+        sy *= int(scale);
     }
 
     // Clip the block to the destination and (with a source) to the source.
@@ -345,27 +349,14 @@ bool CDC::Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, Ras
     const int srcStride = int(s->bytesPerLine() / 4);
     const uint32_t* sp = reinterpret_cast<const uint32_t*>(s->constBits()) + std::ptrdiff_t(sy) * srcStride + sx;
 
-    switch (op) {
-    case RasterOp::SrcCopy:
+    if (op == RasterOp::SrcCopy) {
+        // Rows of our format copied as they are (their alpha is already opaque).
         for (int row = 0; row < h; ++row)
             std::memcpy(dst + std::ptrdiff_t(row) * dstStride, sp + std::ptrdiff_t(row) * srcStride,
                         size_t(w) * 4);
-        break;
-    case RasterOp::SrcAnd:
-        CombineRows(dst, dstStride, sp, srcStride, w, h, [](uint32_t d, uint32_t v) { return (d & v) | kOpaque; });
-        break;
-    case RasterOp::SrcPaint:
-        CombineRows(dst, dstStride, sp, srcStride, w, h, [](uint32_t d, uint32_t v) { return d | v | kOpaque; });
-        break;
-    case RasterOp::NotSrcCopy:
-        CombineRows(dst, dstStride, sp, srcStride, w, h, [](uint32_t, uint32_t v) { return ~v | kOpaque; });
-        break;
-    case RasterOp::SrcInvert:
-        CombineRows(dst, dstStride, sp, srcStride, w, h, [](uint32_t d, uint32_t v) { return (d ^ v) | kOpaque; });
-        break;
-    default:
-        break;
+        return true;
     }
+    WithSourceOp(op, [&](auto combine) { CombineRows(dst, dstStride, sp, srcStride, w, h, combine); });
     return true;
 }
 
@@ -428,28 +419,7 @@ void CDC::ResampledBlt(const CRect& devBlock, const CRect& logical, const QImage
     const int srcStride = int(s->bytesPerLine() / 4);
     uint32_t* bits = DeviceBits();
     const int stride = Stride();
-    switch (op) {
-    case RasterOp::SrcCopy:
-        MappedRows(bits, stride, dev, sp, srcStride, columns, rows, [](uint32_t, uint32_t v) { return v | kOpaque; });
-        break;
-    case RasterOp::SrcAnd:
-        MappedRows(bits, stride, dev, sp, srcStride, columns, rows,
-                   [](uint32_t d, uint32_t v) { return (d & v) | kOpaque; });
-        break;
-    case RasterOp::SrcPaint:
-        MappedRows(bits, stride, dev, sp, srcStride, columns, rows,
-                   [](uint32_t d, uint32_t v) { return d | v | kOpaque; });
-        break;
-    case RasterOp::NotSrcCopy:
-        MappedRows(bits, stride, dev, sp, srcStride, columns, rows, [](uint32_t, uint32_t v) { return ~v | kOpaque; });
-        break;
-    case RasterOp::SrcInvert:
-        MappedRows(bits, stride, dev, sp, srcStride, columns, rows,
-                   [](uint32_t d, uint32_t v) { return (d ^ v) | kOpaque; });
-        break;
-    default:
-        break;
-    }
+    WithSourceOp(op, [&](auto combine) { MappedRows(bits, stride, dev, sp, srcStride, columns, rows, combine); });
 }
 
 bool CDC::BitBlt(int x, int y, int w, int h, const CBitmap& src, int sx, int sy, RasterOp op)

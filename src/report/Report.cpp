@@ -15,6 +15,7 @@
 
 #include "bench/BenchPicture.h"
 #include "bench/Readings.h"
+#include "bench/RecordText.h"
 #include "equipment/CRecipiente.h"
 #include "model/PracticeTables.h"
 #include "notes/RtfText.h"
@@ -27,8 +28,6 @@ namespace {
 // The widest a picture is laid out (document pixels; an A4 page less its margins is about
 // 640).
 constexpr double kPictureWidth = 600;
-
-QString Fixed(double value, int decimals = 2) { return QString::number(value, 'f', decimals); }
 
 // What a vessel holds: each substance of its liquid (ml, or g when it has no volume of its
 // own) and of its solid (g).
@@ -44,9 +43,9 @@ QString ContentsText(const CRecipiente& vessel, const PracticeTables& tables)
             const QString name = substance != nullptr ? QString::fromStdString(substance->name) : QStringLiteral("?");
             // Liquids by their volume, solids (dissolved or not) and gases by their mass.
             if (liquid && substance != nullptr && substance->roomState == 1 && c.volume > 0)
-                parts << QStringLiteral("%1 %2 ml").arg(name, Fixed(c.volume));
+                parts << QStringLiteral("%1 %2 ml").arg(name, FigureText(c.volume));
             else
-                parts << QStringLiteral("%1 %2 g").arg(name, Fixed(c.mass, 3));
+                parts << QStringLiteral("%1 %2 g").arg(name, FigureText(c.mass, 3));
         }
     };
     add(vessel.solution.liquid, true);
@@ -162,10 +161,9 @@ ReportContent BenchReport(const PracticeTables& tables, const BenchList& bench)
         const CRecipiente* vessel = AsVessel(piece.get());
         if (vessel == nullptr)
             continue;
-        const double pH = vessel->solution.liquid.PH(tables);
         content.vessels.rows.push_back({QString::fromStdString(PieceName(*vessel)), ContentsText(*vessel, tables),
-                                        Fixed(vessel->solution.liquid.volume), Fixed(vessel->solution.temperature, 1),
-                                        pH >= 0 && std::isfinite(pH) ? Fixed(pH) : QStringLiteral("--")});
+                                        FigureText(vessel->solution.liquid.volume), FigureText(vessel->solution.temperature, 1),
+                                        PHText(*vessel, tables)});
     }
     return content;
 }
@@ -179,7 +177,7 @@ ReportTable TitrationTable(const std::list<TitrationPoint>& points)
         const bool last = std::next(it) == points.rend();
         if (kept == nullptr || last || std::abs(it->volume - kept->volume) >= 0.5 - 1e-9 ||
             std::abs(it->pH - kept->pH) >= 0.25) {
-            table.rows.push_back({Fixed(it->volume), Fixed(it->pH)});
+            table.rows.push_back({FigureText(it->volume), FigureText(it->pH)});
             kept = &*it;
         }
     }

@@ -47,22 +47,34 @@ private:
     std::size_t pos_ = 0;
 };
 
-// The value of a channel taken out of a pixel by a bit mask, widened to 0..255 by
-// repeating its bits (5 bits abcde give abcdeabc; 4 bits, 17 times the value), so that
-// a field's highest value is 255. Fields wider than 8 bits keep their highest 8.
-uint8_t Canal(uint32_t pixel, uint32_t mask)
-{
-    if (!mask) return 0;
-    int shift = 0;
-    while (!((mask >> shift) & 1)) ++shift;
-    int n = 0;
-    while (n < 32 - shift && ((mask >> (shift + n)) & 1)) ++n;
-    const uint32_t v = (pixel >> shift) & ((uint64_t(1) << n) - 1);
-    if (n >= 8) return uint8_t(v >> (n - 8));
-    uint32_t r = v << (8 - n);
-    for (int have = n; have < 8; have *= 2) r |= r >> have;
-    return uint8_t(r);
-}
+// A channel of a pixel given by its bit mask: where its field starts and how wide it is,
+// found once per mask.
+class Campo {
+public:
+    explicit Campo(uint32_t mask)
+    {
+        if (!mask) return;
+        while (!((mask >> shift_) & 1)) ++shift_;
+        while (bits_ < 32 - shift_ && ((mask >> (shift_ + bits_)) & 1)) ++bits_;
+    }
+
+    // The channel's value widened to 0..255 by repeating its bits (5 bits abcde give
+    // abcdeabc; 4 bits, 17 times the value), so that a field's highest value is 255.
+    // Fields wider than 8 bits keep their highest 8.
+    uint8_t operator()(uint32_t pixel) const
+    {
+        if (!bits_) return 0;
+        const uint32_t v = (pixel >> shift_) & ((uint64_t(1) << bits_) - 1);
+        if (bits_ >= 8) return uint8_t(v >> (bits_ - 8));
+        uint32_t r = v << (8 - bits_);
+        for (int have = bits_; have < 8; have *= 2) r |= r >> have;
+        return uint8_t(r);
+    }
+
+private:
+    int shift_ = 0;
+    int bits_ = 0;
+};
 
 // Sizes of the information header: the OS/2 1.x core header (16-bit width and height,
 // 3-byte palette entries), the Windows header and its versions 2 to 5 (the bit masks
@@ -111,12 +123,12 @@ std::string LeerBmp(const std::string& bytes, QImage& out)
     const int64_t h = arribaAbajo ? -int64_t(hSigned) : int64_t(hSigned);
     if (w <= 0 || h <= 0) return "Not a valid BMP File";
 
-    // Bit masks of 16- and 32-bit pixels: 5-5-5 and 8-8-8 unless the file gives its own,
-    // inside the header from version 2 on, right after the 40-byte header before it.
+    // Bit masks of 16- and 32-bit pixels: 5-5-5 and 8-8-8 unless the file gives its own.
+    // They follow the 40 bytes read above: inside the header from version 2 on, right
+    // after the 40-byte header before it.
     uint32_t mr = bits == 16 ? 0x7C00 : 0xFF0000, mg = bits == 16 ? 0x03E0 : 0x00FF00,
              mb = bits == 16 ? 0x001F : 0x0000FF;
     if (mascaras) {
-        if (headerSize > kCabeceraInfo) in.Ir(14 + kCabeceraInfo);
         if (!in.U32(mr) || !in.U32(mg) || !in.U32(mb)) return "Read Error!";
         uint32_t alfa = 0;
         if (headerSize == kCabeceraInfo && compression == kAlphaBitfields && !in.U32(alfa))
@@ -148,6 +160,7 @@ std::string LeerBmp(const std::string& bytes, QImage& out)
 
     QImage img(w, int(h), QImage::Format_RGB32);
     if (img.isNull()) return "Memory alloc Failed";
+    const Campo rojo(mr), verde(mg), azul(mb);
     const unsigned char* datos = reinterpret_cast<const unsigned char*>(bytes.data()) + offset;
     for (int64_t fila = 0; fila < h; ++fila) {
         const unsigned char* src = datos + fila * bytesFila;
@@ -159,12 +172,12 @@ std::string LeerBmp(const std::string& bytes, QImage& out)
             case 32: {
                 const uint32_t p = uint32_t(src[4 * x]) | uint32_t(src[4 * x + 1]) << 8 |
                                    uint32_t(src[4 * x + 2]) << 16 | uint32_t(src[4 * x + 3]) << 24;
-                dst[x] = qRgb(Canal(p, mr), Canal(p, mg), Canal(p, mb));
+                dst[x] = qRgb(rojo(p), verde(p), azul(p));
                 break;
             }
             case 16: {
                 const uint32_t p = uint32_t(src[2 * x]) | uint32_t(src[2 * x + 1]) << 8;
-                dst[x] = qRgb(Canal(p, mr), Canal(p, mg), Canal(p, mb));
+                dst[x] = qRgb(rojo(p), verde(p), azul(p));
                 break;
             }
             default: {

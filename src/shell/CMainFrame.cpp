@@ -81,25 +81,35 @@ QPixmap StripImage(const CBitmap& strip, int index)
     return pixmap;
 }
 
-// A toolbar button's icon: picture `index` of the strips (normal, and hot under the
-// pointer), at 1× and at 2× for screens above 100 %.
-QIcon StripIcon(int index)
-{
-    QIcon icon;
-    for (int scale : {1, 2}) {
-        CBitmap normal;
-        CBitmap hot;
-        normal.LoadBitmap(166, scale);
-        hot.LoadBitmap(167, scale);
-        const QPixmap n = StripImage(normal, index);
-        const QPixmap h = StripImage(hot, index);
-        if (!n.isNull())
-            icon.addPixmap(n, QIcon::Normal);
-        if (!h.isNull())
-            icon.addPixmap(h, QIcon::Active);
+// The toolbar's picture strips (normal, and hot under the pointer), at 1× and at 2× for
+// screens above 100 %.
+struct ToolbarStrips {
+    CBitmap normal[2];
+    CBitmap hot[2];
+
+    ToolbarStrips()
+    {
+        for (int scale : {1, 2}) {
+            normal[scale - 1].LoadBitmap(166, scale);
+            hot[scale - 1].LoadBitmap(167, scale);
+        }
     }
-    return icon;
-}
+
+    // A toolbar button's icon: picture `index` of the strips.
+    QIcon Icon(int index) const
+    {
+        QIcon icon;
+        for (int set : {0, 1}) {
+            const QPixmap n = StripImage(normal[set], index);
+            const QPixmap h = StripImage(hot[set], index);
+            if (!n.isNull())
+                icon.addPixmap(n, QIcon::Normal);
+            if (!h.isNull())
+                icon.addPixmap(h, QIcon::Active);
+        }
+        return icon;
+    }
+};
 
 QIcon ProgramIcon()
 {
@@ -362,10 +372,11 @@ void CMainFrame::BuildToolBars()
     toolbar_->setObjectName(QStringLiteral("toolbar"));
     toolbar_->setIconSize(QSize(32, 32));
     toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const ToolbarStrips strips;
     auto addButtons = [&](std::span<const cmd::ToolbarButton> buttons) {
         for (const cmd::ToolbarButton& b : buttons) {
             QAction* action = Action(b.id);
-            const QIcon icon = StripIcon(b.image);
+            const QIcon icon = strips.Icon(b.image);
             if (!icon.isNull())
                 action->setIcon(icon);
             toolbar_->addAction(action);

@@ -10,14 +10,13 @@ CPlotController::CPlotController(CMainFrame& frame) : QObject(&frame), frame_(fr
 {
     setObjectName(QStringLiteral("plots"));
     chooseDataPath = &CDlgGrafica::AskSavePath;
-    CReadingRecorder& recorder = frame.App().recorder;
     // A step lasts what the window's clock gives it: its ticks per step of its timer.
     CChildView* view = frame.BenchView();
-    recorder.SetStepDuration([view] {
+    recorder_.SetStepDuration([view] {
         return view->Clock().TicksPerStep() * SimulationClock::kTimerPeriodMs / 1000.0;
     });
-    connect(&recorder, &CReadingRecorder::recorded, this, &CPlotController::RefreshAll);
-    connect(&recorder, &CReadingRecorder::seriesEnding, this, &CPlotController::OnSeriesEnding);
+    connect(&recorder_, &CReadingRecorder::recorded, this, &CPlotController::RefreshAll);
+    connect(&recorder_, &CReadingRecorder::seriesEnding, this, &CPlotController::OnSeriesEnding);
 }
 
 CPlotController::~CPlotController()
@@ -33,7 +32,7 @@ CDlgLecturas* CPlotController::Open(CEquipo& piece)
         open->activateWindow();
         return open;
     }
-    const CReadingSeries* series = frame_.App().recorder.Start(piece);
+    const CReadingSeries* series = recorder_.Start(piece);
     if (series == nullptr)
         return nullptr;
     auto* window = new CDlgLecturas(*series, &frame_);
@@ -48,12 +47,18 @@ void CPlotController::Close(CDlgLecturas* window)
 {
     if (window == nullptr)
         return;
-    std::erase_if(windows_, [window](const QPointer<CDlgLecturas>& w) { return w == window || w.isNull(); });
     const CReadingSeries* series = &window->Series();
+    LetGo(window);
+    recorder_.Stop(series);
+}
+
+void CPlotController::LetGo(CDlgLecturas* window)
+{
+    // Out of the list, it shows nothing more; it goes once the event that closed it is over.
+    std::erase_if(windows_, [window](const QPointer<CDlgLecturas>& w) { return w == window || w.isNull(); });
     window->disconnect(this);
     window->hide();
     window->deleteLater();
-    frame_.App().recorder.Stop(series);
 }
 
 std::vector<CDlgLecturas*> CPlotController::Windows() const
@@ -77,14 +82,8 @@ void CPlotController::OnSeriesEnding(const CReadingSeries* series)
 {
     // The window goes before its series; the recorder drops the series itself.
     for (const auto& w : windows_)
-        if (w != nullptr && &w->Series() == series) {
-            CDlgLecturas* window = w;
-            std::erase_if(windows_, [window](const QPointer<CDlgLecturas>& o) { return o == window || o.isNull(); });
-            window->disconnect(this);
-            window->hide();
-            window->deleteLater();  // shows nothing more: it is out of the list
-            return;
-        }
+        if (w != nullptr && &w->Series() == series)
+            return LetGo(w);
 }
 
 void CPlotController::RefreshAll()

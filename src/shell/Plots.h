@@ -41,6 +41,8 @@ public:
 
 private:
     void OnSeriesEnding(const CReadingSeries* series);
+    // Takes `window` out of the list and deletes it later; its series is left as it is.
+    void LetGo(CDlgLecturas* window);
     void RefreshAll();
 
     CMainFrame& frame_;

@@ -104,6 +104,22 @@ TEST_F(BenchDocumentTest, SpillsAreToldWhenTheyStartAndWhenTheyEnd)
     EXPECT_EQ(ui.statuses, (std::vector<std::string>{full, ""}));
 }
 
+// A spill's remark goes with the bench it was about: undoing the spilling pour (a bench
+// put back in place of the pieces) ends it, without waiting for another operation.
+TEST_F(BenchDocumentTest, ASpillIsNoLongerToldOnceItsBenchIsReplaced)
+{
+    auto& source = Add<CVaso250>(100, 400);
+    auto& target = Add<CVaso100>(400, 400);
+    Fill(source, 150);
+    Fill(target, 90);
+    ASSERT_TRUE(document->Pour(source, target, false));
+    ASSERT_EQ(ui.statuses, std::vector<std::string>{CBenchDocument::kFullText});
+    document->Undo();
+    EXPECT_EQ(ui.statuses, (std::vector<std::string>{CBenchDocument::kFullText, ""}));
+    document->Redo();  // a bench replaced with nothing on show tells nothing
+    EXPECT_EQ(ui.statuses.size(), 2u);
+}
+
 // Removing a carrier announces it and each mounted part once, while each is still on the
 // bench, and the pieces that stay keep no link to any of them.
 TEST_F(BenchDocumentTest, RemovingACarrierAnnouncesItAndItsPartsBeforeEachGoes)

@@ -227,7 +227,7 @@ TEST_F(SessionRecordTest, TheNotebookKeepsEachKindOfActionInOrderByLabel)
         QStringLiteral("«Parrilla»: nivel 3."),
         QStringLiteral("«Parrilla»: apagada."),
         QStringLiteral("Se colocó «Matraz de balón 250 ml» en la mesa."),
-        QStringLiteral("Se montó cabeza de destilación en «Matraz de balón 250 ml»."),
+        QStringLiteral("Se montó la cabeza de destilación en «Matraz de balón 250 ml»."),
         QStringLiteral("Se eliminó el contenido de «Matraz Erlenmeyer 250 ml»."),
         QStringLiteral("Se retiró «Matraz de balón 250 ml» de la mesa."),
         QStringLiteral("Se retiró «Muestra A» de la mesa."),
@@ -258,6 +258,11 @@ TEST_F(SessionRecordTest, ReadingsListEveryInstrumentAndVessel)
                                                              "Phmitro: sin lectura\n"
                                                              "Balanza: 3.2500 g");
     (void)meter;
+    // A balance tared a hair above what it weighs reads zero, not "-0.0000".
+    balance.tare = 3.25001;
+    notebook->NoteReadings();
+    EXPECT_TRUE(notebook->Entries().back().text.endsWith(QStringLiteral("\nBalanza: 0.0000 g")))
+        << notebook->Entries().back().text.toStdString();
 }
 
 TEST_F(SessionRecordTest, TitrationStartAndEndWithTheVolumeDelivered)

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -14,6 +16,7 @@
 #include <QToolBar>
 
 #include "EditorFixture.h"
+#include "editor/EditorDelegate.h"
 #include "editor/NotesPage.h"
 #include "notes/RtfText.h"
 
@@ -209,4 +212,25 @@ TEST_F(EditorTest, ADamagedFileIsRefusedAndChangesNothing)
     EXPECT_TRUE(Draft().Bytes() == before);
     EXPECT_FALSE(editor->OpenFile(QString::fromStdString((root / "no-existe.krv").string())));
     EXPECT_TRUE(messages.Texts().back().contains(QStringLiteral("No existe")));
+}
+
+// An indicator's strip: its range fills the middle three fifths, under the marks the window
+// draws there; the fifth before it shows the low colour and the fifth after it the high one.
+TEST(IndicatorStrip, TheRangeFillsTheMiddleThreeFifths)
+{
+    EnsureGuiApp();
+    QImage image(100, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        PaintIndicatorStrip(p, image.rect(), 4.4, MakeColour(255, 0, 0), 6.2, MakeColour(255, 255, 0));
+    }
+    const auto green = [&](int x) { return QColor(image.pixel(x, 5)).green(); };
+    for (int x : {5, 19})
+        EXPECT_EQ(green(x), 0) << x;  // below pH 4.4: red
+    for (int x : {81, 95})
+        EXPECT_EQ(green(x), 255) << x;  // above pH 6.2: yellow
+    EXPECT_GT(green(21), 0);
+    EXPECT_LT(green(79), 255);
+    EXPECT_NEAR(green(50), 128, 8);  // half-way through the change
 }

@@ -1,7 +1,9 @@
-// Numbers as the program shows them: never a negative zero.
+// Numbers as the program shows them: never a negative zero, always a decimal point.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "model/NumberText.h"
@@ -27,12 +29,35 @@ TEST(NumberText, AValueThatRoundsToZeroIsShownUnsigned)
         {"%.2e", -0.0, "0.00e+00"},
         {"%.2e", -1e-300, "-1.00e-300"},
         {"%.4f", -0.00001, "0.0000"},
+        {"%.1f %%", -12.34, "-12.3 %"},
+        {"Vol=%.2f, pH", 1234.5, "Vol=1234.50, pH"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.format << " " << c.value);
         EXPECT_EQ(FormatNumber(c.format, c.value), c.shown);
     }
     EXPECT_EQ(FormatNumber("%.2f", -std::numeric_limits<double>::infinity()), "-inf");
+}
+
+// A window program's C library writes the decimal separator of the user's environment;
+// the numbers it shows keep a decimal point all the same, and the format's own commas stay.
+TEST(NumberText, ADecimalPointWhateverTheLocale)
+{
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    bool decimalComma = false;
+    for (const char* name : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES", "de_DE"})
+        if (std::setlocale(LC_NUMERIC, name) != nullptr && std::strcmp(std::localeconv()->decimal_point, ",") == 0) {
+            decimalComma = true;
+            break;
+        }
+    if (!decimalComma) {
+        std::setlocale(LC_NUMERIC, previous.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    EXPECT_EQ(FormatNumber("Vol=%.2f, pH", 1.5), "Vol=1.50, pH");
+    EXPECT_EQ(FormatNumber("%.2e", 12345.0), "1.23e+04");
+    EXPECT_EQ(FormatNumber("%.2f", -0.001), "0.00");
+    std::setlocale(LC_NUMERIC, previous.c_str());
 }
 
 } // namespace

@@ -15,8 +15,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "bench/CChildView.h"
 #include "equipment/CRecipiente.h"
@@ -43,6 +46,14 @@ inline void QuietOffscreenWarnings()
         if (previous != nullptr)
             previous(type, context, text);
     });
+}
+
+inline std::string ReadBytes(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 class MainFrameTest : public ::testing::Test {
@@ -158,6 +169,26 @@ protected:
             fn(*dlg);
         });
         timer->start();
+    }
+
+    // Inserts a piece of `typeCode` at bench point (x, y) through the view.
+    template <typename T = CRecipiente>
+    T* Put(int typeCode, int x, int y)
+    {
+        SetPuntoInsercion(x, y);
+        return dynamic_cast<T*>(view->Insert(typeCode));
+    }
+    // `lower` moved so that its top edge meets `upper`'s bottom edge (plus dy).
+    static void StandUnder(CEquipo& upper, CEquipo& lower, int dy = 0)
+    {
+        lower.MoveBy((upper.bounds.left + upper.bounds.right) / 2 - (lower.bounds.left + lower.bounds.right) / 2,
+                     upper.bounds.bottom - lower.bounds.top + dy);
+    }
+    // `n` messages of the clock's timer.
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            view->OnTimer();
     }
 
     static CRecipiente* Vessel(CEquipo* p) { return dynamic_cast<CRecipiente*>(p); }

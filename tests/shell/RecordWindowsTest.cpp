@@ -17,9 +17,6 @@
 #include <QStandardPaths>
 #include <QValueAxis>
 
-#include <fstream>
-#include <sstream>
-
 #include "bench/BenchDocument.h"
 #include "bench/LabNotebook.h"
 #include "bench/Readings.h"
@@ -45,14 +42,6 @@
 namespace korvo::test {
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void Shot(QWidget* w, const QString& name) { w->grab().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/") + name); }
 
 class RecordWindowsTest : public MainFrameTest {
@@ -67,12 +56,6 @@ protected:
             return CDlgGrafica::SaveChoice{*dataPath, separator};
         };
     }
-    template <typename T = CRecipiente>
-    T* Put(int typeCode, int x, int y)
-    {
-        SetPuntoInsercion(x, y);
-        return dynamic_cast<T*>(view->Insert(typeCode));
-    }
     // `instrument` dragged so that its probe touches `vessel` a little above its bottom: it
     // comes to the front, as after a drag.
     void Dip(CEquipo& instrument, const CEquipo& vessel)
@@ -81,11 +64,6 @@ protected:
         app->document.MoveBy(instrument, (vessel.bounds.left + vessel.bounds.right) / 2 - probe.x,
                              vessel.bounds.bottom - 12 - probe.y);
         app->document.PlaceAfterDrag(instrument);
-    }
-    void Ticks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            view->OnTimer();
     }
 
     CPlotController* plots = nullptr;
@@ -374,8 +352,7 @@ TEST_F(RecordWindowsTest, TheReportOfATitrationReadsBackFromThePdf)
     auto* burette = Put(code::kBureta50, 400, 300);
     burette->label = "NaOH 0.1 M";
     auto* flask = Put(code::kErlenmeyer250, 400, 800);
-    flask->MoveBy((burette->bounds.left + burette->bounds.right) / 2 - (flask->bounds.left + flask->bounds.right) / 2,
-                  burette->bounds.bottom - flask->bounds.top);
+    StandUnder(*burette, *flask);
     ASSERT_TRUE(burette->AddReagent(t, Named(t.reagents, "Hidróxido de sodio 0.1 Molar"), 50));
     ASSERT_TRUE(flask->AddReagent(t, Named(t.reagents, "Solución problema 3"), 100));
     auto* titration = InstallTitration(*frame);

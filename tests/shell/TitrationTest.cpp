@@ -32,14 +32,6 @@
 namespace korvo::test {
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 QStringList MenuTexts(const MenuModel& m)
 {
     QStringList out;
@@ -61,18 +53,6 @@ protected:
         };
     }
 
-    template <typename T = CRecipiente>
-    T* Put(int typeCode, int x, int y)
-    {
-        SetPuntoInsercion(x, y);
-        return dynamic_cast<T*>(view->Insert(typeCode));
-    }
-    // `lower` moved so that its top edge meets `upper`'s bottom edge (plus dy).
-    static void StandUnder(CEquipo& upper, CEquipo& lower, int dy = 0)
-    {
-        lower.MoveBy((upper.bounds.left + upper.bounds.right) / 2 - (lower.bounds.left + lower.bounds.right) / 2,
-                     upper.bounds.bottom - lower.bounds.top + dy);
-    }
     // A burette with `fill` mL of water over a beaker of 250 mL with `water` mL.
     void SetUpTitration(int buretteCode, double fill, double water)
     {
@@ -97,11 +77,6 @@ protected:
         for (int i = 1; i <= steps; ++i)
             QTest::mouseMove(stopcock, start - QPoint(0, i));
         QTest::mouseRelease(stopcock, Qt::LeftButton, {}, start - QPoint(0, steps));
-    }
-    void Ticks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            view->OnTimer();
     }
     void Shot(QWidget* w, const char* name)
     {

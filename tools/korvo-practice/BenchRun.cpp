@@ -1,22 +1,16 @@
 #include "BenchRun.h"
 
-#include <charconv>
 #include <memory>
 
 #include "equipment/CRecipiente.h"
+#include "model/NumberText.h"
 
 namespace korvo {
 
 namespace {
 
-// Two decimals and a decimal point: the GUI framework sets the C library's locale from
-// the environment, so printf would write a decimal comma on a Spanish system.
-void AppendFixed(std::string& out, double value)
-{
-    char text[64];
-    const std::to_chars_result r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
-    out.append(text, r.ptr);
-}
+// Two decimals and a decimal point, as the program shows numbers.
+void AppendFixed(std::string& out, double value) { out += FormatNumber("%.2f", value); }
 
 void AppendVessel(std::string& out, const CRecipiente& vessel, const PracticeTables& tables)
 {

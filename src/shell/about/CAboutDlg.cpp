@@ -42,8 +42,7 @@ CAboutDlg::CAboutDlg(std::function<void()> showHelpContents, QWidget* parent)
         background_ = picture.Image();
         pictureHasNotice_ = true;
         CBitmap fine;
-        if (fine.LoadBitmap(kAboutPicture, 2) && fine.LogicalWidth() == picture.Width() &&
-            fine.LogicalHeight() == picture.Height())
+        if (fine.LoadBitmap(kAboutPicture, 2, picture))
             fineBackground_ = fine.Image();
     } else {
         background_ = QImage(kWidth, kHeight, QImage::Format_RGB32);

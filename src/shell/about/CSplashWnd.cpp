@@ -138,9 +138,7 @@ CSplashWnd::CSplashWnd(QWidget* owner, const CBitmap& picture)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setCursor(Qt::ArrowCursor);
     setFixedSize(picture.Width(), picture.Height());
-    if (finePicture_.LoadBitmap(kSplashPicture, 2) &&
-        (finePicture_.LogicalWidth() != picture.Width() || finePicture_.LogicalHeight() != picture.Height()))
-        finePicture_ = CBitmap();
+    finePicture_.LoadBitmap(kSplashPicture, 2, picture);
     // Centred over the owner when it is on screen, else on the screen.
     QRect over;
     if (owner != nullptr && owner->isVisible())
