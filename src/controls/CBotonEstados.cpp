@@ -30,6 +30,7 @@ bool CBotonEstados::Create(int x, int y, QWidget* parent, int id, const CBitmap&
     if (strip.IsNull() || strip.Width() < 2 || strip.Height() < 4)
         return false;
     strip_ = strip;
+    fine_ = CBitmap();
     id_ = id;
     w_ = strip.Width() / 2;
     h_ = strip.Height() / 4;
@@ -39,6 +40,17 @@ bool CBotonEstados::Create(int x, int y, QWidget* parent, int id, const CBitmap&
     setGeometry(x, y, w_, h_);
     setFixedSize(w_, h_);
     show();
+    return true;
+}
+
+bool CBotonEstados::SetFineStrip(const CBitmap& fine)
+{
+    fine_ = CBitmap();
+    if (strip_.IsNull() || fine.IsNull() || !(fine.Scale() > 1.0) || fine.LogicalWidth() != strip_.Width() ||
+        fine.LogicalHeight() != strip_.Height() || fine.Width() % 2 != 0 || fine.Height() % 4 != 0)
+        return false;
+    fine_ = fine;
+    update();
     return true;
 }
 
@@ -64,16 +76,18 @@ int CBotonEstados::CurrentRow() const
 
 QSize CBotonEstados::sizeHint() const { return QSize(w_, h_); }
 
-QImage CBotonEstados::Cell(int row) const
+QImage CBotonEstados::Cell(const CBitmap& strip, int row) const
 {
     // The picture where the mask is black; what lies under the button where it is white.
-    QImage cell(w_, h_, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < h_; ++y) {
+    const int w = strip.Width() / 2;
+    const int h = strip.Height() / 4;
+    QImage cell(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
         auto* out = reinterpret_cast<QRgb*>(cell.scanLine(y));
-        const uint32_t* line = strip_.ScanLine(row * h_ + y);
-        for (int x = 0; x < w_; ++x) {
+        const uint32_t* line = strip.ScanLine(row * h + y);
+        for (int x = 0; x < w; ++x) {
             const uint32_t picture = line[x];
-            const uint32_t mask = line[w_ + x] & 0xFFFFFFu;
+            const uint32_t mask = line[w + x] & 0xFFFFFFu;
             out[x] = mask == 0xFFFFFFu ? qRgba(0, 0, 0, 0) : (picture | 0xFF000000u);
         }
     }
@@ -85,7 +99,14 @@ void CBotonEstados::paintEvent(QPaintEvent*)
     if (strip_.IsNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, Cell(CurrentRow()));
+    if (devicePixelRatioF() > 1.0 && !fine_.IsNull()) {
+        QImage cell = Cell(fine_, CurrentRow());
+        cell.setDevicePixelRatio(fine_.Scale());
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(0, 0, w_, h_), cell);
+    } else {
+        p.drawImage(0, 0, Cell(strip_, CurrentRow()));
+    }
     if (hasFocus()) {
         QPen pen(palette().color(QPalette::WindowText));
         pen.setStyle(Qt::DotLine);

@@ -29,6 +29,11 @@ public:
     // The same with a strip in memory (copied).
     bool Create(int x, int y, QWidget* parent, int id, const CBitmap& strip, int cursorId = kCursorArrow);
 
+    // The same strip drawn at a finer scale (its Scale() pixels per logical pixel), painted
+    // on screens above 100 %. Taken only when its logical size is the strip's; false and
+    // nothing kept otherwise.
+    bool SetFineStrip(const CBitmap& fine);
+
     int ControlId() const { return id_; }
     bool IsChecked() const { return checked_; }
     void SetChecked(bool checked);
@@ -51,9 +56,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QImage Cell(int row) const;
+    // Row `row` of `strip` (picture | mask, four rows) with the mask applied.
+    QImage Cell(const CBitmap& strip, int row) const;
 
     CBitmap strip_;
+    CBitmap fine_;
     int id_ = 0;
     int w_ = 0;
     int h_ = 0;

@@ -71,15 +71,41 @@ QString UltimoDe(const QString& carpeta)
 
 } // namespace
 
-CBitmap BitmapInstalador(int id)
+CBitmap BitmapInstalador(int id, int escala)
 {
     CBitmap b;
-    b.LoadFile(QStringLiteral(":/setup/bitmaps/%1.bmp").arg(id));
+    if (escala <= 1) {
+        b.LoadFile(QStringLiteral(":/setup/bitmaps/%1.bmp").arg(id));
+    } else if (b.LoadFile(QStringLiteral(":/setup/bitmaps/%1@%2x.png").arg(id).arg(escala))) {
+        b.SetScale(escala);
+    }
     return b;
+}
+
+void DibujarTrozo(QPainter& p, int x, int y, const CBitmap& uno, const CBitmap& fina, int sx, int sy, int w, int h)
+{
+    const double ratio = p.device() != nullptr ? p.device()->devicePixelRatioF() : 1.0;
+    if (ratio > 1.0 && !fina.IsNull() && fina.LogicalWidth() == uno.Width() && fina.LogicalHeight() == uno.Height()) {
+        const int k = int(fina.Scale());
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(x, y, w, h), fina.Image(), QRect(sx * k, sy * k, w * k, h * k));
+        p.restore();
+    } else {
+        p.drawImage(x, y, uno.Image(), sx, sy, w, h);
+    }
 }
 
 QCursor CursorInstalador()
 {
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    if (pantalla != nullptr && pantalla->devicePixelRatio() > 1.0) {
+        QPixmap fino(QStringLiteral(":/setup/cursors/131@2x.png"));
+        if (!fino.isNull()) {
+            fino.setDevicePixelRatio(2);
+            return QCursor(fino, 0, 0);
+        }
+    }
     const QPixmap p(QStringLiteral(":/setup/cursors/131.png"));
     return p.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(p, 0, 0);
 }
@@ -96,6 +122,7 @@ CBotonEstados* CrearBoton(QWidget* parent, int x, int y, int id, int strip)
 {
     auto* b = new CBotonEstados(parent);
     b->Create(x, y, parent, id, BitmapInstalador(strip));
+    b->SetFineStrip(BitmapInstalador(strip, 2));
     b->setCursor(CursorInstalador());
     return b;
 }
@@ -114,6 +141,7 @@ void CBarraTitulo::paintEvent(QPaintEvent*)
     if (primera_) {
         primera_ = false;
         piel_ = BitmapInstalador(132);
+        pielFina_ = BitmapInstalador(132, 2);
         auto* cerrar = CrearBoton(this, width() - 15, 5, kIdCerrar, 139);
         auto* minimizar = CrearBoton(this, width() - 30, 5, kIdMinimizar, 130);
         cerrar->setToolTip(QStringLiteral("Cerrar"));
@@ -123,14 +151,15 @@ void CBarraTitulo::paintEvent(QPaintEvent*)
         });
         connect(minimizar, &CBotonEstados::Pulsado, this, [this] { window()->showMinimized(); });
     }
-    QImage buffer(size(), QImage::Format_RGB32);
+    const double ratio = devicePixelRatioF();
+    QImage buffer(size() * ratio, QImage::Format_RGB32);
+    buffer.setDevicePixelRatio(ratio);
     buffer.fill(Qt::white);
     QPainter p(&buffer);
     if (!piel_.IsNull()) {
-        const QImage& s = piel_.Image();
-        for (int x = 0; x < width() - 20; x += 40) p.drawImage(x, 0, s, 40, 0, 40, 20);
-        p.drawImage(0, 0, s, 0, 0, 40, 20);
-        p.drawImage(width() - 40, 0, s, 80, 0, 40, 20);
+        for (int x = 0; x < width() - 20; x += 40) DibujarTrozo(p, x, 0, piel_, pielFina_, 40, 0, 40, 20);
+        DibujarTrozo(p, 0, 0, piel_, pielFina_, 0, 0, 40, 20);
+        DibujarTrozo(p, width() - 40, 0, piel_, pielFina_, 80, 0, 40, 20);
     }
     if (!texto_.isEmpty()) {
         p.setFont(Fuente(14, 800));
@@ -170,6 +199,7 @@ CPanelMarco::CPanelMarco(QWidget* parent, const QRect& r) : QWidget(parent)
 {
     setGeometry(QRect(r.topLeft(), QSize(std::max(54, r.width()), std::max(42, r.height()))));
     marco_ = BitmapInstalador(138);
+    marcoFino_ = BitmapInstalador(138, 2);
     setEnabled(false);
     show();
 }
@@ -179,20 +209,21 @@ void CPanelMarco::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), QColor(kGrisFondo));
     if (marco_.IsNull()) return;
-    const QImage& m = marco_.Image();
+    const CBitmap& m = marco_;
+    const CBitmap& f = marcoFino_;
     const int w = width(), h = height();
     for (int y = 0; y < h; y += 35) {
-        p.drawImage(0, y, m, 0, 4, 5, 35);
-        p.drawImage(w - 5, y, m, 49, 4, 5, 35);
+        DibujarTrozo(p, 0, y, m, f, 0, 4, 5, 35);
+        DibujarTrozo(p, w - 5, y, m, f, 49, 4, 5, 35);
     }
     for (int x = 0; x < w; x += 44) {
-        p.drawImage(x, 0, m, 5, 0, 44, 4);
-        p.drawImage(x, h - 4, m, 5, 38, 44, 4);
+        DibujarTrozo(p, x, 0, m, f, 5, 0, 44, 4);
+        DibujarTrozo(p, x, h - 4, m, f, 5, 38, 44, 4);
     }
-    p.drawImage(0, 0, m, 0, 0, 5, 4);
-    p.drawImage(w - 5, 0, m, 49, 0, 5, 4);
-    p.drawImage(0, h - 4, m, 0, 38, 5, 4);
-    p.drawImage(w - 5, h - 4, m, 49, 38, 5, 4);
+    DibujarTrozo(p, 0, 0, m, f, 0, 0, 5, 4);
+    DibujarTrozo(p, w - 5, 0, m, f, 49, 0, 5, 4);
+    DibujarTrozo(p, 0, h - 4, m, f, 0, 38, 5, 4);
+    DibujarTrozo(p, w - 5, h - 4, m, f, 49, 38, 5, 4);
 }
 
 // ---------------------------------------------------------------- processing panel
@@ -384,8 +415,10 @@ CDialogoRuta::CDialogoRuta(QWidget* parent, const QString& ruta, const QString& 
     auto* botones = new QHBoxLayout;
     auto* ok = new CBotonEstados(this);
     ok->Create(0, 0, this, kIdSiguiente, BitmapInstalador(137));
+    ok->SetFineStrip(BitmapInstalador(137, 2));
     auto* cancelar = new CBotonEstados(this);
     cancelar->Create(0, 0, this, kIdCancelar, BitmapInstalador(134));
+    cancelar->SetFineStrip(BitmapInstalador(134, 2));
     ok->setToolTip(QStringLiteral("Aceptar (Intro)"));
     cancelar->setToolTip(QStringLiteral("Cancelar (Esc)"));
     botones->addWidget(ok);

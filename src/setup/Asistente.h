@@ -12,6 +12,7 @@
 #include "setup/CImagen.h"
 
 class QLineEdit;
+class QPainter;
 class QPlainTextEdit;
 
 namespace korvo {
@@ -36,11 +37,20 @@ enum : int {
 
 // The installer's pictures: strip, skin and frame bitmaps by number from the
 // installer's own resources (":/setup/bitmaps/<n>.bmp"), its pointer (131) and icon (128).
-korvo::CBitmap BitmapInstalador(int id);
+// At `escala` 2 a bitmap is the same picture drawn at twice the size
+// (":/setup/bitmaps/<n>@2x.png", its Scale() 2), for screens above 100 %; empty when there
+// is none. The pointer is the one for the primary screen's scale.
+korvo::CBitmap BitmapInstalador(int id, int escala = 1);
 QCursor CursorInstalador();
 QIcon IconoInstalador();
-// A CBotonEstados from installer strip `strip` at (x, y) on `parent`, owned by `parent`.
+// A CBotonEstados from installer strip `strip` (and its 2× drawing) at (x, y) on
+// `parent`, owned by `parent`.
 CBotonEstados* CrearBoton(QWidget* parent, int x, int y, int id, int strip);
+// Part (sx, sy, w, h) of bitmap `uno` drawn at (x, y) in logical pixels; on a surface of
+// more than one pixel per logical pixel, taken from `fina` (the same picture at 2×) when
+// that is exactly twice `uno`.
+void DibujarTrozo(QPainter& p, int x, int y, const korvo::CBitmap& uno, const korvo::CBitmap& fina, int sx, int sy,
+                  int w, int h);
 
 inline constexpr QRgb kGrisFondo = 0xFFDADADA;   // RGB(218, 218, 218)
 inline constexpr QRgb kAcento = 0xFF0040FF;      // RGB(0, 64, 255)
@@ -59,6 +69,7 @@ protected:
 private:
     QString texto_;
     korvo::CBitmap piel_;
+    korvo::CBitmap pielFina_;
     bool primera_ = true;
     bool arrastrando_ = false;
     QPoint ultimo_;
@@ -71,6 +82,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 private:
     korvo::CBitmap marco_;
+    korvo::CBitmap marcoFino_;
 };
 
 class CPanelProceso : public QWidget {

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -257,6 +258,8 @@ bool CImagen::Cargar(const QString& path)
     if (!QFileInfo::exists(path)) return false;
     CWaitCursor espera;
     imagen_ = QImage();
+    cargada_ = QImage();
+    fina_ = QImage();
     if (!path.right(3).toLower().endsWith(QLatin1String("bmp"))) return false;
     std::ifstream in(path.toStdString(), std::ios::binary);
     if (!in) {
@@ -272,12 +275,28 @@ bool CImagen::Cargar(const QString& path)
         return false;
     }
     imagen_ = img;
+    cargada_ = img;
     return true;
+}
+
+void CImagen::Afinar(double ratio)
+{
+    if (!(ratio > 1.0) || cargada_.isNull()) {
+        fina_ = QImage();
+        return;
+    }
+    const int w = int(std::lround(imagen_.width() * ratio));
+    const int h = int(std::lround(imagen_.height() * ratio));
+    if (fina_.size() == QSize(w, h) && fina_.devicePixelRatio() == ratio)
+        return;
+    fina_ = Remuestrear(cargada_, w, h);  // null when it would enlarge one way only
+    fina_.setDevicePixelRatio(ratio);
 }
 
 void CImagen::Dibujar(QPainter& p, int left, int top, int right, int bottom, int opciones)
 {
     if (imagen_.isNull()) return;
+    const double ratio = p.device() != nullptr ? p.device()->devicePixelRatioF() : 1.0;
     if (opciones & Ajustar) {
         const int W = right - left, H = bottom - top;
         if (W <= 0 || H <= 0) return;
@@ -293,6 +312,7 @@ void CImagen::Dibujar(QPainter& p, int left, int top, int right, int bottom, int
         }
         imagen_ = Remuestrear(imagen_, std::max(1, nw), std::max(1, nh));
         if (imagen_.isNull()) return;
+        Afinar(ratio);
     }
     int x = left, y = top;
     if (opciones & Centrar) {
@@ -302,7 +322,10 @@ void CImagen::Dibujar(QPainter& p, int left, int top, int right, int bottom, int
         y = cy < top ? top : cy;
     }
     ultima_ = QPoint(x, y);
-    p.drawImage(x, y, imagen_);
+    if ((opciones & Ajustar) && ratio > 1.0 && !fina_.isNull())
+        p.drawImage(QRect(x, y, imagen_.width(), imagen_.height()), fina_);
+    else
+        p.drawImage(x, y, imagen_);
 }
 
 } // namespace korvo::setup

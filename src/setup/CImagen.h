@@ -31,7 +31,9 @@ public:
     // in a message box, false.
     bool Cargar(const QString& path);
     // Draws into the box (left, top)–(right, bottom); `opciones` a sum of Centrar and
-    // Ajustar. Fitting replaces the held picture with the resampled one.
+    // Ajustar. Fitting replaces the held picture with the resampled one. On a surface of
+    // more than one pixel per logical pixel a fitted picture is drawn from a resampling of
+    // the picture as loaded to the surface's pixels, at the same place and logical size.
     void Dibujar(QPainter& p, int left, int top, int right, int bottom, int opciones);
 
     bool Cargada() const { return !imagen_.isNull(); }
@@ -42,7 +44,12 @@ public:
     QPoint UltimaPosicion() const { return ultima_; }
 
 private:
+    // The fitted picture at `ratio` pixels per logical pixel, kept while it stays right.
+    void Afinar(double ratio);
+
     QImage imagen_;
+    QImage cargada_;  // as loaded, for the resampling at the surface's pixels
+    QImage fina_;
     QPoint ultima_;
 };
 

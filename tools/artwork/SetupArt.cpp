@@ -6,6 +6,10 @@
 //   bitmaps/138           panel frame 54 × 42
 //   cursors/131.png       the pointer: a small grey arrow, hot spot at its top-left pixel
 //   encabezado.bmp        the header picture, 200 × 71, 24 bits
+// Every bitmap and the pointer are also drawn at twice the size for screens above 100 %
+// (bitmaps/<id>@2x.png, cursors/131@2x.png): the same drawing on a doubled painter, text
+// smoothed. The header picture is not: the installer fits it into a smaller box, so it
+// already has the pixels a 2× screen needs.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -22,13 +26,22 @@ const QColor kAcento(0, 64, 255);
 const QColor kGris(218, 218, 218);
 const QColor kTinta(24, 40, 56);
 
-QFont Fuente(int px, bool negrita)
+// At 1× the captions are crisp pixel text; at 2× there are pixels enough to smooth them.
+QFont Fuente(int px, bool negrita, int escala)
 {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(px);
     f.setBold(negrita);
-    f.setStyleStrategy(QFont::NoAntialias);
+    f.setStyleStrategy(escala == 1 ? QFont::NoAntialias : QFont::PreferAntialias);
     return f;
+}
+
+// A picture of w × h logical pixels at `escala`, filled with `fondo`.
+QImage Lienzo(int w, int h, int escala, QImage::Format formato, const QColor& fondo)
+{
+    QImage img(w * escala, h * escala, formato);
+    img.fill(fondo);
+    return img;
 }
 
 // Rounded button outline for a w × h cell at (x, y).
@@ -39,13 +52,23 @@ QPainterPath Forma(int x, int y, int w, int h, double radio)
     return p;
 }
 
+// The one-pixel outline of r drawn as filled bands, so that at 2× it covers the same
+// logical pixels (a pen's line is centred on the pixel edge there).
+void Contorno(QPainter& p, const QRect& r, const QColor& color)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), color);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), color);
+}
+
 // Row states: 0 normal, 1 pressed, 2 pointer over, 3 checked.
-QImage TiraBoton(const QString& texto)
+QImage TiraBoton(const QString& texto, int escala)
 {
     const int w = 86, h = 22;
-    QImage img(2 * w, 4 * h, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = Lienzo(2 * w, 4 * h, escala, QImage::Format_RGB32, Qt::white);
     QPainter p(&img);
+    p.scale(escala, escala);
     for (int fila = 0; fila < 4; ++fila) {
         const int y = fila * h;
         QColor arriba, abajo;
@@ -68,7 +91,7 @@ QImage TiraBoton(const QString& texto)
             p.setPen(QColor(255, 255, 255, 110));
             p.drawLine(4, y + 1, w - 5, y + 1);
         }
-        p.setFont(Fuente(12, true));
+        p.setFont(Fuente(12, true, escala));
         const int d = (fila == 1 || fila == 3) ? 1 : 0;
         p.setPen(QColor(0, 20, 90));
         p.drawText(QRect(1 + d, y + 1 + d, w, h), Qt::AlignCenter, texto);
@@ -82,30 +105,39 @@ QImage TiraBoton(const QString& texto)
     p.end();
     // Outside the outline the picture is black, so that OR over the masked background
     // leaves the background.
+    const int mitad = w * escala;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < w; ++x)
-            if (img.pixel(x + w, y) == qRgb(255, 255, 255)) img.setPixel(x, y, qRgb(0, 0, 0));
+        for (int x = 0; x < mitad; ++x)
+            if (img.pixel(x + mitad, y) == qRgb(255, 255, 255)) img.setPixel(x, y, qRgb(0, 0, 0));
     return img;
 }
 
 // 11 × 10 title bar boxes: a cross or a bar on a small square.
-QImage TiraCaja(bool cerrar)
+QImage TiraCaja(bool cerrar, int escala)
 {
     const int w = 11, h = 10;
-    QImage img(2 * w, 4 * h, QImage::Format_RGB32);
-    img.fill(Qt::black);
+    QImage img = Lienzo(2 * w, 4 * h, escala, QImage::Format_RGB32, Qt::black);
     QPainter p(&img);
+    p.scale(escala, escala);
     for (int fila = 0; fila < 4; ++fila) {
         const int y = fila * h;
         const QColor fondo = fila == 2 ? QColor(92, 136, 255) : (fila == 0 ? kAcento : QColor(0, 36, 160));
         p.fillRect(QRect(0, y, w, h), fondo);
-        p.setPen(QColor(0, 24, 110));
-        p.drawRect(QRect(0, y, w - 1, h - 1));
+        Contorno(p, QRect(0, y, w, h), QColor(0, 24, 110));
         p.setPen(Qt::white);
         const int d = (fila == 1 || fila == 3) ? 1 : 0;
         if (cerrar) {
-            p.drawLine(3 + d, y + 2 + d, 7 + d, y + 6 + d);
-            p.drawLine(3 + d, y + 6 + d, 7 + d, y + 2 + d);
+            // At 2× the cross is smoothed, its arms ending where the 1× pixels end.
+            if (escala > 1) {
+                p.setRenderHint(QPainter::Antialiasing, true);
+                p.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::SquareCap));
+                p.drawLine(QPointF(3.5 + d, y + 2.5 + d), QPointF(7.5 + d, y + 6.5 + d));
+                p.drawLine(QPointF(3.5 + d, y + 6.5 + d), QPointF(7.5 + d, y + 2.5 + d));
+                p.setRenderHint(QPainter::Antialiasing, false);
+            } else {
+                p.drawLine(3 + d, y + 2 + d, 7 + d, y + 6 + d);
+                p.drawLine(3 + d, y + 6 + d, 7 + d, y + 2 + d);
+            }
         } else {
             p.fillRect(QRect(3 + d, y + 6 + d, 5, 2), Qt::white);
         }
@@ -115,18 +147,17 @@ QImage TiraCaja(bool cerrar)
 }
 
 // 120 × 20 skin: the caps round off the ends of a blue-grey bar with a light rim.
-QImage Piel()
+QImage Piel(int escala)
 {
-    QImage img(120, 20, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = Lienzo(120, 20, escala, QImage::Format_RGB32, Qt::white);
     QPainter p(&img);
+    p.scale(escala, escala);
     QLinearGradient g(0, 0, 0, 20);
     g.setColorAt(0, QColor(250, 251, 255));
     g.setColorAt(0.55, QColor(226, 232, 246));
     g.setColorAt(1, QColor(196, 206, 230));
     p.fillRect(QRect(0, 0, 120, 20), g);
-    p.setPen(QColor(150, 166, 204));
-    p.drawLine(0, 19, 119, 19);
+    p.fillRect(QRect(0, 19, 120, 1), QColor(150, 166, 204));
     // Left cap: an accent block with a flask-like emblem.
     p.fillRect(QRect(0, 0, 30, 19), kAcento);
     p.fillRect(QRect(30, 0, 2, 19), QColor(120, 150, 255));
@@ -145,37 +176,36 @@ QImage Piel()
     p.setRenderHint(QPainter::Antialiasing, false);
     // Right cap: a quiet end where the boxes sit.
     p.fillRect(QRect(80, 0, 40, 19), QColor(214, 222, 240));
-    p.setPen(QColor(150, 166, 204));
-    p.drawLine(80, 0, 80, 18);
+    p.fillRect(QRect(80, 0, 1, 19), QColor(150, 166, 204));
     return img;
 }
 
 // 54 × 42 frame: a 5-pixel bevelled edge on the left and right, 4 at the top and bottom.
-QImage Marco()
+QImage Marco(int escala)
 {
-    QImage img(54, 42, QImage::Format_RGB32);
-    img.fill(kGris);
+    QImage img = Lienzo(54, 42, escala, QImage::Format_RGB32, kGris);
     QPainter p(&img);
+    p.scale(escala, escala);
     const QColor tonos[5] = {QColor(90, 100, 130), QColor(255, 255, 255), QColor(238, 240, 246),
                              QColor(200, 204, 214), QColor(150, 156, 172)};
     for (int i = 0; i < 5; ++i) {
-        p.setPen(tonos[i]);
         if (i < 4) {
-            p.drawLine(i, i, 53 - i, i);                 // top
-            p.drawLine(i, 41 - i, 53 - i, 41 - i);       // bottom
+            p.fillRect(QRect(i, i, 54 - 2 * i, 1), tonos[i]);       // top
+            p.fillRect(QRect(i, 41 - i, 54 - 2 * i, 1), tonos[i]);  // bottom
         }
-        p.drawLine(i, std::min(i, 3), i, 41 - std::min(i, 3));       // left
-        p.drawLine(53 - i, std::min(i, 3), 53 - i, 41 - std::min(i, 3));  // right
+        const int a = std::min(i, 3);
+        p.fillRect(QRect(i, a, 1, 42 - 2 * a), tonos[i]);       // left
+        p.fillRect(QRect(53 - i, a, 1, 42 - 2 * a), tonos[i]);  // right
     }
     return img;
 }
 
-QImage Cursor()
+QImage Cursor(int escala)
 {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
+    QImage img = Lienzo(32, 32, escala, QImage::Format_ARGB32, Qt::transparent);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    p.scale(escala, escala);
+    p.setRenderHint(QPainter::Antialiasing, escala > 1);
     QPainterPath flecha;
     flecha.moveTo(0, 0);
     flecha.lineTo(0, 15);
@@ -289,13 +319,20 @@ int main(int argc, char** argv)
     bool ok = true;
     const struct { int id; const char* texto; } botones[] = {
         {134, "Cancelar"}, {135, "Siguiente"}, {136, "Explorar"}, {137, "OK"}, {140, "Finalizar"}};
-    for (const auto& b : botones)
-        ok &= Guardar(TiraBoton(QString::fromUtf8(b.texto)), dir.filePath(QStringLiteral("bitmaps/%1.bmp").arg(b.id)));
-    ok &= Guardar(TiraCaja(false), dir.filePath(QStringLiteral("bitmaps/130.bmp")));
-    ok &= Guardar(TiraCaja(true), dir.filePath(QStringLiteral("bitmaps/139.bmp")));
-    ok &= Guardar(Piel(), dir.filePath(QStringLiteral("bitmaps/132.bmp")));
-    ok &= Guardar(Marco(), dir.filePath(QStringLiteral("bitmaps/138.bmp")));
-    ok &= Guardar(Cursor(), dir.filePath(QStringLiteral("cursors/131.png")));
+    for (int escala : {1, 2}) {
+        // 1×: BMP, as the installer reads its pictures; 2×: PNG beside them.
+        const auto nombre = [&](const char* carpeta, int id, const char* uno) {
+            return dir.filePath(escala == 1 ? QStringLiteral("%1/%2.%3").arg(QLatin1String(carpeta)).arg(id).arg(QLatin1String(uno))
+                                            : QStringLiteral("%1/%2@2x.png").arg(QLatin1String(carpeta)).arg(id));
+        };
+        for (const auto& b : botones)
+            ok &= Guardar(TiraBoton(QString::fromUtf8(b.texto), escala), nombre("bitmaps", b.id, "bmp"));
+        ok &= Guardar(TiraCaja(false, escala), nombre("bitmaps", 130, "bmp"));
+        ok &= Guardar(TiraCaja(true, escala), nombre("bitmaps", 139, "bmp"));
+        ok &= Guardar(Piel(escala), nombre("bitmaps", 132, "bmp"));
+        ok &= Guardar(Marco(escala), nombre("bitmaps", 138, "bmp"));
+        ok &= Guardar(Cursor(escala), nombre("cursors", 131, "png"));
+    }
     ok &= Guardar(Encabezado().convertToFormat(QImage::Format_RGB888), dir.filePath(QStringLiteral("encabezado.bmp")));
     return ok ? 0 : 1;
 }
