@@ -174,12 +174,15 @@ public:
             Problem(where, std::string(what) + " debe ser mayor que 0 (es " + Num(v) + ").");
     }
 
+    // `what` names the value with its article ("la masa", "el volumen"); the adjective agrees.
     void NotNegative(const Place& where, double v, const char* what)
     {
+        const bool feminine = std::string_view(what).starts_with("la ");
         if (!std::isfinite(v))
             Problem(where, std::string(what) + " no es un número finito.");
         else if (v < 0)
-            Problem(where, std::string(what) + " no puede ser negativo (es " + Num(v) + ").");
+            Problem(where, std::string(what) + (feminine ? " no puede ser negativa (es " : " no puede ser negativo (es ") +
+                               Num(v) + ").");
     }
 
     void Finite(const Place& where, double v, const char* what)

@@ -189,7 +189,7 @@ TEST_F(EditorTest, EveryKindOfProblemShowsOnItsCellBlocksSavingAndGoesWhenFixed)
         {"water not first", &substances, 0, "formula", "D2O", -1, "la primera sustancia debe ser el agua"},
         {"melting above boiling", &substances, 4, "meltingPoint", "2000", -1, "es mayor que el de ebullición"},
         {"weak K that is not one", &substances, 4, "dissociationK", "-3", -1, "debe ser -1"},
-        {"negative solubility", &substances, 4, "solubility1", "-4", -1, "la solubilidad no puede ser negativo"},
+        {"negative solubility", &substances, 4, "solubility1", "-4", -1, "la solubilidad no puede ser negativa"},
         {"text outside the code page", &substances, 2, "name", "Sosa ≈ cáustica", -1, "Windows-1252): «≈»"},
         {"colour beyond 24 bits", &indicators, 0, "highColour", qlonglong(0x1000000), -1, "0xFFFFFF"},
         {"texture out of range", &substances, 4, "texture", 9, -1, "valor 9 no válido"},

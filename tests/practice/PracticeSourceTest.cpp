@@ -191,7 +191,7 @@ TEST(PracticeSource, BrokenSourcesNameEachProblemAndBuildNothing)
         {"amount not finite", [](Json& s) { s["reagents"][0]["lines"][0]["moles"] = nullptr; },
          "reagents[0].lines[0].moles", "no es un número finito"},
         {"negative mass of a line", [](Json& s) { s["reagents"][0]["lines"][0]["mass"] = -1; },
-         "reagents[0].lines[0].mass", "no puede ser negativo"},
+         "reagents[0].lines[0].mass", "la masa no puede ser negativa"},
         {"zero molar mass", [](Json& s) { s["substances"][2]["molarMass"] = 0; }, "substances[2].molarMass",
          "la masa molar debe ser mayor que 0"},
         {"negative density", [](Json& s) { s["substances"][3]["density"] = -2.5; }, "substances[3].density",
