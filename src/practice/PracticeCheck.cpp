@@ -1,9 +1,9 @@
 #include "practice/PracticeCheck.h"
 
 #include <cmath>
-#include <cstdio>
 #include <set>
 
+#include "model/NumberText.h"
 #include "practice/Cp1252.h"
 
 namespace korvo {
@@ -12,12 +12,9 @@ namespace {
 
 std::string Quote(std::string_view s) { return "«" + std::string(s) + "»"; }
 
-std::string Num(double v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
+// As the program shows numbers: a decimal point whatever the C library's locale (the
+// editor's window program takes a decimal comma from a Spanish environment).
+std::string Num(double v) { return FormatNumber("%g", v); }
 
 const char* const kElements[] = {
     "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",  "Cl", "Ar",
