@@ -382,7 +382,7 @@ QWidget* CPracticeEditor::BuildReagentsPage()
     auto* addReagent = new QPushButton(QStringLiteral("A&gregar reactivo"), left);
     auto* removeReagent = new QPushButton(QStringLiteral("&Quitar reactivo"), left);
     auto* addLine = new QPushButton(QStringLiteral("Agregar &fila"), right);
-    auto* removeLine = new QPushButton(QStringLiteral("&Borrar fila"), right);
+    auto* removeLine = new QPushButton(QStringLiteral("Qui&tar fila"), right);
     auto* leftButtons = new QHBoxLayout;
     leftButtons->addWidget(addReagent);
     leftButtons->addWidget(removeReagent);

@@ -514,7 +514,7 @@ CDraftTableModel* NewReactionModel(CPracticeDraft& draft, QObject* parent)
                 return [a, i](PracticeTables&, X& x, const QVariant& v) { (x.*a)[size_t(i)] = int32_t(v.toInt()); };
             };
             const auto used = [ids, i](const X& x) { return (x.*ids)[size_t(i)] != 0; };
-            m->Add({QStringLiteral("Coef. %1 %2").arg(title, kReactionSlots[i]), key + "Coef", i,
+            m->Add({QStringLiteral("Coef. %1 %2").arg(title.toLower(), kReactionSlots[i]), key + "Coef", i,
                     ColumnKind::Integer, {}, {}},
                    get(coefs), set(coefs), used);
             // Choosing a substance for an empty slot gives it coefficient 1; emptying it, 0.
