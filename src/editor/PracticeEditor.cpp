@@ -37,7 +37,10 @@ namespace korvo {
 
 namespace {
 
-enum Page { kGeneral, kSubstances, kReagents, kReactions, kIndicators, kNotesPage };
+// The pages: "General" for the document's texts, one per table in the order of
+// PracticeSection, then the notes.
+constexpr int kGeneralPage = int(PracticeSection::Document);
+constexpr int kNotesPage = int(PracticeSection::Indicators) + 1;
 
 const QString kFilter = QStringLiteral("Plantillas de práctica (*.krv)");
 const QString kProblemStyle = QStringLiteral("border: 2px solid #cc0000;");
@@ -131,20 +134,20 @@ private:
 CPracticeEditor::CPracticeEditor(QWidget* parent) : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    substances_ = NewSubstanceModel(draft_, this);
-    reagents_ = NewReagentModel(draft_, this);
+    models_[size_t(PracticeSection::Substances)] = NewSubstanceModel(draft_, this);
+    models_[size_t(PracticeSection::Reagents)] = NewReagentModel(draft_, this);
+    models_[size_t(PracticeSection::Reactions)] = NewReactionModel(draft_, this);
+    models_[size_t(PracticeSection::Indicators)] = NewIndicatorModel(draft_, this);
     lines_ = new CRecipeLineModel(draft_, this);
-    reactions_ = NewReactionModel(draft_, this);
-    indicators_ = NewIndicatorModel(draft_, this);
 
     pages_ = new QTabWidget(this);
     pages_->addTab(BuildGeneralPage(), QStringLiteral("Genera&l"));
-    pages_->addTab(BuildTablePage(PracticeSection::Substances, substances_, QStringLiteral("sustancia")),
+    pages_->addTab(BuildTablePage(PracticeSection::Substances, QStringLiteral("sustancia")),
                    QStringLiteral("&Sustancias"));
     pages_->addTab(BuildReagentsPage(), QStringLiteral("&Reactivos"));
-    pages_->addTab(BuildTablePage(PracticeSection::Reactions, reactions_, QStringLiteral("reacción")),
+    pages_->addTab(BuildTablePage(PracticeSection::Reactions, QStringLiteral("reacción")),
                    QStringLiteral("Rea&cciones"));
-    pages_->addTab(BuildTablePage(PracticeSection::Indicators, indicators_, QStringLiteral("indicador")),
+    pages_->addTab(BuildTablePage(PracticeSection::Indicators, QStringLiteral("indicador")),
                    QStringLiteral("&Indicadores"));
     pages_->addTab(BuildNotesPage(), QStringLiteral("&Notas"));
 
@@ -315,8 +318,9 @@ QTableView* CPracticeEditor::NewTable(CDraftTableModel* model)
     return view;
 }
 
-QWidget* CPracticeEditor::BuildTablePage(PracticeSection section, CDraftTableModel* model, const QString& what)
+QWidget* CPracticeEditor::BuildTablePage(PracticeSection section, const QString& what)
 {
+    CDraftTableModel* model = Model(section);
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* buttons = new QHBoxLayout;
@@ -326,6 +330,7 @@ QWidget* CPracticeEditor::BuildTablePage(PracticeSection section, CDraftTableMod
     buttons->addWidget(remove);
     buttons->addStretch(1);
     QTableView* view = NewTable(model);
+    views_[size_t(section)] = view;
     layout->addLayout(buttons);
     layout->addWidget(view, 1);
     connect(add, &QPushButton::clicked, this, [this] { AddRow(); });
@@ -339,11 +344,9 @@ QWidget* CPracticeEditor::BuildTablePage(PracticeSection section, CDraftTableMod
     updateRemove();
     switch (section) {
     case PracticeSection::Substances:
-        substancesView_ = view;
         view->setToolTip(QStringLiteral("El agua y el oxígeno molecular empiezan toda práctica y no se pueden quitar."));
         break;
     case PracticeSection::Reactions: {
-        reactionsView_ = view;
         balance_ = new QLabel(page);
         balance_->setTextFormat(Qt::RichText);
         balance_->setWordWrap(true);
@@ -353,7 +356,6 @@ QWidget* CPracticeEditor::BuildTablePage(PracticeSection section, CDraftTableMod
         break;
     }
     case PracticeSection::Indicators: {
-        indicatorsView_ = view;
         auto* strip = new CIndicatorStrip(draft_, page);
         strip_ = strip;
         layout->addWidget(strip);
@@ -377,7 +379,9 @@ QWidget* CPracticeEditor::BuildReagentsPage()
     auto* right = new QGroupBox(QStringLiteral("Receta del reactivo elegido"), page);
     auto* leftLayout = new QVBoxLayout(left);
     auto* rightLayout = new QVBoxLayout(right);
-    reagentsView_ = NewTable(reagents_);
+    CDraftTableModel* reagents = Model(PracticeSection::Reagents);
+    QTableView* reagentsView = NewTable(reagents);
+    views_[size_t(PracticeSection::Reagents)] = reagentsView;
     linesView_ = NewTable(lines_);
     auto* addReagent = new QPushButton(QStringLiteral("A&gregar reactivo"), left);
     auto* removeReagent = new QPushButton(QStringLiteral("&Quitar reactivo"), left);
@@ -392,17 +396,17 @@ QWidget* CPracticeEditor::BuildReagentsPage()
     rightButtons->addWidget(removeLine);
     rightButtons->addStretch(1);
     leftLayout->addLayout(leftButtons);
-    leftLayout->addWidget(reagentsView_, 1);
+    leftLayout->addWidget(reagentsView, 1);
     rightLayout->addLayout(rightButtons);
     rightLayout->addWidget(linesView_, 1);
     layout->addWidget(left, 3);
     layout->addWidget(right, 2);
-    connect(addReagent, &QPushButton::clicked, this, [this] {
-        reagentsView_->setFocus();
+    connect(addReagent, &QPushButton::clicked, this, [this, reagentsView] {
+        reagentsView->setFocus();
         AddRow();
     });
-    connect(removeReagent, &QPushButton::clicked, this, [this] {
-        reagentsView_->setFocus();
+    connect(removeReagent, &QPushButton::clicked, this, [this, reagentsView] {
+        reagentsView->setFocus();
         RemoveRow();
     });
     connect(addLine, &QPushButton::clicked, this, [this] {
@@ -413,21 +417,21 @@ QWidget* CPracticeEditor::BuildReagentsPage()
         linesView_->setFocus();
         RemoveRow();
     });
-    const auto follow = [this] {
-        const int row = reagentsView_->currentIndex().row();
+    const auto follow = [this, reagentsView] {
+        const int row = reagentsView->currentIndex().row();
         if (lines_->Reagent() != row)
             lines_->SetReagent(row);
     };
-    connect(reagentsView_->selectionModel(), &QItemSelectionModel::currentChanged, this, follow);
-    connect(reagents_, &QAbstractItemModel::modelReset, this, follow);
-    const auto enable = [this, addLine, removeLine, removeReagent] {
+    connect(reagentsView->selectionModel(), &QItemSelectionModel::currentChanged, this, follow);
+    connect(reagents, &QAbstractItemModel::modelReset, this, follow);
+    const auto enable = [this, reagentsView, addLine, removeLine, removeReagent] {
         addLine->setEnabled(lines_->Reagent() >= 0);
         removeLine->setEnabled(linesView_->currentIndex().isValid());
-        removeReagent->setEnabled(reagentsView_->currentIndex().isValid());
+        removeReagent->setEnabled(reagentsView->currentIndex().isValid());
     };
     connect(lines_, &QAbstractItemModel::modelReset, this, enable);
     connect(linesView_->selectionModel(), &QItemSelectionModel::currentChanged, this, enable);
-    connect(reagentsView_->selectionModel(), &QItemSelectionModel::currentChanged, this, enable);
+    connect(reagentsView->selectionModel(), &QItemSelectionModel::currentChanged, this, enable);
     enable();
     return page;
 }
@@ -443,39 +447,17 @@ QWidget* CPracticeEditor::BuildNotesPage()
     return notesTabs_;
 }
 
-QTableView* CPracticeEditor::Table(PracticeSection section) const
-{
-    switch (section) {
-    case PracticeSection::Substances: return substancesView_;
-    case PracticeSection::Reagents: return reagentsView_;
-    case PracticeSection::Reactions: return reactionsView_;
-    case PracticeSection::Indicators: return indicatorsView_;
-    default: return nullptr;
-    }
-}
+QTableView* CPracticeEditor::Table(PracticeSection section) const { return views_[size_t(section)]; }
 
-CDraftTableModel* CPracticeEditor::Model(PracticeSection section) const
-{
-    switch (section) {
-    case PracticeSection::Substances: return substances_;
-    case PracticeSection::Reagents: return reagents_;
-    case PracticeSection::Reactions: return reactions_;
-    case PracticeSection::Indicators: return indicators_;
-    default: return nullptr;
-    }
-}
+CDraftTableModel* CPracticeEditor::Model(PracticeSection section) const { return models_[size_t(section)]; }
 
 QTableView* CPracticeEditor::CurrentTable() const
 {
-    switch (pages_->currentIndex()) {
-    case kSubstances: return substancesView_;
-    case kReagents: return linesView_->hasFocus() || (focusWidget() && linesView_->isAncestorOf(focusWidget()))
-                               ? linesView_
-                               : reagentsView_;
-    case kReactions: return reactionsView_;
-    case kIndicators: return indicatorsView_;
-    default: return nullptr;
-    }
+    const int page = pages_->currentIndex();
+    if (page == int(PracticeSection::Reagents) &&
+        (linesView_->hasFocus() || (focusWidget() && linesView_->isAncestorOf(focusWidget()))))
+        return linesView_;
+    return page >= 0 && page < int(views_.size()) ? views_[size_t(page)] : nullptr;
 }
 
 void CPracticeEditor::AddRow()
@@ -548,10 +530,10 @@ void CPracticeEditor::ShowProblems()
     const auto& list = draft_.Problems();
     const int keep = problems_->currentRow();
     problems_->clear();
-    static const char* const kPages[] = {"General", "Sustancias", "Reactivos", "Reacciones", "Indicadores"};
     for (size_t i = 0; i < list.size(); ++i) {
         const PracticeProblem& p = list[i];
-        QString place = QString::fromLatin1(kPages[int(p.section)]);
+        // Named after its page.
+        QString place = pages_->tabText(int(p.section)).remove(QLatin1Char('&'));
         if (p.record >= 0) {
             // The record is named as its table shows it: a substance by its formula, the rest by their name.
             const CDraftTableModel* model = Model(p.section);
@@ -597,7 +579,7 @@ void CPracticeEditor::ShowReaction()
     if (!balance_)
         return;
     const PracticeTables& t = draft_.Tables();
-    const int row = reactionsView_->currentIndex().row();
+    const int row = Table(PracticeSection::Reactions)->currentIndex().row();
     if (row < 0 || row >= int(t.reactions.size())) {
         balance_->setText(t.reactions.empty() ? QStringLiteral("No hay reacciones.")
                                               : QStringLiteral("Elija una reacción para ver su ecuación."));
@@ -648,16 +630,12 @@ void CPracticeEditor::GoToProblem(int index)
                 return;
             }
         }
-        pages_->setCurrentIndex(kGeneral);
+        pages_->setCurrentIndex(kGeneralPage);
         QLineEdit* edit = p.field == "description" ? description_ : p.field == "author" ? author_ : title_;
         edit->setFocus();
         return;
     }
-    const int page = p.section == PracticeSection::Substances  ? kSubstances
-                     : p.section == PracticeSection::Reagents  ? kReagents
-                     : p.section == PracticeSection::Reactions ? kReactions
-                                                               : kIndicators;
-    pages_->setCurrentIndex(page);
+    pages_->setCurrentIndex(int(p.section));
     QTableView* view = Table(p.section);
     CDraftTableModel* model = Model(p.section);
     if (p.record < 0) {

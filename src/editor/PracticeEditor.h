@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -84,7 +85,7 @@ protected:
 private:
     void BuildMenus();
     QWidget* BuildGeneralPage();
-    QWidget* BuildTablePage(PracticeSection section, CDraftTableModel* model, const QString& what);
+    QWidget* BuildTablePage(PracticeSection section, const QString& what);
     QWidget* BuildReagentsPage();
     QWidget* BuildNotesPage();
     QTableView* NewTable(CDraftTableModel* model);
@@ -115,16 +116,11 @@ private:
     QWidget* strip_ = nullptr;
     QTabWidget* notesTabs_ = nullptr;
     CNotesPage* notes_[3] = {};
-    CDraftTableModel* substances_ = nullptr;
-    CDraftTableModel* reagents_ = nullptr;
+    // The tables and their views by PracticeSection (the Document slot stays empty).
+    std::array<CDraftTableModel*, 5> models_{};
+    std::array<QTableView*, 5> views_{};
     CRecipeLineModel* lines_ = nullptr;
-    CDraftTableModel* reactions_ = nullptr;
-    CDraftTableModel* indicators_ = nullptr;
-    QTableView* substancesView_ = nullptr;
-    QTableView* reagentsView_ = nullptr;
     QTableView* linesView_ = nullptr;
-    QTableView* reactionsView_ = nullptr;
-    QTableView* indicatorsView_ = nullptr;
 };
 
 } // namespace korvo

@@ -221,6 +221,10 @@ TEST_F(EditorTest, EveryKindOfProblemShowsOnItsCellBlocksSavingAndGoesWhenFixed)
                 listed = i;
         ASSERT_GE(listed, 0);
         QListWidget* list = editor->ProblemList();
+        // The entry starts with the page the cell is on.
+        static const char* const kPages[] = {"General", "Sustancias", "Reactivos", "Reacciones", "Indicadores"};
+        EXPECT_TRUE(list->item(listed)->text().startsWith(QString::fromUtf8(kPages[int(c.model->Section())]) + ", "))
+            << list->item(listed)->text().toStdString();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(listed)).center());
         QTableView* table = c.model == &lines ? editor->LinesTable() : editor->Table(c.model->Section());
         EXPECT_EQ(table->currentIndex(), Cell(*c.model, c.row, marked, markedSlot));
