@@ -36,26 +36,17 @@ QTextCharFormat MarkFormat(FormulaMark mark)
     return f;
 }
 
-// The formula as a rich-text document in `font`.
+// The formula as a rich-text document; `marks` has one mark per UTF-8 byte of `text`.
 void FillFormula(QTextDocument& doc, const QString& text, const std::vector<FormulaMark>& marks)
 {
     doc.clear();
     QTextCursor cursor(&doc);
-    const std::string bytes = text.toStdString();
     size_t at = 0;
     for (const QChar ch : text) {
         const FormulaMark mark = at < marks.size() ? marks[at] : FormulaMark::Normal;
         cursor.insertText(QString(ch), MarkFormat(mark));
         at += QString(ch).toUtf8().size();
     }
-}
-
-std::vector<FormulaMark> MarksOf(const QVariant& v)
-{
-    std::vector<FormulaMark> marks;
-    for (const QVariant& k : v.toList())
-        marks.push_back(FormulaMark(k.toInt()));
-    return marks;
 }
 
 } // namespace
@@ -324,7 +315,7 @@ void CEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
     } else if (auto* colour = qobject_cast<CColourField*>(editor)) {
         colour->SetColour(uint32_t(value.toLongLong()));
     } else if (auto* formula = qobject_cast<CFormulaEdit*>(editor)) {
-        formula->SetFormula(value.toString(), MarksOf(index.data(FormulaMarksRole)));
+        formula->SetFormula(value.toString(), MarksFromVariant(index.data(FormulaMarksRole)));
     } else if (auto* line = qobject_cast<QLineEdit*>(editor); line && KindOf(index) == ColumnKind::Real) {
         line->setText(NumberText(value.toDouble()));
     } else {
@@ -342,10 +333,7 @@ void CEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, c
     } else if (auto* colour = qobject_cast<CColourField*>(editor)) {
         model->setData(index, qlonglong(colour->ColourValue()), Qt::EditRole);
     } else if (auto* formula = qobject_cast<CFormulaEdit*>(editor)) {
-        QVariantList marks;
-        for (FormulaMark m : formula->Marks())
-            marks.push_back(int(m));
-        model->setData(index, QVariantList{formula->Text(), marks}, Qt::EditRole);
+        model->setData(index, QVariantList{formula->Text(), MarksToVariant(formula->Marks())}, Qt::EditRole);
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         model->setData(index, line->text(), Qt::EditRole);
     } else {
@@ -366,7 +354,7 @@ void CEditorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         QTextDocument doc;
         doc.setDefaultFont(opt.font);
         doc.setDocumentMargin(0);
-        FillFormula(doc, index.data(Qt::EditRole).toString(), MarksOf(index.data(FormulaMarksRole)));
+        FillFormula(doc, index.data(Qt::EditRole).toString(), MarksFromVariant(index.data(FormulaMarksRole)));
         painter->save();
         painter->translate(inner.left(), inner.top() + (inner.height() - doc.size().height()) / 2);
         QAbstractTextDocumentLayout::PaintContext context;

@@ -23,6 +23,23 @@ QString NumberText(double v)
     return QString::fromLatin1(buf, int(r.ptr - buf));
 }
 
+QVariantList MarksToVariant(const std::vector<FormulaMark>& marks)
+{
+    QVariantList out;
+    out.reserve(qsizetype(marks.size()));
+    for (FormulaMark m : marks)
+        out.push_back(int(m));
+    return out;
+}
+
+std::vector<FormulaMark> MarksFromVariant(const QVariant& marks)
+{
+    std::vector<FormulaMark> out;
+    for (const QVariant& k : marks.toList())
+        out.push_back(FormulaMark(k.toInt()));
+    return out;
+}
+
 std::vector<FormulaMark> FormulaMarksOf(const CComponentes& substance)
 {
     const RtfDocument doc = ReadRtf(substance.formulaRtf);
@@ -276,10 +293,7 @@ public:
     QVariant FormulaMarks(int row) const override
     {
         if constexpr (std::is_same_v<R, CComponentes>) {
-            QVariantList out;
-            for (FormulaMark m : FormulaMarksOf(read_(Draft().Tables())[size_t(row)]))
-                out.push_back(int(m));
-            return out;
+            return MarksToVariant(FormulaMarksOf(read_(Draft().Tables())[size_t(row)]));
         } else {
             return {};
         }
@@ -423,10 +437,7 @@ CDraftTableModel* NewSubstanceModel(CPracticeDraft& draft, QObject* parent)
                if (v.typeId() == QMetaType::QVariantList) {
                    const QVariantList pair = v.toList();
                    s.formula = pair.value(0).toString().toStdString();
-                   std::vector<FormulaMark> marks;
-                   for (const QVariant& k : pair.value(1).toList())
-                       marks.push_back(FormulaMark(k.toInt()));
-                   s.formulaRtf = FormulaRtf(s.formula, marks);
+                   s.formulaRtf = FormulaRtf(s.formula, MarksFromVariant(pair.value(1)));
                } else {
                    s.formula = v.toString().toStdString();
                    s.formulaRtf = FormulaRtf(s.formula);

@@ -45,6 +45,10 @@ QColor ToQColor(Colour c);
 Colour FromQColor(const QColor& c);
 // The shortest text that reads back as `v` ("0.1", "1e-14", "55.50843506179199").
 QString NumberText(double v);
+// The marks of a formula as the models carry them (FormulaMarksRole, and the list
+// {text, marks} that sets a formula with its own): one int per mark.
+QVariantList MarksToVariant(const std::vector<FormulaMark>& marks);
+std::vector<FormulaMark> MarksFromVariant(const QVariant& marks);
 
 class CDraftTableModel : public QAbstractTableModel {
 public:

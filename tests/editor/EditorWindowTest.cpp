@@ -199,6 +199,42 @@ TEST_F(EditorTest, RowsComeAndGoFromTheKeyboardAndTheFirstSubstancesStay)
     EXPECT_TRUE(Draft().Problems().size() == 1u);  // the empty title alone
 }
 
+// A formula typed in its cell's editor: the digits go down by themselves, Ctrl+. raises the
+// chosen characters, and the cell's editor opened again shows the same marks.
+TEST_F(EditorTest, AFormulaTypedInItsCellKeepsItsMarks)
+{
+    editor->Pages()->setCurrentIndex(1);
+    CDraftTableModel& substances = Model(PracticeSection::Substances);
+    QTableView* table = editor->Table(PracticeSection::Substances);
+    const int row = AddRow(substances);
+    const QModelIndex cell = Cell(substances, row, "formula");
+    const auto open = [&] {
+        table->setFocus();
+        table->setCurrentIndex(cell);
+        QTest::keyClick(table, Qt::Key_F2);
+        return table->findChild<CFormulaEdit*>();
+    };
+    CFormulaEdit* edit = open();
+    ASSERT_NE(edit, nullptr);
+    Type(edit, QStringLiteral("SO42-"));
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(3);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+    QTest::keyClick(edit, Qt::Key_Period, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+    const std::vector<FormulaMark> marks{FormulaMark::Normal, FormulaMark::Normal, FormulaMark::Sub,
+                                         FormulaMark::Super, FormulaMark::Super};
+    const CComponentes& s = Tables().components[size_t(row)];
+    EXPECT_EQ(s.formula, "SO42-");
+    EXPECT_EQ(FormulaMarksOf(s), marks);
+    edit = open();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->Text(), QStringLiteral("SO42-"));
+    EXPECT_EQ(edit->Marks(), marks);
+}
+
 TEST_F(EditorTest, ADamagedFileIsRefusedAndChangesNothing)
 {
     ASSERT_TRUE(editor->OpenBuiltin(901));
