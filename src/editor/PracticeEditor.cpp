@@ -516,9 +516,11 @@ void CPracticeEditor::ShowGeneral()
     const QSignalBlocker b1(speed_), b2(properties_);
     speed_->setChecked(t.speedAdjustable != 0);
     properties_->setChecked(t.propertiesAllowed != 0);
-    // Days since 1899-12-30, shown as a date.
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    created_->setText(epoch.addSecs(qint64(t.createdOn.days * 86400.0)).toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    // The wall-clock time the file holds, whatever the time zone.
+    const std::optional<CalendarTime> created = OleDateCalendar(t.createdOn.days);
+    created_->setText(created ? QString::asprintf("%02u/%02u/%04d %02d:%02d", created->day, created->month,
+                                                  created->year, created->hour, created->minute)
+                              : QString());
     for (int i = 0; i < 3; ++i) {
         const bool bad = !draft_.ProblemsAt(PracticeSection::Document, -1, -1, kNotes[i].field).empty();
         notesTabs_->setTabText(i, QString::fromUtf8(kNotes[i].name) + (bad ? QStringLiteral(" (!)") : QString()));

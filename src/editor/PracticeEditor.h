@@ -69,6 +69,7 @@ public:
     QLineEdit* TitleEdit() const { return title_; }
     QLineEdit* DescriptionEdit() const { return description_; }
     QLineEdit* AuthorEdit() const { return author_; }
+    QLabel* CreatedLabel() const { return created_; }
     QCheckBox* SpeedBox() const { return speed_; }
     QCheckBox* PropertiesBox() const { return properties_; }
     QLabel* ReactionBalance() const { return balance_; }

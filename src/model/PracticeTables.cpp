@@ -1,6 +1,7 @@
 #include "model/PracticeTables.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace korvo {
@@ -62,6 +63,30 @@ PracticeTables PracticeTables::Startup(OleDate now)
     t.createdOn = now;
     t.speedAdjustable = 1;
     t.propertiesAllowed = 1;
+    return t;
+}
+
+std::optional<CalendarTime> OleDateCalendar(double days)
+{
+    if (!std::isfinite(days) || days < -600000 || days > 3000000)
+        return std::nullopt;
+    const double whole = std::floor(days);
+    long seconds = std::lround((days - whole) * 86400.0);
+    long dayCount = long(whole);
+    if (seconds >= 86400) {
+        seconds -= 86400;
+        ++dayCount;
+    }
+    using namespace std::chrono;
+    const sys_days epoch = sys_days{year{1899} / December / 30};
+    const year_month_day ymd{epoch + std::chrono::days(dayCount)};
+    CalendarTime t;
+    t.year = int(ymd.year());
+    t.month = unsigned(ymd.month());
+    t.day = unsigned(ymd.day());
+    t.hour = int(seconds / 3600);
+    t.minute = int(seconds / 60 % 60);
+    t.second = int(seconds % 60);
     return t;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,5 +63,16 @@ public:
 
 // Days since 1899-12-30 for the current local time.
 OleDate OleDateNow();
+
+// The calendar date and the time of day, to the nearest second, that `days` since
+// 1899-12-30 stand for (no time zone: the wall-clock time the file holds).
+struct CalendarTime {
+    int year = 0;
+    unsigned month = 0, day = 0;
+    int hour = 0, minute = 0, second = 0;
+};
+// Nothing when `days` is not finite or lies beyond some 1600 years before the epoch
+// or 8000 after it.
+std::optional<CalendarTime> OleDateCalendar(double days);
 
 } // namespace korvo

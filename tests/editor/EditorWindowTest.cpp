@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,9 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBar>
+
+#include <cmath>
+#include <ctime>
 
 #include "EditorFixture.h"
 #include "editor/EditorDelegate.h"
@@ -233,6 +237,27 @@ TEST_F(EditorTest, AFormulaTypedInItsCellKeepsItsMarks)
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->Text(), QStringLiteral("SO42-"));
     EXPECT_EQ(edit->Marks(), marks);
+}
+
+// The creation date shown is the wall-clock time the file holds, whatever the time zone
+// (one whose offsets changed since 1899 included).
+TEST_F(EditorTest, TheCreationDateIsTheTimeTheFileHolds)
+{
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Madrid");
+    ::tzset();
+    ASSERT_TRUE(editor->OpenBuiltin(901));
+    EXPECT_EQ(editor->CreatedLabel()->text(), QStringLiteral("24/04/2003 16:30"));
+    Draft().Change(QStringLiteral("Fecha"), [](PracticeTables& t) { t.createdOn.days = 0.999999; });
+    EXPECT_EQ(editor->CreatedLabel()->text(), QStringLiteral("31/12/1899 00:00"));
+    Draft().Change(QStringLiteral("Fecha"), [](PracticeTables& t) { t.createdOn.days = std::nan(""); });
+    EXPECT_EQ(editor->CreatedLabel()->text(), QString());
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    ::tzset();
 }
 
 TEST_F(EditorTest, ADamagedFileIsRefusedAndChangesNothing)

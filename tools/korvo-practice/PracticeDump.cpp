@@ -1,6 +1,5 @@
 #include "PracticeDump.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -70,21 +69,12 @@ std::string ColourText(Colour c)
 
 std::string DateText(double oleDays)
 {
-    if (!std::isfinite(oleDays) || oleDays < -600000 || oleDays > 3000000)
+    const std::optional<CalendarTime> t = OleDateCalendar(oleDays);
+    if (!t)
         return {};
-    const double whole = std::floor(oleDays);
-    long seconds = std::lround((oleDays - whole) * 86400.0);
-    long dayCount = long(whole);
-    if (seconds >= 86400) {
-        seconds -= 86400;
-        ++dayCount;
-    }
-    using namespace std::chrono;
-    const sys_days epoch = sys_days{year{1899} / December / 30};
-    const year_month_day ymd{epoch + std::chrono::days(dayCount)};
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02ld:%02ld:%02ld", int(ymd.year()), unsigned(ymd.month()),
-                  unsigned(ymd.day()), seconds / 3600, (seconds / 60) % 60, seconds % 60);
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02d:%02d:%02d", t->year, t->month, t->day, t->hour, t->minute,
+                  t->second);
     return buf;
 }
 
