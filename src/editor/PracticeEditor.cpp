@@ -379,14 +379,15 @@ QWidget* CPracticeEditor::BuildReagentsPage()
     auto* right = new QGroupBox(QStringLiteral("Receta del reactivo elegido"), page);
     auto* leftLayout = new QVBoxLayout(left);
     auto* rightLayout = new QVBoxLayout(right);
+    // Made in the order they show, which is the order Tab goes through them.
+    auto* addReagent = new QPushButton(QStringLiteral("A&gregar reactivo"), left);
+    auto* removeReagent = new QPushButton(QStringLiteral("&Quitar reactivo"), left);
     CDraftTableModel* reagents = Model(PracticeSection::Reagents);
     QTableView* reagentsView = NewTable(reagents);
     views_[size_t(PracticeSection::Reagents)] = reagentsView;
-    linesView_ = NewTable(lines_);
-    auto* addReagent = new QPushButton(QStringLiteral("A&gregar reactivo"), left);
-    auto* removeReagent = new QPushButton(QStringLiteral("&Quitar reactivo"), left);
     auto* addLine = new QPushButton(QStringLiteral("Agregar &fila"), right);
     auto* removeLine = new QPushButton(QStringLiteral("Qui&tar fila"), right);
+    linesView_ = NewTable(lines_);
     auto* leftButtons = new QHBoxLayout;
     leftButtons->addWidget(addReagent);
     leftButtons->addWidget(removeReagent);

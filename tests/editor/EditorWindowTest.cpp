@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QTabBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -258,6 +260,34 @@ TEST_F(EditorTest, TheCreationDateIsTheTimeTheFileHolds)
     else
         qunsetenv("TZ");
     ::tzset();
+}
+
+// Tab goes through the reagents page as it reads: the bottles' buttons and table, then the
+// recipe's buttons and table, then the problem list.
+TEST_F(EditorTest, TabGoesThroughTheReagentsPageInTheOrderItShows)
+{
+    ASSERT_TRUE(editor->OpenBuiltin(903));
+    editor->Pages()->setCurrentIndex(int(PracticeSection::Reagents));
+    QApplication::processEvents();
+    editor->Pages()->tabBar()->setFocus();
+    QStringList order;
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        if (auto* button = qobject_cast<QPushButton*>(w))
+            order << button->text();
+        else if (w == editor->Table(PracticeSection::Reagents))
+            order << QStringLiteral("frascos");
+        else if (w == editor->LinesTable())
+            order << QStringLiteral("receta");
+        else if (w == editor->ProblemList())
+            order << QStringLiteral("problemas");
+        else
+            order << QString::fromLatin1(w ? w->metaObject()->className() : "nada");
+    }
+    EXPECT_EQ(order.join(QStringLiteral(", ")),
+              QStringLiteral("A&gregar reactivo, &Quitar reactivo, frascos, Agregar &fila, Qui&tar fila, receta, "
+                             "problemas"));
 }
 
 TEST_F(EditorTest, ADamagedFileIsRefusedAndChangesNothing)
