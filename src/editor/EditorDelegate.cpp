@@ -149,18 +149,12 @@ void CFormulaEdit::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    // A one-line field: Return accepts it (an item delegate leaves Return to a text edit).
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit editingFinished();
-        event->ignore();
         return;
     }
     QTextEdit::keyPressEvent(event);
-}
-
-void CFormulaEdit::focusOutEvent(QFocusEvent* event)
-{
-    QTextEdit::focusOutEvent(event);
-    emit editingFinished();
 }
 
 // --- Colour field ----------------------------------------------------------
@@ -288,8 +282,12 @@ QWidget* CEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     }
     case ColumnKind::Formula: {
         auto* edit = new CFormulaEdit(parent);
+        // Return commits and closes like the other cells; leaving the field does too, through
+        // the delegate's own handling of a lost focus.
         connect(edit, &CFormulaEdit::editingFinished, this, [this, edit] {
-            emit const_cast<CEditorDelegate*>(this)->commitData(edit);
+            auto* self = const_cast<CEditorDelegate*>(this);
+            emit self->commitData(edit);
+            emit self->closeEditor(edit);
         });
         return edit;
     }

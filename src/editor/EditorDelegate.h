@@ -34,11 +34,11 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    // Return was pressed.
     void editingFinished();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void ApplyDefaultMarks();

@@ -206,7 +206,7 @@ TEST_F(EditorTest, RowsComeAndGoFromTheKeyboardAndTheFirstSubstancesStay)
 }
 
 // A formula typed in its cell's editor: the digits go down by themselves, Ctrl+. raises the
-// chosen characters, and the cell's editor opened again shows the same marks.
+// chosen characters, Return accepts, and the cell's editor opened again shows the same marks.
 TEST_F(EditorTest, AFormulaTypedInItsCellKeepsItsMarks)
 {
     editor->Pages()->setCurrentIndex(1);
@@ -218,7 +218,7 @@ TEST_F(EditorTest, AFormulaTypedInItsCellKeepsItsMarks)
         table->setFocus();
         table->setCurrentIndex(cell);
         QTest::keyClick(table, Qt::Key_F2);
-        return table->findChild<CFormulaEdit*>();
+        return qobject_cast<CFormulaEdit*>(table->indexWidget(cell));
     };
     CFormulaEdit* edit = open();
     ASSERT_NE(edit, nullptr);
@@ -230,6 +230,7 @@ TEST_F(EditorTest, AFormulaTypedInItsCellKeepsItsMarks)
     QTest::keyClick(edit, Qt::Key_Period, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Return);
     QApplication::processEvents();
+    EXPECT_EQ(table->indexWidget(cell), nullptr);  // Return accepts and closes the field
     const std::vector<FormulaMark> marks{FormulaMark::Normal, FormulaMark::Normal, FormulaMark::Sub,
                                          FormulaMark::Super, FormulaMark::Super};
     const CComponentes& s = Tables().components[size_t(row)];
@@ -239,6 +240,13 @@ TEST_F(EditorTest, AFormulaTypedInItsCellKeepsItsMarks)
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->Text(), QStringLiteral("SO42-"));
     EXPECT_EQ(edit->Marks(), marks);
+    // Leaving the field keeps what was typed.
+    edit->selectAll();
+    Type(edit, QStringLiteral("KCl"));
+    editor->TitleEdit()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(table->indexWidget(cell), nullptr);
+    EXPECT_EQ(Tables().components[size_t(row)].formula, "KCl");
 }
 
 // The creation date shown is the wall-clock time the file holds, whatever the time zone
