@@ -362,7 +362,6 @@ QVariantList Choices(std::initializer_list<std::pair<QString, int>> items)
 }
 
 bool Dissociates(const CComponentes& s) { return s.dissociationK != 0; }
-bool Soluble(const CComponentes& s) { return s.solubility1 > 0 || s.solubility2 > 0; }
 
 // After a solubility point changed: the line through the two points follows.
 template <typename T>
@@ -468,11 +467,11 @@ CDraftTableModel* NewSubstanceModel(CPracticeDraft& draft, QObject* parent)
             QStringLiteral("Gramos que disuelven 100 mL de agua a la temperatura 1; 0: insoluble."), {}},
            GetMember<S>(&S::solubility1), SetSolubility(&S::solubility1));
     m->Add({QStringLiteral("Temperatura 1 (ºC)"), "solubilityTemp1", -1, ColumnKind::Real, {}, {}},
-           GetMember<S>(&S::solubilityTemp1), SetSolubility(&S::solubilityTemp1), Soluble);
+           GetMember<S>(&S::solubilityTemp1), SetSolubility(&S::solubilityTemp1), &S::Soluble);
     m->Add({QStringLiteral("Solubilidad 2 (g/100 mL)"), "solubility2", -1, ColumnKind::Real, {}, {}},
-           GetMember<S>(&S::solubility2), SetSolubility(&S::solubility2));
+           GetMember<S>(&S::solubility2), SetSolubility(&S::solubility2), &S::Soluble);
     m->Add({QStringLiteral("Temperatura 2 (ºC)"), "solubilityTemp2", -1, ColumnKind::Real, {}, {}},
-           GetMember<S>(&S::solubilityTemp2), SetSolubility(&S::solubilityTemp2), Soluble);
+           GetMember<S>(&S::solubilityTemp2), SetSolubility(&S::solubilityTemp2), &S::Soluble);
     Member(*m, QStringLiteral("Textura"), "texture", ColumnKind::Texture, &S::texture,
            QStringLiteral("El dibujo con que se ve el sólido en los recipientes."));
     m->make = [](const PracticeTables& t) {

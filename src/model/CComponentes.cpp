@@ -39,7 +39,7 @@ CComponentes::MassVolume CComponentes::MassAndVolume(double moles) const
 
 double CComponentes::SolubleMoles(double waterVolume, double temperature) const
 {
-    if (solubility1 == 0 || molarMass == 0)
+    if (!Soluble() || molarMass == 0)
         return 0.0;
     // Flat above the upper point; extended without bound below the lower one.
     const double solubility = temperature >= solubilityTemp2

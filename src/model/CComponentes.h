@@ -45,6 +45,8 @@ public:
     void UpdateSolubilityLine();
     double ToMoles(double amount, AmountUnit unit) const;
     MassVolume MassAndVolume(double moles) const;
+    // Whether the substance dissolves at all: solubility1 = 0 marks an insoluble one.
+    bool Soluble() const { return solubility1 != 0; }
     // Moles of this substance that `waterVolume` mL of water hold at `temperature`.
     double SolubleMoles(double waterVolume, double temperature) const;
     // Ratio of absolute temperatures used by evaporation.

@@ -252,6 +252,26 @@ TEST_F(EditorTest, EveryKindOfProblemShowsOnItsCellBlocksSavingAndGoesWhenFixed)
     EXPECT_TRUE(Draft().Problems().empty());
 }
 
+// The second solubility point and the two temperatures apply to a substance that dissolves,
+// which the first solubility tells (0: insoluble, as the laboratory reads it).
+TEST_F(EditorTest, TheSolubilityPointsApplyOnceTheFirstSolubilityIsGiven)
+{
+    CDraftTableModel& substances = Model(PracticeSection::Substances);
+    const int r = AddRow(substances);
+    const auto applies = [&](const std::string& field) {
+        return bool(Cell(substances, r, field).flags() & Qt::ItemIsEnabled);
+    };
+    EXPECT_TRUE(applies("solubility1"));
+    for (const char* field : {"solubility2", "solubilityTemp1", "solubilityTemp2"})
+        EXPECT_FALSE(applies(field)) << field;
+    EXPECT_FALSE(Set(substances, r, "solubility2", "5"));
+    ASSERT_TRUE(Set(substances, r, "solubility1", "36"));
+    for (const char* field : {"solubility2", "solubilityTemp1", "solubilityTemp2"})
+        EXPECT_TRUE(applies(field)) << field;
+    ASSERT_TRUE(Set(substances, r, "solubility2", "39"));
+    EXPECT_EQ(Tables().components[size_t(r)].solubility2, 39);
+}
+
 TEST_F(EditorTest, ANewIdentifierOfASubstanceCarriesItsReferencesAlong)
 {
     ASSERT_TRUE(editor->OpenBuiltin(903));
