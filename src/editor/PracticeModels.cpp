@@ -464,7 +464,7 @@ CDraftTableModel* NewSubstanceModel(CPracticeDraft& draft, QObject* parent)
          &S::cationCharge);
     ions(QStringLiteral("Anión"), "anion", "anionCount", "anionCharge", &S::anion, &S::anionCount, &S::anionCharge);
     m->Add({QStringLiteral("Solubilidad 1 (g/100 mL)"), "solubility1", -1, ColumnKind::Real,
-            QStringLiteral("Gramos que disuelven 100 mL de agua a la temperatura 1; 0: insoluble."), {}},
+            QStringLiteral("Gramos que se disuelven en 100 mL de agua a la temperatura 1; 0: insoluble."), {}},
            GetMember<S>(&S::solubility1), SetSolubility(&S::solubility1));
     m->Add({QStringLiteral("Temperatura 1 (ºC)"), "solubilityTemp1", -1, ColumnKind::Real, {}, {}},
            GetMember<S>(&S::solubilityTemp1), SetSolubility(&S::solubilityTemp1), &S::Soluble);
