@@ -407,7 +407,7 @@ private:
         else if (w == "trrh") row_.height = std::abs(Twips(p));
         else if (w == "cellx") {
             if (int(defs_.size()) < kRtfMaxCellsPerRow) {
-                pendingDef_.right = Twips(p);
+                pendingDef_.right = std::clamp(p, -31680, kRtfMaxCellEdge);
                 defs_.push_back(pendingDef_);
             }
             pendingDef_ = CellDef();
@@ -671,6 +671,14 @@ private:
             // Edges must grow from left to right.
             c.rightEdge = std::max(c.rightEdge, right + 15);
             right = c.rightEdge;
+        }
+        // ... and stay edges the reader reads back as they are: the last cells close up
+        // against the limit.
+        for (size_t i = cells_.size(); i-- > 0;) {
+            const int limit = kRtfMaxCellEdge - 15 * int(cells_.size() - 1 - i);
+            if (cells_[i].rightEdge <= limit)
+                break;
+            cells_[i].rightEdge = limit;
         }
         row.cells = std::move(cells_);
         cells_.clear();

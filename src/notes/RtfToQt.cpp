@@ -125,7 +125,17 @@ public:
             rowEdges.push_back(std::move(e));
             widest = std::max(widest, row.cells.size());
         }
-        std::vector<int> grid(edges.begin(), edges.end());
+        // An edge less than the narrowest cell (15 twips) right of the one before goes
+        // with that one, so no column is narrower than a cell can be and the table written
+        // back has the same columns.
+        std::vector<int> grid;
+        for (int edge : edges)
+            if (grid.empty() || edge >= grid.back() + 15)
+                grid.push_back(edge);
+        // The grid edge an edge goes with: the last one at or left of it.
+        const auto gridIndex = [&grid](int edge) {
+            return int(std::upper_bound(grid.begin(), grid.end(), edge) - grid.begin()) - 1;
+        };
         const bool byEdges = grid.size() >= 2 && int(grid.size()) - 1 <= kMaxColumns;
         const int columns = byEdges ? int(grid.size()) - 1 : std::max<int>(1, int(widest));
 
@@ -135,19 +145,13 @@ public:
         tf.setCellSpacing(0);
         tf.setCellPadding(t.rows.empty() ? 0 : Px(t.rows.front().gap));
         tf.setAlignment(Qt::AlignLeft);
-        if (!t.rows.empty())
-            tf.setLeftMargin(Px(std::max(0, t.rows.front().left)));
+        // The table starts where its leftmost row does; every row is written from there.
+        if (!grid.empty())
+            tf.setLeftMargin(Px(grid.front()));
         if (byEdges) {
-            // Two rows' edges a few twips apart make a column narrower than any cell can
-            // be: it gets the narrowest cell's width too, so the table written back has
-            // the same columns (cells still go by the edges as read).
             QList<QTextLength> widths;
-            int right = grid.front();
-            for (int i = 0; i < columns; ++i) {
-                const int next = std::max(grid[size_t(i) + 1], right + 15);
-                widths.append(QTextLength(QTextLength::FixedLength, Px(next - right)));
-                right = next;
-            }
+            for (int i = 0; i < columns; ++i)
+                widths.append(QTextLength(QTextLength::FixedLength, Px(grid[size_t(i) + 1] - grid[size_t(i)])));
             tf.setColumnWidthConstraints(widths);
         }
         QTextTable* table = cursor_.insertTable(int(t.rows.size()), columns, tf);
@@ -158,14 +162,14 @@ public:
             std::vector<bool> filled(size_t(columns), false);
             int col = 0;
             if (byEdges)
-                col = int(std::lower_bound(grid.begin(), grid.end(), e.front()) - grid.begin());
+                col = gridIndex(e.front());
             for (size_t i = 0; i < row.cells.size(); ++i) {
                 const RtfCell& c = row.cells[i];
                 if (col >= columns)
                     break;
                 int span = 1;
                 if (byEdges) {
-                    const int end = int(std::lower_bound(grid.begin(), grid.end(), e[i + 1]) - grid.begin());
+                    const int end = gridIndex(e[i + 1]);
                     span = std::max(1, end - col);
                 }
                 span = std::min(span, columns - col);

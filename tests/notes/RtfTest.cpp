@@ -409,6 +409,8 @@ TEST_F(RtfDocumentTest, WriterRoundTrip)
                                    R"(\trowd\cellx1000\cellx2000\cellx3000\pard\intbl x\cell y\cell z\cell\row\pard\par})"},
         {"edges a few twips apart", R"({\rtf1\trowd\cellx4320\cellx8645\pard\intbl a\cell b\cell\row)"
                                     R"(\trowd\cellx4320\cellx8640\cellx8645\pard\intbl x\cell y\cell z\cell\row\pard\par})"},
+        {"edges beyond the page", R"({\rtf1\trowd\trleft-108\cellx888888888888\pard\intbl a\cell b\cell\row)"
+                                  R"(\trowd\trleft31680\cellx99999\pard\intbl c\cell d\cell e\cell\row\pard\par})"},
         {"more cells than edges", R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl a\cell b\cell c\cell d\cell\row\pard\par})"},
     };
     sources.insert(sources.end(), std::begin(tables), std::end(tables));
