@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <set>
 
 #include "dialogs/CElegirPracticaDlg.h"
 #include "editor/EditorDelegate.h"
@@ -307,14 +308,29 @@ QTableView* CPracticeEditor::NewTable(CDraftTableModel* model)
     connect(model, &QAbstractItemModel::modelAboutToBeReset, view, [view, keptRow] {
         *keptRow = {view->currentIndex().row(), view->currentIndex().column()};
     });
-    connect(model, &QAbstractItemModel::modelReset, view, [view, model, keptRow] {
+    // Columns fit their contents as the practice changes, but for those the teacher has
+    // sized by hand (a header edge dragged), which keep that width.
+    auto fitting = std::make_shared<bool>(false);
+    auto sizedByHand = std::make_shared<std::set<int>>();
+    connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [fitting, sizedByHand](int column) {
+        if (!*fitting)
+            sizedByHand->insert(column);
+    });
+    const auto fit = [view, model, fitting, sizedByHand] {
+        *fitting = true;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (sizedByHand->count(c) == 0)
+                view->resizeColumnToContents(c);
+        *fitting = false;
+    };
+    connect(model, &QAbstractItemModel::modelReset, view, [view, model, keptRow, fit] {
         const int rows = model->rowCount();
         if (rows > 0)
             view->setCurrentIndex(model->index(std::clamp(keptRow->first, 0, rows - 1), std::max(0, keptRow->second)));
-        view->resizeColumnsToContents();
+        fit();
     });
-    connect(model, &QAbstractItemModel::dataChanged, view, [view] { view->resizeColumnsToContents(); });
-    view->resizeColumnsToContents();
+    connect(model, &QAbstractItemModel::dataChanged, view, fit);
+    fit();
     return view;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -207,6 +208,27 @@ TEST_F(EditorTest, RowsComeAndGoFromTheKeyboardAndTheFirstSubstancesStay)
 
 // A formula typed in its cell's editor: the digits go down by themselves, Ctrl+. raises the
 // chosen characters, Return accepts, and the cell's editor opened again shows the same marks.
+// A column the teacher sized by hand keeps its width while the practice changes (a value,
+// a row added); the other columns go on fitting their contents.
+TEST_F(EditorTest, AColumnSizedByHandKeepsItsWidthAsThePracticeChanges)
+{
+    CDraftTableModel& substances = Model(PracticeSection::Substances);
+    QTableView* table = editor->Table(PracticeSection::Substances);
+    const int name = substances.ColumnOf("name", -1);
+    const int cation = substances.ColumnOf("cation", -1);
+    ASSERT_GE(name, 0);
+    ASSERT_GE(cation, 0);
+    table->horizontalHeader()->resizeSection(cation, 37);
+    const int nameBefore = table->columnWidth(name);
+    const QString longName(30, QLatin1Char('n'));
+    const int r = AddRow(substances);
+    ASSERT_TRUE(Set(substances, r, "name", longName));
+    QApplication::processEvents();
+    EXPECT_EQ(table->columnWidth(cation), 37);
+    EXPECT_GT(table->columnWidth(name), nameBefore);
+    EXPECT_GT(table->columnWidth(name), QFontMetrics(table->font()).horizontalAdvance(longName));
+}
+
 TEST_F(EditorTest, AFormulaTypedInItsCellKeepsItsMarks)
 {
     editor->Pages()->setCurrentIndex(1);
