@@ -46,8 +46,7 @@ bool CBotonEstados::Create(int x, int y, QWidget* parent, int id, const CBitmap&
 bool CBotonEstados::SetFineStrip(const CBitmap& fine)
 {
     fine_ = CBitmap();
-    if (strip_.IsNull() || fine.IsNull() || !(fine.Scale() > 1.0) || fine.LogicalWidth() != strip_.Width() ||
-        fine.LogicalHeight() != strip_.Height() || fine.Width() % 2 != 0 || fine.Height() % 4 != 0)
+    if (!fine.StandsInFor(strip_) || fine.Width() % 2 != 0 || fine.Height() % 4 != 0)
         return false;
     fine_ = fine;
     update();

@@ -106,8 +106,10 @@ inline constexpr int kRtfMaxDepth = 128;               // deeper groups are skip
 inline constexpr size_t kRtfMaxText = 8u << 20;        // bytes of text in the document
 inline constexpr size_t kRtfMaxBlocks = 200000;        // paragraphs and table cells
 inline constexpr int kRtfMaxCellsPerRow = 63;
-// Cell edges (twips) are read up to the widest row the reader can make: a row starting
-// at the right margin's limit with every cell of the default width (1440).
-inline constexpr int kRtfMaxCellEdge = 31680 + kRtfMaxCellsPerRow * 1440;
+// Lengths (twips): indents, tabs, a row's left edge are read within ± this (22 inches).
+inline constexpr int kRtfMaxLength = 31680;
+// Cell edges are read up to the widest row the reader can make: a row starting at the
+// limit with every cell of the default width (1440).
+inline constexpr int kRtfMaxCellEdge = kRtfMaxLength + kRtfMaxCellsPerRow * 1440;
 
 } // namespace korvo

@@ -309,7 +309,7 @@ private:
         else if (w == "pca") codePage_ = 850;
         else if (w == "ansicpg") codePage_ = KnownCodePage(p) ? p : 1252;
         else if (w == "deff") deff_ = p;
-        else if (w == "deftab") doc_.defaultTab = std::clamp(p, 1, 31680);
+        else if (w == "deftab") doc_.defaultTab = std::clamp(p, 1, kRtfMaxLength);
 
         // Characters.
         else if (w == "plain") {
@@ -363,7 +363,7 @@ private:
         else if (w == "tqdec") tabKind_ = RtfTabKind::Decimal;
         else if (w == "tx") {
             if (st_.para.tabs.size() < 64)
-                st_.para.tabs.push_back({std::clamp(p, 0, 31680), tabKind_});
+                st_.para.tabs.push_back({std::clamp(p, 0, kRtfMaxLength), tabKind_});
             tabKind_ = RtfTabKind::Left;
         } else if (w == "tb") tabKind_ = RtfTabKind::Left;
         else if (w == "intbl") st_.inTable = true;
@@ -407,7 +407,7 @@ private:
         else if (w == "trrh") row_.height = std::abs(Twips(p));
         else if (w == "cellx") {
             if (int(defs_.size()) < kRtfMaxCellsPerRow) {
-                pendingDef_.right = std::clamp(p, -31680, kRtfMaxCellEdge);
+                pendingDef_.right = std::clamp(p, -kRtfMaxLength, kRtfMaxCellEdge);
                 defs_.push_back(pendingDef_);
             }
             pendingDef_ = CellDef();
@@ -445,7 +445,7 @@ private:
 
     static bool KnownCodePage(int p) { return CodePageHighHalf(p) != nullptr || IsDoubleByteCodePage(p); }
 
-    static int Twips(int p) { return std::clamp(p, -31680, 31680); }
+    static int Twips(int p) { return std::clamp(p, -kRtfMaxLength, kRtfMaxLength); }
 
     uint32_t Colour(int index) const
     {

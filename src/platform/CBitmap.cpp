@@ -33,11 +33,17 @@ bool CBitmap::LoadBitmap(int id, int scale)
 
 bool CBitmap::LoadBitmap(int id, int scale, const CBitmap& reference)
 {
-    if (!reference.IsNull() && LoadBitmap(id, scale) && Width() == scale * reference.LogicalWidth() &&
-        Height() == scale * reference.LogicalHeight())
+    if (!reference.IsNull() && LoadBitmap(id, scale) && StandsInFor(reference))
         return true;
     image_ = QImage();
     return false;
+}
+
+bool CBitmap::StandsInFor(const CBitmap& reference) const
+{
+    return !IsNull() && !reference.IsNull() && Scale() > reference.Scale() &&
+           Width() == std::lround(reference.LogicalWidth() * Scale()) &&
+           Height() == std::lround(reference.LogicalHeight() * Scale());
 }
 
 bool CBitmap::LoadFile(const QString& path)

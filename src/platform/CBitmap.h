@@ -41,6 +41,9 @@ public:
     // `scale` times as wide and as high as reference's logical size. Otherwise the bitmap
     // is left empty and the result is false.
     bool LoadBitmap(int id, int scale, const CBitmap& reference);
+    // True when this picture can be painted in place of `reference`: it has more pixels per
+    // logical pixel, exactly `reference`'s logical size times its scale.
+    bool StandsInFor(const CBitmap& reference) const;
     // Loads a picture file (any format Qt reads). On failure the bitmap is left empty.
     bool LoadFile(const QString& path);
     // A freshly loaded picture number id, or null when there is none. The caller owns it.

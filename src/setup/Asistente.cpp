@@ -85,7 +85,7 @@ CBitmap BitmapInstalador(int id, int escala)
 void DibujarTrozo(QPainter& p, int x, int y, const CBitmap& uno, const CBitmap& fina, int sx, int sy, int w, int h)
 {
     const double ratio = p.device() != nullptr ? p.device()->devicePixelRatioF() : 1.0;
-    if (ratio > 1.0 && !fina.IsNull() && fina.LogicalWidth() == uno.Width() && fina.LogicalHeight() == uno.Height()) {
+    if (ratio > 1.0 && fina.StandsInFor(uno)) {
         const int k = int(fina.Scale());
         p.save();
         p.setRenderHint(QPainter::SmoothPixmapTransform);
