@@ -241,11 +241,27 @@ TEST_F(InteriorTest, CondensingGas)
 
 TEST_F(InteriorTest, PouringMixesTemperatures)
 {
+    // What is poured and what the target holds share their heat: water at 80 °C into
+    // 100 mL at 20 °C, whatever the source holds beside it.
+    struct Case {
+        double held, poured, expected;
+    } cases[] = {
+        {100, 1, 20.594},   // 1 mL barely warms it
+        {100, 10, 25.455},
+        {10, 10, 25.455},   // all of a small source
+        {500, 10, 25.455},  // from a large one: the same
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.poured);
+        CSeno source = WithWater(c.held), target = WithWater(100);
+        source.temperature = 80;
+        source.PourLiquid(t, target, c.poured);
+        EXPECT_NEAR(target.temperature, c.expected, 1e-3);
+        EXPECT_EQ(source.temperature, 80);
+    }
     CSeno hot = WithWater(100), cold = WithWater(100);
     hot.temperature = 80;
     hot.PourLiquid(t, cold, 10);
-    // The poured 10 g and the 100 g held share their heat.
-    EXPECT_DOUBLE_EQ(cold.temperature, (10 * 80 + 100 * 20) / 110.0);
     EXPECT_NEAR(cold.liquid.volume, 110, 1e-9);
     EXPECT_NEAR(hot.liquid.volume, 90, 1e-9);
 

@@ -33,6 +33,24 @@ TEST(Neutralisation, TakesTheIonisedAcidAndBaseInOneStep)
     EXPECT_LE(Extent(t, 0, s), 0.0);
 }
 
+TEST(Neutralisation, OneHundredthOfAMoleWarmsAHundredMillilitresByOnePointThreeDegrees)
+{
+    // 0.01 mol of HCl and of NaOH in 100 mL: 13.4 kcal/mol × 0.01 mol over 100 g of water
+    // at 1 cal/(g·°C) is 1.34 °C (the salt and the ions add a trace of heat capacity).
+    const PracticeTables t = korvo::testing::Practice903();
+    const int32_t naoh = 2, hcl = 3;
+    CSeno s;
+    s.liquid.AddSubstance(t, kWater, 100, AmountUnit::Millilitres);
+    s.liquid.AddSubstance(t, naoh, 0.01, AmountUnit::Moles);
+    s.liquid.AddSubstance(t, hcl, 0.01, AmountUnit::Moles);
+    s.heatedThisTick = 1;  // no relaxation in this step
+    s.Step(t);
+    EXPECT_NEAR(s.temperature - 20, 1.3, 0.2);
+    EXPECT_GT(s.temperature, 20) << "neutralisation is exothermic";
+    EXPECT_NEAR(s.MolesEverywhere(hcl), 0, 1e-15);
+    EXPECT_NEAR(s.liquid.PH(t), 7.0, 0.01);
+}
+
 class CopperSulfateWater : public ::testing::Test {
 protected:
     // 902: water 0, oxygen 1, CuSO4 2, pentahydrate 3; hydration is reaction
