@@ -12,6 +12,9 @@ namespace korvo {
 
 namespace {
 
+// Of the gas that evolved in the contents, the share still rising one step later.
+constexpr double kRisingShare = 0.8;
+
 // Liquids that may run out, one after the other, within one heat input.
 constexpr int kBoilRounds = 4;
 
@@ -45,7 +48,9 @@ bool CSeno::Step(const PracticeTables& tables)
         changed |= RunReactions(tables, *this);
         changed |= liquid.ApplyCommonIon(tables);
     }
-    gasEvolved = std::max(0.0, gas.TotalMoles() - gasBefore);
+    // What evolved now, or what is still rising of an earlier burst (a fifth of it
+    // reaches the surface at every step).
+    gasEvolved = std::max(std::max(0.0, gas.TotalMoles() - gasBefore), kRisingShare * gasEvolved);
     return changed;
 }
 

@@ -32,8 +32,9 @@ public:
     int32_t closedToAir = 0;        // no oxygen from the air
     int32_t boilIntensity = 0;      // 0..30 bubbles
     double condenseRate = 0.0001;   // mol per substance and step
-    // Gas the last Step put into the gas phase (mol): gas evolving from the contents,
-    // which rises through the liquid as bubbles. Not stored.
+    // Gas evolving from the contents (mol), which rises through the liquid as bubbles:
+    // what the last Step put into the gas phase, or 0.8 of the figure before, whichever
+    // is larger (a burst keeps rising for a while). Not stored.
     double gasEvolved = 0;
 
     // One simulation step: dissolution, relaxation, reactions, common ion.
