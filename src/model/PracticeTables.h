@@ -43,6 +43,14 @@ public:
     int32_t speedAdjustable = 1;
     int32_t propertiesAllowed = 1;
 
+    // Sections of a file's extension block that this program does not know (written by a
+    // later one), kept so that saving the practice again keeps them.
+    struct ForeignSection {
+        std::string tag;
+        std::vector<uint8_t> payload;
+    };
+    std::vector<ForeignSection> foreignSections;
+
     int32_t SubstanceCount() const { return int32_t(components.size()); }
     // The substance at a position, or null for "no substance" and any position
     // outside the table. Every use of a stored reference goes through here.
