@@ -44,12 +44,11 @@ public:
     int32_t speedAdjustable = 1;
     int32_t propertiesAllowed = 1;
 
-<<<<<<< HEAD
     // The results the student hands in (empty: a practice without answers).
     std::vector<PracticeAnswer> answers;
     // Set in a file drawn for one student of a class.
     std::optional<StudentVariant> variant;
-=======
+
     // Sections of a file's extension block that this program does not know (written by a
     // later one), kept so that saving the practice again keeps them.
     struct ForeignSection {
@@ -57,7 +56,6 @@ public:
         std::vector<uint8_t> payload;
     };
     std::vector<ForeignSection> foreignSections;
->>>>>>> main
 
     int32_t SubstanceCount() const { return int32_t(components.size()); }
     // The substance at a position, or null for "no substance" and any position
