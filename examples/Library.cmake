@@ -7,6 +7,7 @@ set(KORVO_LIBRARY_PRACTICES
   acidez-vinagre
   curva-valoracion-fuerte
   calor-neutralizacion
+  densidades
 )
 set(KORVO_LIBRARY_OUT ${CMAKE_BINARY_DIR}/src/shell/biblioteca)
 set(KORVO_LIBRARY_INDEX ${KORVO_LIBRARY_OUT}/biblioteca.json)
