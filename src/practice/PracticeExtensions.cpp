@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "practice/ClassSections.h"
+
 namespace korvo {
 
 std::span<const PracticeSectionCodec> PracticeSectionCodecs()
 {
     // One entry per feature that extends the practice. Keep tags stable: files carry them.
     static const std::vector<PracticeSectionCodec> codecs = {
+        {kClassPracticeTag, WriteClassPracticeSection, ReadClassPracticeSection},
     };
     return codecs;
 }
