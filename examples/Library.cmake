@@ -8,6 +8,8 @@ set(KORVO_LIBRARY_PRACTICES
   curva-valoracion-fuerte
   calor-neutralizacion
   densidades
+  preparacion-disoluciones
+  escala-ph
 )
 set(KORVO_LIBRARY_OUT ${CMAKE_BINARY_DIR}/src/shell/biblioteca)
 set(KORVO_LIBRARY_INDEX ${KORVO_LIBRARY_OUT}/biblioteca.json)
