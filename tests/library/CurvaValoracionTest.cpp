@@ -74,6 +74,7 @@ TEST(CurvaValoracion, ThePhMeterReadsSevenAtTheEquivalence)
     std::printf("pH 7 a %.2f mL (equivalencia %.2f mL); pH a 8 mL %.2f, a 30 mL %.2f\n", atSeven, kEquivalence,
                 readAt(8), readAt(30));
     EXPECT_NEAR(atSeven, kEquivalence, 0.2);
+    lab.ExpectGraded("Concentración del ácido clorhídrico (problema)", 0.1 * atSeven / 20);
     // Before it the excess acid, after it the excess base decide the reading.
     const double acidLeft = (20 * kAcid - 8 * 0.1) / 28;
     EXPECT_NEAR(readAt(8), -std::log10(acidLeft), 0.1);

@@ -79,6 +79,7 @@ TEST_P(DensidadMetal, TheWaterDisplacedGivesTheMetalsVolume)
     const double density = mass / (Mark(w.cylinder) - before);
     std::printf("%s: %.2f g/mL\n", GetParam().sample, density);
     EXPECT_NEAR(density, GetParam().density, 0.05 * GetParam().density);
+    lab.ExpectGraded(std::string("Densidad del metal problema ") + (GetParam().density < 5 ? "A" : "B"), density);
 }
 
 INSTANTIATE_TEST_SUITE_P(Metales, DensidadMetal,

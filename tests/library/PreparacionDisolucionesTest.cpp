@@ -74,6 +74,7 @@ TEST(PreparacionDisoluciones, TheUnknownsMolarityIsHalfItsIons)
     lab.AddReagent(beaker, "Disolución de cloruro de sodio (problema)", 50);
     const double molarity = Conductivity(lab, beaker) / 2;
     EXPECT_NEAR(molarity, 0.035, 0.035 * 0.03);
+    lab.ExpectGraded("Molaridad de la disolución problema", molarity);
 }
 
 } // namespace
