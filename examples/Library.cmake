@@ -10,6 +10,7 @@ set(KORVO_LIBRARY_PRACTICES
   densidades
   preparacion-disoluciones
   escala-ph
+  destilacion-vino
 )
 set(KORVO_LIBRARY_OUT ${CMAKE_BINARY_DIR}/src/shell/biblioteca)
 set(KORVO_LIBRARY_INDEX ${KORVO_LIBRARY_OUT}/biblioteca.json)
