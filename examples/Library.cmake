@@ -11,6 +11,7 @@ set(KORVO_LIBRARY_PRACTICES
   preparacion-disoluciones
   escala-ph
   destilacion-vino
+  solubilidad-cristalizacion
 )
 set(KORVO_LIBRARY_OUT ${CMAKE_BINARY_DIR}/src/shell/biblioteca)
 set(KORVO_LIBRARY_INDEX ${KORVO_LIBRARY_OUT}/biblioteca.json)
