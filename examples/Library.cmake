@@ -12,6 +12,7 @@ set(KORVO_LIBRARY_PRACTICES
   escala-ph
   destilacion-vino
   solubilidad-cristalizacion
+  ley-de-hess
 )
 set(KORVO_LIBRARY_OUT ${CMAKE_BINARY_DIR}/src/shell/biblioteca)
 set(KORVO_LIBRARY_INDEX ${KORVO_LIBRARY_OUT}/biblioteca.json)
