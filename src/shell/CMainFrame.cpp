@@ -762,7 +762,10 @@ bool CMainFrame::SavePractice()
 
 bool CMainFrame::ExportReport()
 {
-    QString student = StoredStudentName();
+    // The name asked when a practice with answers started is the bench's own.
+    QString student = QString::fromStdString(app_.document.Work().student);
+    if (student.isEmpty())
+        student = StoredStudentName();
     if (student.isEmpty()) {
         std::optional<QString> name;
         if (askStudentName) {
