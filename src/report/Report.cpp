@@ -325,7 +325,8 @@ QImage HistogramPicture(const ClassHistogram& histogram, int width, int height)
     font.setPixelSize(std::max(10, height / 22));
     p.setFont(font);
     const QFontMetrics fm(font);
-    const int left = fm.horizontalAdvance(QStringLiteral("000")) + 16, right = 16, top = fm.height() + 12;
+    const int left = fm.horizontalAdvance(QStringLiteral("-00.0 %")) / 2 + 16;
+    const int right = fm.horizontalAdvance(QStringLiteral("-00.0 %")) / 2 + 8, top = fm.height() + 12;
     const int bottom = 2 * fm.height() + 16;
     const QRect plot(left, top, width - left - right, height - top - bottom);
 

@@ -369,7 +369,7 @@ void AddFolder(const fs::path& folder, const fs::path& root, int depth, const st
             skipThis = skipThis || fs::equivalent(e.path(), s, ec);
         if (skipThis)
             continue;
-        const std::string shown = fs::relative(e.path(), root, ec).string();
+        const std::string shown = e.path().lexically_relative(root).string();
         // Links are not followed: a submission is a file of its own.
         if (e.is_symlink(ec)) {
             ReadSubmission r;
