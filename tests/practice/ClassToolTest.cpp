@@ -57,9 +57,10 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         // The example practice, with its sample made an unknown and two answers.
-        const PracticeLoad load = LoadTemplateFile(fs::path(KORVO_EXAMPLES_OUT) / "titulacion-acido-acetico.krv");
-        ASSERT_EQ(load.status, PracticeLoad::Status::Loaded) << load.error;
-        practice = ParseTemplateRaw(WriteTemplate(*load.tables)).tables.value();
+        // As the file stores it: references are the substances' identifiers.
+        const FileBytes file = ReadWholeFile(fs::path(KORVO_EXAMPLES_OUT) / "titulacion-acido-acetico.krv", 1 << 20);
+        ASSERT_EQ(file.status, FileBytes::Status::Ok) << file.error;
+        practice = ParseTemplateRaw(file.bytes).tables.value();
         for (CReactivos& r : practice.reagents)
             if (r.name.find("problema") != std::string::npos) {
                 sample = r.name;
