@@ -208,10 +208,17 @@ void CBenchDocument::SetResultsText(std::string rtf)
     emit changed(BenchChange::NotesEdited, nullptr);
 }
 
-void CBenchDocument::SetWork(StudentWork work)
+void CBenchDocument::SetWork(StudentWork work, bool asStep)
 {
     if (work_ == work)
         return;
+    if (!asStep) {
+        work_ = std::move(work);
+        // The next step takes its "before" from the bench as it is now.
+        lastAfter_.reset();
+        emit changed(BenchChange::NotesEdited, nullptr);
+        return;
+    }
     StepScope step(*this, QStringLiteral("Respuestas"), StepMerge::None);
     work_ = std::move(work);
     emit changed(BenchChange::NotesEdited, nullptr);

@@ -141,8 +141,9 @@ public:
     void ReplacePractice(PracticeTables tables, BenchList bench, StudentWork work = {});
     // The student's name and answers (kept in the bench, saved with it).
     const StudentWork& Work() const { return work_; }
-    // Sets them as one step of the history; nothing when they are the same.
-    void SetWork(StudentWork work);
+    // Sets them as one step of the history; nothing when they are the same. Without
+    // `asStep` (the name asked as a practice starts) the bench is not modified by it.
+    void SetWork(StudentWork work, bool asStep = true);
     // The results page of the notes (RTF), as the student typed it.
     void SetResultsText(std::string rtf);
     // Pours `source` into `target`: the liquid ("Decantar"), and with `solidsToo` the solid

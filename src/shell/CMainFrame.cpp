@@ -256,6 +256,10 @@ void CMainFrame::BuildActions()
     make(cmd::kSavePractice, QStringLiteral("&Guardar práctica"), [this] { SavePractice(); });
     make(cmd::kExportReport, QStringLiteral("&Exportar informe…"), [this] { ExportReport(); });
     make(cmd::kClearBench, QStringLiteral("&Limpiar mesa de trabajo"), [this] { ClearBench(); });
+    make(cmd::kSubmit, tr("E&ntregar…"), [this] { Submit(); })
+        ->setStatusTip(tr("Guarda la práctica con su nombre, sus respuestas y el cuaderno para entregarla"));
+    make(cmd::kAnswers, tr("&Respuestas…"), [this] { EditAnswers(); })
+        ->setStatusTip(tr("Escribe los resultados que pide la práctica"));
     make(cmd::kExit, QStringLiteral("&Salir"), [this] { close(); });
     QAction* undo = make(cmd::kUndo, QStringLiteral("&Deshacer"), [this] { app_.document.Undo(); });
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
@@ -324,6 +328,7 @@ void CMainFrame::BuildMenus()
     file->addAction(Action(cmd::kOpenPractice));
     file->addAction(Action(cmd::kSavePractice));
     file->addAction(Action(cmd::kExportReport));
+    file->addAction(Action(cmd::kSubmit));
     file->addSeparator();
     file->addAction(QStringLiteral("E&ditor de prácticas…"), this, [this] { OpenEditor(); });
     file->addSeparator();
@@ -366,6 +371,9 @@ void CMainFrame::BuildMenus()
     QMenu* processes = bar->addMenu(QStringLiteral("&Procesos"));
     processes->addAction(Action(cmd::kDecant));
     processes->addAction(Action(cmd::kTransfer));
+
+    QMenu* results = bar->addMenu(tr("Re&sultados"));
+    results->addAction(Action(cmd::kAnswers));
 
     QMenu* help = bar->addMenu(QStringLiteral("Ay&uda"));
     help->addAction(Action(cmd::kAbout));
@@ -504,6 +512,7 @@ void CMainFrame::UpdateCommands()
     set(cmd::kDecant, vessel != nullptr && vessel->solution.liquid.volume != 0);
     set(cmd::kTransfer, vessel != nullptr && vessel->solution.MolesInLiquidAndSolid() != 0);
     set(cmd::kHelpContents, static_cast<bool>(showHelp));
+    set(cmd::kAnswers, !app_.tables.answers.empty());
 }
 
 void CMainFrame::UpdateHistoryActions()
@@ -580,8 +589,10 @@ bool CMainFrame::LoadPractice(const std::function<PracticeCommandResult()>& load
         MessageBox(QString::fromStdString(result.message), QString(), MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
-    if (result.replaced)
+    if (result.replaced) {
         ShowNewPractice();
+        AskStudentOnStart();
+    }
     UpdateCommands();
     return result.replaced;
 }
@@ -795,7 +806,10 @@ bool CMainFrame::SavePractice()
 
 bool CMainFrame::ExportReport()
 {
-    QString student = StoredStudentName();
+    // The name asked when a practice with answers started is the bench's own.
+    QString student = QString::fromStdString(app_.document.Work().student);
+    if (student.isEmpty())
+        student = StoredStudentName();
     if (student.isEmpty()) {
         std::optional<QString> name;
         if (askStudentName) {

@@ -12,6 +12,7 @@
 
 #include "BenchDump.h"
 #include "BenchRun.h"
+#include "ClassCommands.h"
 #include "PracticeDump.h"
 #include "PracticeSource.h"
 #include "bench/BenchFile.h"
@@ -50,6 +51,12 @@ const char* const kUsage =
     "      escribe el informe del banco guardado en PDF: el título de la práctica, los\n"
     "      resultados, una imagen de la mesa y el contenido, volumen, temperatura y pH de\n"
     "      cada recipiente\n"
+    "  korvo-practice variants PRACTICA.krv --class LISTA.csv [--seed N] -o CARPETA\n"
+    "      escribe en CARPETA una práctica por alumno de la lista de clase, con su muestra\n"
+    "      problema sorteada (la misma con la misma semilla), y la clave clave.csv\n"
+    "  korvo-practice grade ENTREGAS --key clave.csv -o notas.csv [--report informe.pdf]\n"
+    "      califica cada entrega (.krs1) de la carpeta o del ZIP ENTREGAS con la clave y\n"
+    "      escribe las notas para importarlas en Moodle y, con --report, el informe de la clase\n"
     "  korvo-practice --help | --version\n"
     "\n"
     "Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.\n";
@@ -365,7 +372,7 @@ int Report(int count, char** args)
     std::optional<BenchFileRead> read = ReadSavedBench(fs::path(input), status);
     if (!read)
         return status;
-    const ReportContent content = BenchReport(*read->tables, read->bench);
+    const ReportContent content = BenchReport(*read->tables, read->bench, &read->extras);
     if (auto error = WriteReportPdf(content, QString::fromLocal8Bit(output), ReportPageSize(QLocale::system())))
         return Fail(error->toStdString());
     return 0;
@@ -395,6 +402,23 @@ int main(int argc, char** argv)
         return Builtin(argv[2], fs::path(argv[3]));
     if (command == "report")
         return Report(argc - 2, argv + 2);
+    if (command == "variants" || command == "grade") {
+        const std::vector<std::string> args(argv + 2, argv + argc);
+        std::string out, err;
+        int status = 2;
+        if (command == "variants") {
+            if (const auto a = ParseVariantsArguments(args))
+                status = RunVariants(*a, out, err);
+        } else if (const auto a = ParseGradeArguments(args)) {
+            EnsureGuiApplication();
+            status = RunGrade(*a, out, err);
+        }
+        if (status == 2)
+            return Usage();
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        std::fwrite(err.data(), 1, err.size(), stderr);
+        return std::fflush(stdout) == 0 ? status : Fail("no se pudo escribir la salida.");
+    }
     if (command == "run") {
         if (const std::optional<RunArguments> run = ParseRunArguments(argc - 2, argv + 2))
             return Run(*run);
