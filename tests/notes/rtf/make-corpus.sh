@@ -4,6 +4,7 @@
 # same document beside it (<name>.<writer>.rtf and <name>.<writer>.txt).
 #   libreoffice: Markdown through an OpenDocument file (pandoc), then LibreOffice's
 #                RTF and text exports; HTML straight through LibreOffice.
+#   hand:        RTF written by hand in other writers' forms, and LibreOffice's text of it.
 #   pandoc:      pandoc's RTF writer and its plain text writer (footnotes as their number,
 #                pictures without their caption, which its RTF writer does not write).
 #   python:      the plain texts in other code pages (the double-byte Windows ones, Johab,
@@ -36,6 +37,14 @@ for md in *.md; do
   lo --convert-to "txt:Text (encoded):UTF8" --outdir "$tmp" "$tmp/$name.odt"
   cp "$tmp/$name.rtf" "$out/$name.libreoffice.rtf"
   sed '1s/^\xEF\xBB\xBF//' "$tmp/$name.txt" > "$out/$name.libreoffice.txt"
+done
+# Hand-written files in the forms other writers use (merged cells, destinations that
+# lost their mark), with LibreOffice's reading of them as their text.
+for rtf in *.rtf; do
+  name=${rtf%.rtf}
+  cp "$rtf" "$out/$name.hand.rtf"
+  lo --convert-to "txt:Text (encoded):UTF8" --outdir "$tmp" "$out/$name.hand.rtf"
+  sed '1s/^\xEF\xBB\xBF//' "$tmp/$name.hand.txt" > "$out/$name.hand.txt"
 done
 for html in *.html; do
   name=${html%.html}
