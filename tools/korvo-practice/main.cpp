@@ -19,7 +19,7 @@
 #include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
 #include "report/Report.h"
-#include "shell/PracticeResources.h"
+#include "platform/PracticeResources.h"
 
 #include <QLocale>
 
