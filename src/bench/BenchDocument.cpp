@@ -385,7 +385,7 @@ void CBenchDocument::ReportSpills(SpillSource source)
         }
     if (spilled) {
         if (spillShown_ == SpillSource::None)
-            ui_->ShowStatus(kFullText);
+            ui_->ShowStatus(Translate("BenchDocument", kFullText));
         spillShown_ = source;
     } else if (spillShown_ == source) {
         ui_->ShowStatus({});

@@ -516,7 +516,7 @@ void CMainFrame::ToggleStatusBar() { statusBar()->setVisible(Action(cmd::kViewSt
 void CMainFrame::ShowHelp()
 {
     if (showHelp && !showHelp())
-        MessageBox(QString::fromUtf8(kHelpMissingMessage), QString(), MsgButtons::Ok, MsgIcon::Warning);
+        MessageBox(QCoreApplication::translate("HelpWindow", kHelpMissingMessage), QString(), MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void CMainFrame::FocusOtherPane()
@@ -674,7 +674,7 @@ CPracticeEditor* CMainFrame::OpenEditor(const QString& path)
         editor_->tryPractice = [this](const std::vector<uint8_t>& bytes) { return TryPractice(bytes); };
         editor_->showHelp = [this] {
             if (!ShowHelpContents(editor_.get())) {
-                MessageBox(QString::fromUtf8(kHelpMissingMessage), QString(), MsgButtons::Ok, MsgIcon::Warning);
+                MessageBox(QCoreApplication::translate("HelpWindow", kHelpMissingMessage), QString(), MsgButtons::Ok, MsgIcon::Warning);
                 return;
             }
             if (HelpWindow* help = CurrentHelpWindow())
