@@ -90,6 +90,7 @@ constexpr std::array kPrompts{
     PromptEntry{kExit, KORVO_TR_NOOP("Commands", "Sale de la aplicación; pregunta si desea guardar los cambios\nSalir")},
     PromptEntry{kUndo, KORVO_TR_NOOP("Commands", "Deshace la última acción sobre la mesa de trabajo\nDeshacer")},
     PromptEntry{kRedo, KORVO_TR_NOOP("Commands", "Vuelve a hacer la última acción deshecha\nRehacer")},
+    PromptEntry{kPreferences, KORVO_TR_NOOP("Commands", "Cambia las preferencias del programa, como cada cuánto se autoguarda\nPreferencias")},
     PromptEntry{kViewToolbar, KORVO_TR_NOOP("Commands", "Muestra u oculta la barra de herramientas\nAlternar barra de herramientas")},
     PromptEntry{kViewStatusBar, KORVO_TR_NOOP("Commands", "Muestra u oculta la barra de estado\nAlternar barra de estado")},
     PromptEntry{kViewSpeedBar, KORVO_TR_NOOP("Commands", "Muestra u oculta la velocidad de simulación\nAlternar barra de velocidad")},
