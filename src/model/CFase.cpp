@@ -1,4 +1,5 @@
 #include "model/CFase.h"
+#include "model/Translate.h"
 #include "model/NumberText.h"
 
 #include <algorithm>
@@ -15,11 +16,11 @@ const char* StateName(int32_t state)
 {
     switch (state) {
     case kSolid:
-        return "Solido";
+        return KORVO_TR_NOOP("CFase", "Solido");
     case kLiquid:
-        return "Liquido";
+        return KORVO_TR_NOOP("CFase", "Liquido");
     case kGas:
-        return "Gaseoso";
+        return KORVO_TR_NOOP("CFase", "Gaseoso");
     default:
         return "";
     }
@@ -370,9 +371,9 @@ void CFase::AddIndicator(int32_t indicator)
 
 namespace {
 
-std::string FormatAmount(double value) { return FormatNumber(value < 0.01 ? "%.2e" : "%.2f", value); }
+std::string FormatAmount(double value) { return FormatNumberForReading(value < 0.01 ? "%.2e" : "%.2f", value); }
 
-std::string FormatExponent(double value) { return FormatNumber("%.2e", value); }
+std::string FormatExponent(double value) { return FormatNumberForReading("%.2e", value); }
 
 } // namespace
 
@@ -419,29 +420,29 @@ void CFase::FillPropertyRows(const PracticeTables& tables, std::vector<PropertyR
         PropertyRow& row = slot();
         row.substance = s->formula;
         if (s->roomState == state)
-            row.state = StateName(state);
+            row.state = Translate("CFase", StateName(state));
         else if (state == kGas)
-            row.state = "Gaseoso";
+            row.state = KORVO_TR("CFase", "Gaseoso");
         else if (c.molten != 0)
-            row.state = "Liquido";
+            row.state = KORVO_TR("CFase", "Liquido");
         else if (c.frozen != 0)
-            row.state = "Solido";
+            row.state = KORVO_TR("CFase", "Solido");
         else
-            row.state = "Disolución";
+            row.state = KORVO_TR("CFase", "Disolución");
         row.moles = FormatAmount(c.moles);
         row.mass = FormatAmount(c.mass);
         if (state == kLiquid && (s->roomState == kLiquid || c.molten != 0))
             row.volume = FormatAmount(c.volume);
         else
             row.volume.clear();
-        row.phase = StateName(state);
+        row.phase = Translate("CFase", StateName(state));
         if (withIons) {
             auto ionRow = [&](const std::string& ion, double amount) {
                 PropertyRow& r = slot();
                 r.substance = ion;
                 r.moles = FormatExponent(amount);
                 r.mass = "-";
-                r.state = "En solución";
+                r.state = KORVO_TR("CFase", "En solución");
                 r.volume = "-";
                 r.phase.clear();
             };

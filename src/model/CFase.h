@@ -20,6 +20,7 @@ inline constexpr int32_t kGas = 2;
 inline constexpr double kEmptyHeatCapacity = 31;
 
 // "Solido", "Liquido", "Gaseoso", or the empty text for any other value.
+// The Spanish name, marked for translation in the context "CFase".
 const char* StateName(int32_t state);
 
 // One row of the properties window. The six texts are stored in this order;

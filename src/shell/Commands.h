@@ -48,7 +48,8 @@ std::span<const InsertCommand> InsertCommands();
 // The insertion command `id`, or null.
 const InsertCommand* FindInsertCommand(int id);
 
-// The prompt of command `id` ("status text\ntooltip"), or null when it has none.
+// The prompt of command `id` ("status text\ntooltip"), or null when it has none. The texts
+// here are Spanish, marked for translation in the context "Commands".
 const char* Prompt(int id);
 
 // The toolbar: command and picture index in the strips, left to right.

@@ -351,9 +351,10 @@ TEST_F(RunCommand, ReportWritesThePdfOfASavedBench)
     ASSERT_EQ(read.status, BenchFileRead::Status::Loaded);
     for (const std::string& wanted : {read.tables->title, std::string("Resultados y conclusiones"),
                                       std::string("Mesa de trabajo"), std::string("Recipientes"),
-                                      std::string("Vaso de presipitados 250 ml"), std::string("Agua 100.00 ml")})
+                                      std::string("Vaso de presipitados 250 ml"), std::string("Agua 100,00 ml")})
         EXPECT_THAT(out, HasSubstr(wanted));
-    EXPECT_THAT(out, ::testing::ContainsRegex("100\\.00 +42\\.0 +7\\.00"));
+    // The report is for reading: its numbers take the Spanish decimal comma.
+    EXPECT_THAT(out, ::testing::ContainsRegex("100,00 +42,0 +7,00"));
     // A session's notebook and plots are not in a saved bench.
     EXPECT_THAT(out, ::testing::Not(HasSubstr("Cuaderno de laboratorio")));
 }

@@ -76,5 +76,31 @@ TEST(CommandLine, ManualPagesNameEveryOption)
     }
 }
 
+TEST(CommandLine, LanguageSwitch)
+{
+    const struct {
+        QStringList args;
+        QString language;
+        QString file;
+        bool error;
+    } cases[] = {
+        {{"--idioma", "ca"}, "ca", {}, false},
+        {{"--idioma=en", "mesa.krs1"}, "en", "mesa.krs1", false},
+        {{"mesa.krs1", "--idioma", "gl_ES"}, "gl", "mesa.krs1", false},
+        {{"--idioma", "fr"}, {}, {}, true},
+        {{"--idioma"}, {}, {}, true},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(line.error.isEmpty(), !c.error) << what;
+        EXPECT_EQ(line.language, c.language) << what;
+        EXPECT_EQ(line.file, c.file) << what;
+    }
+    // The code is not taken for the file to open.
+    EXPECT_TRUE(ParseCommandLine({"--idioma", "eu"}).file.isEmpty());
+    EXPECT_TRUE(CommandLineUsage().contains(QStringLiteral("--idioma")));
+}
+
 } // namespace
 } // namespace korvo
