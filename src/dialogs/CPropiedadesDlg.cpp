@@ -53,7 +53,7 @@ CPropiedadesDlg::CPropiedadesDlg(CRecipiente& vessel, const PracticeTables& tabl
     auto* volumeText = Text(this, "volumen", QString::fromStdString(FormatNumber("Volumen:%.2f ml", volume)));
     auto* temperatureText =
         Text(this, "temperatura", QString::fromStdString(FormatNumber("Temperatura: %.2f", interior.temperature)));
-    const double pH = interior.liquid.PH(tables);
+    const double pH = interior.liquid.PH(tables, interior.temperature);
     auto* pHText = Text(this, "ph", pH >= 0 ? QString::fromStdString(FormatNumber("pH: %.2f", pH)) : QStringLiteral("pH:--"));
 
     table_ = new QTreeWidget(this);

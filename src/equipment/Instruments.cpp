@@ -194,7 +194,7 @@ bool CPhmetro::Sample(CRecipiente* vessel, const PracticeTables& tables)
 {
     if (!vessel)
         return NoSample();
-    return UpdateReading(reading, vessel->solution.liquid.PH(tables), kIdle);
+    return UpdateReading(reading, vessel->solution.liquid.PH(tables, vessel->solution.temperature), kIdle);
 }
 
 bool CPhmetro::NoSample()
@@ -227,7 +227,7 @@ bool CConductimetro::Sample(CRecipiente* vessel, const PracticeTables& tables)
 {
     if (!vessel)
         return NoSample();
-    return UpdateReading(reading, vessel->solution.liquid.IonConcentration(tables), 0.0);
+    return UpdateReading(reading, vessel->solution.liquid.IonConcentration(tables, vessel->solution.temperature), 0.0);
 }
 
 bool CConductimetro::NoSample()

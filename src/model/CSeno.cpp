@@ -38,7 +38,10 @@ bool CSeno::Step(const PracticeTables& tables)
             changed |= RelaxToAmbient(tables);
         changed |= RunReactions(tables, *this);
         changed |= liquid.ApplyCommonIon(tables);
+        changed |= SettleSalts(tables);
+        changed |= ExchangeGases(tables);
     }
+    liquid.temperature = temperature;
     return changed;
 }
 
@@ -152,6 +155,7 @@ void CSeno::Reset()
     solid.Clear();
     gas.Clear();
     temperature = 20;
+    liquid.temperature = temperature;
     ambientTemperature = 20;
     recordedVolume = 0;
     boilIntensity = 0;
@@ -159,14 +163,14 @@ void CSeno::Reset()
 
 int CSeno::PropertyRowCount(const PracticeTables& tables, bool withIons) const
 {
-    return liquid.PropertyRowCount(tables, withIons) + solid.PropertyRowCount(tables, withIons) +
+    return liquid.PropertyRowCount(tables, withIons, temperature) + solid.PropertyRowCount(tables, withIons) +
            gas.PropertyRowCount(tables, withIons);
 }
 
 void CSeno::FillPropertyRows(const PracticeTables& tables, std::vector<PropertyRow>& rows, int& next,
                              bool withIons) const
 {
-    liquid.FillPropertyRows(tables, rows, next, withIons);
+    liquid.FillPropertyRows(tables, rows, next, withIons, temperature);
     solid.FillPropertyRows(tables, rows, next, withIons);
     gas.FillPropertyRows(tables, rows, next, withIons);
 }

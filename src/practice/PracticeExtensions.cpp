@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "practice/ChemistrySection.h"
+
 namespace korvo {
 
 std::span<const PracticeSectionCodec> PracticeSectionCodecs()
 {
     // One entry per feature that extends the practice. Keep tags stable: files carry them.
     static const std::vector<PracticeSectionCodec> codecs = {
+        {kChemistrySectionTag, WriteChemistrySection, ReadChemistrySection},
     };
     return codecs;
 }

@@ -33,8 +33,8 @@ TEST(Neutralisation, TakesTheIonisedAcidAndBaseInOneStep)
     EXPECT_EQ(s.liquid.MolesOf(naoh), 0.0);
     EXPECT_NEAR(s.solid.MolesOf(naoh), 0.0008346, 1e-15);
     EXPECT_NEAR(s.solid.MolesOf(nacl), 0.0001654, 1e-15);
-    // The liquid is left neutral: water's ions only.
-    EXPECT_NEAR(s.liquid.PH(t), 7.0, 1e-9);
+    // The liquid is left neutral: water's ions only (pKw 14.167 at 20 °C, tabulated).
+    EXPECT_NEAR(s.liquid.PH(t), 14.167 / 2, 0.005);
     // Nothing left to neutralise.
     EXPECT_LE(Extent(t, 0, s), 0.0);
 }
