@@ -267,7 +267,9 @@ bool CBalanza::Sample(CRecipiente* vessel, const PracticeTables& tables)
     if (!vessel)
         return NoSample();
     const CSeno& s = vessel->solution;
-    return UpdateReading(reading, vessel->glassMass + s.liquid.mass + s.solid.mass, 0.0);
+    // A closed vessel keeps its gas, and the balance weighs it; an open one has lost it.
+    const double gas = s.closedToAir != 0 ? s.gas.mass : 0.0;
+    return UpdateReading(reading, vessel->glassMass + s.liquid.mass + s.solid.mass + gas, 0.0);
 }
 
 bool CBalanza::NoSample()

@@ -16,6 +16,8 @@ constexpr double kNegligible = 1e-15;
 // Share of its dissolved gas that an open vessel loses to the air per step when the
 // liquid is not oversaturated (the air holds next to none of it).
 constexpr double kOpenDegassing = 0.02;
+// Most of a salt that dissolves again per step, mol (as DissolveInto's solids).
+constexpr double kDissolvedPerStep = 0.002;
 
 void MoveBetween(const PracticeTables& tables, CFase& from, CFase& to, int32_t component, double moles)
 {
@@ -111,7 +113,8 @@ bool CSeno::SettleSalts(const PracticeTables& tables)
         if (delta > 0) {
             moved |= SettleOut(tables, liquid, solid, s.component, delta) > 0;
         } else {
-            MoveBetween(tables, solid, liquid, s.component, -delta);
+            // Dissolving takes time, at the laboratory's pace for any solid.
+            MoveBetween(tables, solid, liquid, s.component, std::min(-delta, kDissolvedPerStep));
             if (CContenido* d = liquid.Find(s.component))
                 d->dissolved = 1;
             moved = true;
