@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/AmountUnit.h"
 #include "model/CComponentes.h"
+#include "model/ClassWork.h"
 
 namespace korvo {
 
@@ -24,6 +26,9 @@ public:
     double anionMoles = 0;
     double cationMoles = 0;
     std::string name;       // recipe lines only
+    // Recipe lines only: the line is a student's unknown, its moles drawn in this range
+    // for every variant of the practice.
+    std::optional<UnknownRange> unknown;
 
     // Adds an amount of the substance; returns the mass and volume added.
     // A content whose substance is not in the table adds nothing.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <QSettings>
 #include <QSlider>
 #include <QSplitter>
@@ -36,6 +37,8 @@
 #include "platform/CBitmap.h"
 #include "platform/KeyLocks.h"
 #include "platform/MessageBox.h"
+#include "platform/TerminationSignals.h"
+#include "shell/CPreferenciasDlg.h"
 #include "shell/Commands.h"
 #include "shell/NotebookDock.h"
 #include "shell/Recovery.h"
@@ -258,6 +261,11 @@ void CMainFrame::BuildActions()
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     QAction* redo = make(cmd::kRedo, QStringLiteral("&Rehacer"), [this] { app_.document.Redo(); });
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    QAction* preferences = make(cmd::kPreferences, QStringLiteral("&Preferencias…"), [this] { ShowPreferences(); });
+    preferences->setMenuRole(QAction::PreferencesRole);
+    preferences->setShortcuts(QKeySequence::keyBindings(QKeySequence::Preferences).isEmpty()
+                                  ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Comma)}
+                                  : QKeySequence::keyBindings(QKeySequence::Preferences));
     // One toggle per bar; each follows its bar however the bar was shown or hidden.
     for (const auto& [id, text] : {std::pair{cmd::kViewToolbar, QStringLiteral("Barra de &herramientas")},
                                    std::pair{cmd::kViewSpeedBar, QStringLiteral("Barra de &velocidad")}}) {
@@ -326,6 +334,8 @@ void CMainFrame::BuildMenus()
     QMenu* edit = bar->addMenu(QStringLiteral("&Edición"));
     edit->addAction(Action(cmd::kUndo));
     edit->addAction(Action(cmd::kRedo));
+    edit->addSeparator();
+    edit->addAction(Action(cmd::kPreferences));
 
     QMenu* view = bar->addMenu(QStringLiteral("&Ver"));
     view->addAction(Action(cmd::kViewToolbar));
@@ -512,6 +522,13 @@ void CMainFrame::UpdateHistoryActions()
 
 void CMainFrame::ToggleStatusBar() { statusBar()->setVisible(Action(cmd::kViewStatusBar)->isChecked()); }
 
+int CMainFrame::ShowPreferences()
+{
+    CPreferenciasDlg dialog(this);
+    connect(&dialog, &CPreferenciasDlg::applied, this, [this] { recovery_->SetInterval(CRecovery::IntervalSetting()); });
+    return dialog.exec();
+}
+
 void CMainFrame::ShowHelp()
 {
     if (showHelp && !showHelp())
@@ -615,6 +632,22 @@ bool CMainFrame::MaySaveChanges()
 }
 
 bool CMainFrame::StartRecovery(const QString& folder, int seconds) { return recovery_->Start(folder, seconds); }
+
+void CMainFrame::WatchSessionEnd()
+{
+    if (termination_ != nullptr)
+        return;
+    termination_ = new CTerminationSignals(this);
+    connect(termination_, &CTerminationSignals::requested, this, [this](int number) {
+        bench_->StopClock();
+        recovery_->KeepForNextStart();
+        // Every event loop ends, a dialog's too; no window asks anything.
+        QCoreApplication::exit(128 + number);
+    });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        recovery_->KeepForNextStart();
+    });
+}
 
 bool CMainFrame::OfferRecovery()
 {
@@ -829,6 +862,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     bench_->StopClock();
+    // The user has decided about the bench.
+    recovery_->ForgetKeep();
     event->accept();
 }
 

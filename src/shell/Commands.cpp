@@ -89,6 +89,7 @@ constexpr std::array kPrompts{
     PromptEntry{kExit, "Sale de la aplicación; pregunta si desea guardar los cambios\nSalir"},
     PromptEntry{kUndo, "Deshace la última acción sobre la mesa de trabajo\nDeshacer"},
     PromptEntry{kRedo, "Vuelve a hacer la última acción deshecha\nRehacer"},
+    PromptEntry{kPreferences, "Cambia las preferencias del programa, como cada cuánto se autoguarda\nPreferencias"},
     PromptEntry{kViewToolbar, "Muestra u oculta la barra de herramientas\nAlternar barra de herramientas"},
     PromptEntry{kViewStatusBar, "Muestra u oculta la barra de estado\nAlternar barra de estado"},
     PromptEntry{kViewSpeedBar, "Muestra u oculta la velocidad de simulación\nAlternar barra de velocidad"},

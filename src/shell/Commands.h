@@ -30,6 +30,7 @@ inline constexpr int kPreviousPane = 57681;    // Shift+F6
 inline constexpr int kExportReport = 32850;    // "&Exportar informe…"
 inline constexpr int kViewNotebook = 32851;    // "&Cuaderno de laboratorio"
 inline constexpr int kNoteReadings = 32852;    // "&Anotar lecturas" (F9)
+inline constexpr int kPreferences = 32853;     // "&Preferencias…"
 
 // One insertion command of the "&Equipo" menu: the piece it puts on the bench and where it
 // stands in the menu (a submenu title, or null for the menu itself).

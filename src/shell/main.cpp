@@ -78,6 +78,8 @@ int main(int argc, char** argv)
     // The bench is autosaved while it is modified; a bench left by a laboratory that did
     // not end is offered first, then the file of the command line is opened.
     frame.StartRecovery(korvo::CRecovery::DefaultFolder(), korvo::CRecovery::IntervalSetting());
+    // Ended by a logout, a shutdown or a closed terminal, it keeps the bench for next time.
+    frame.WatchSessionEnd();
     QTimer::singleShot(0, &frame, [&frame, file = line.file, editor = line.editor] {
         const bool recovered = frame.OfferRecovery();
         if (editor)
