@@ -2,14 +2,17 @@
 // gases, temperature) on a practice built from its JSON source, against textbook values:
 // closed forms, or a reference solve of the charge balance written here apart from the
 // laboratory's solver.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <vector>
 
+#include "PracticeDump.h"
 #include "PracticeSource.h"
 #include "model/CReacciones.h"
 #include "model/CSeno.h"
@@ -289,5 +292,130 @@ TEST(Chemistry, SolverAlwaysEnds)
             for (const SolidAmount& solid : e.solids)
                 EXPECT_TRUE(std::isfinite(solid.moles) && solid.moles >= 0);
         }
+    }
+}
+
+// ---- the new members in files: source, dump, check and the extension section ----------
+
+namespace {
+
+std::string FixtureText()
+{
+    std::ifstream in(KORVO_CHEMISTRY_FIXTURE, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Contains(const std::vector<uint8_t>& bytes, std::string_view text)
+{
+    return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
+}
+
+} // namespace
+
+TEST(ChemistryFile, MembersTravelThroughTheSectionAndTheDump)
+{
+    const PracticeBuild build = BuildPracticeFromSource(FixtureText(), {});
+    ASSERT_TRUE(build.problems.empty());
+    EXPECT_TRUE(Contains(build.bytes, "practica.quimica"));
+    const PracticeParseResult read = ReadTemplate(build.bytes);
+    ASSERT_TRUE(read.tables);
+    const PracticeTables& t = *read.tables;
+    EXPECT_EQ(t.components[size_t(Named("H3PO4"))].dissociationConstants,
+              (std::vector<double>{7.08e-3, 6.31e-8, 4.47e-13}));
+    EXPECT_EQ(t.components[size_t(Named("H2SO4"))].dissociationConstants, (std::vector<double>{-1, 1.02e-2}));
+    EXPECT_EQ(t.components[size_t(Named("AgCl"))].solubilityProduct, 1.8e-10);
+    EXPECT_EQ(t.reactions[1].activationEnergy, 53);
+    EXPECT_TRUE(t.components[size_t(Named("NaCl"))].dissociationConstants.empty());
+
+    // The dump writes them, and what it writes builds back to the same bytes.
+    const PracticeParseResult raw = ParseTemplateRaw(build.bytes);
+    ASSERT_TRUE(raw.tables);
+    PracticeTables resolved = *raw.tables;
+    ResolveTemplateReferences(resolved);
+    Json json = Json::object();
+    DumpPracticeMembers(json, resolved, &*raw.tables);
+    EXPECT_EQ(json["substances"][size_t(Named("AgCl"))]["solubilityProduct"], 1.8e-10);
+    EXPECT_FALSE(json["substances"][size_t(Named("NaCl"))].contains("dissociationConstants"));
+    const PracticeBuild again = BuildPracticeFromSource(JsonText(json), {});
+    EXPECT_TRUE(again.problems.empty());
+    EXPECT_EQ(again.bytes, build.bytes);
+
+    // Without the members the file has no block at all.
+    Json plain = Json::parse(FixtureText());
+    for (Json& s : plain["substances"]) {
+        s.erase("dissociationConstants");
+        s.erase("solubilityProduct");
+    }
+    for (Json& r : plain["reactions"])
+        r.erase("activationEnergy");
+    const PracticeBuild old = BuildPracticeFromSource(plain.dump(), {});
+    ASSERT_TRUE(old.problems.empty());
+    EXPECT_FALSE(Contains(old.bytes, "korvo-ext"));
+}
+
+TEST(ChemistryFile, ADamagedSectionRefusesTheFile)
+{
+    PracticeTables t = Tables();
+    std::vector<uint8_t> bytes = WriteTemplate(t);
+    // The section names its substances by index: make the first one point past the table.
+    const std::string tag = "practica.quimica";
+    auto at = std::search(bytes.begin(), bytes.end(), tag.begin(), tag.end());
+    ASSERT_NE(at, bytes.end());
+    const size_t payload = size_t(at - bytes.begin()) + tag.size() + 4 /* length */ + 4 /* count */;
+    bytes[payload] = 0xFF;
+    bytes[payload + 1] = 0xFF;
+    const PracticeParseResult read = ReadTemplate(bytes);
+    EXPECT_FALSE(read.tables.has_value());
+    EXPECT_THAT(read.error, ::testing::HasSubstr("practica.quimica"));
+}
+
+TEST(ChemistryFile, CheckNamesBadConstantsByTheirPlace)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> breakIt;
+        std::string where;
+        const char* message;
+    };
+    const size_t phosphoric = size_t(Named("H3PO4"));
+    const std::string p = "substances[" + std::to_string(phosphoric) + "]";
+    const std::string salt = "substances[" + std::to_string(Named("NaCl")) + "]";
+    const Case cases[] = {
+        {"too few constants", [&](Json& s) { s["substances"][phosphoric]["dissociationConstants"] = {1e-2, 1e-7}; },
+         p + ".dissociationConstants", "una por cada uno"},
+        {"four constants", [&](Json& s) { s["substances"][phosphoric]["dissociationConstants"] = {1, 1, 1, 1}; },
+         p + ".dissociationConstants", "de una a tres"},
+        {"rising constants",
+         [&](Json& s) { s["substances"][phosphoric]["dissociationConstants"] = {1e-7, 1e-2, 1e-12}; },
+         p + ".dissociationConstants[1]", "menor o igual que la anterior"},
+        {"strong step after a weak one",
+         [&](Json& s) { s["substances"][phosphoric]["dissociationConstants"] = {1e-2, -1, 1e-12}; },
+         p + ".dissociationConstants[1]", "solo puede ir antes"},
+        {"zero constant", [&](Json& s) { s["substances"][phosphoric]["dissociationConstants"] = {1e-2, 0, 1e-12}; },
+         p + ".dissociationConstants[1]", "positiva o -1"},
+        {"constants of a salt", [&](Json& s) { s["substances"][Named("NaCl")]["dissociationConstants"] = {1e-3}; },
+         salt + ".dissociationConstants", "solo un ácido"},
+        {"negative Ksp", [&](Json& s) { s["substances"][Named("NaCl")]["solubilityProduct"] = -1; },
+         salt + ".solubilityProduct", "0 (no tiene) o positivo"},
+        {"negative activation energy", [](Json& s) { s["reactions"][1]["activationEnergy"] = -5; },
+         "reactions[1].activationEnergy", "no puede ser negativa"},
+        {"constant as text", [&](Json& s) { s["substances"][phosphoric]["dissociationConstants"] = {"a"}; },
+         p + ".dissociationConstants[0]", "debe ser un número"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json source = Json::parse(FixtureText());
+        c.breakIt(source);
+        const PracticeBuild build = BuildPracticeFromSource(source.dump(), {});
+        EXPECT_TRUE(build.bytes.empty());
+        bool found = false;
+        std::string got;
+        for (const SourceProblem& problem : build.problems) {
+            found = found || (problem.where == c.where && problem.message.find(c.message) != std::string::npos);
+            got += ProblemText(problem) + "\n";
+        }
+        EXPECT_TRUE(found) << "expected " << c.where << ": " << c.message << "\ngot:\n" << got;
     }
 }
