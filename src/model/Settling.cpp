@@ -16,8 +16,9 @@ constexpr double kNegligible = 1e-15;
 // Share of its dissolved gas that an open vessel loses to the air per step when the
 // liquid is not oversaturated (the air holds next to none of it).
 constexpr double kOpenDegassing = 0.02;
-// Most of a salt that dissolves again per step, mol (as DissolveInto's solids).
-constexpr double kDissolvedPerStep = 0.002;
+// Most of a salt that dissolves again per step, mol: a tenth of what DissolveInto lets a
+// soluble solid give, so that marble chips in acid last a while.
+constexpr double kDissolvedPerStep = 0.0002;
 
 void MoveBetween(const PracticeTables& tables, CFase& from, CFase& to, int32_t component, double moles)
 {

@@ -194,7 +194,7 @@ TEST(Chemistry, SaturatedLimeWater)
 {
     CSeno s = Solution(100, {});
     s.solid.AddSubstance(Tables(), Named("Ca(OH)2"), 0.01, AmountUnit::Moles);
-    Steps(s, 5);
+    Steps(s, 50);
     // s = (Ksp/4)^(1/3) = 0.0111 M, [OH-] = 2s: pH 12.35.
     EXPECT_NEAR(s.liquid.PH(Tables()), 12.3, 0.1);
     EXPECT_GT(s.solid.MolesOf(Named("Ca(OH)2")), 0.008);
