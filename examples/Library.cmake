@@ -5,6 +5,14 @@
 # build and the package) and by src/setup (the installer's payload).
 set(KORVO_LIBRARY_PRACTICES
   acidez-vinagre
+  curva-valoracion-fuerte
+  calor-neutralizacion
+  densidades
+  preparacion-disoluciones
+  escala-ph
+  destilacion-vino
+  solubilidad-cristalizacion
+  ley-de-hess
 )
 set(KORVO_LIBRARY_OUT ${CMAKE_BINARY_DIR}/src/shell/biblioteca)
 set(KORVO_LIBRARY_INDEX ${KORVO_LIBRARY_OUT}/biblioteca.json)

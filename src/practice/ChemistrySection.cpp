@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "model/Translate.h"
+
 namespace korvo {
 
 namespace {
@@ -50,11 +52,11 @@ void ReadChemistrySection(ByteReader& r, PracticeTables& tables)
         if (!r.Ok())
             return;
         if (index >= tables.components.size()) {
-            r.Fail("la sustancia " + std::to_string(index) + " no existe.");
+            r.Fail(Arg(KORVO_TR("PracticeFile", "la sustancia %1 no existe."), {std::to_string(index)}));
             return;
         }
         if (n > 3) {
-            r.Fail("una sustancia tiene a lo sumo tres constantes sucesivas.");
+            r.Fail(KORVO_TR("PracticeFile", "una sustancia tiene a lo sumo tres constantes sucesivas."));
             return;
         }
         CComponentes& s = tables.components[index];
@@ -70,7 +72,7 @@ void ReadChemistrySection(ByteReader& r, PracticeTables& tables)
         if (!r.Ok())
             return;
         if (index >= tables.reactions.size()) {
-            r.Fail("la reacción " + std::to_string(index) + " no existe.");
+            r.Fail(Arg(KORVO_TR("PracticeFile", "la reacción %1 no existe."), {std::to_string(index)}));
             return;
         }
         tables.reactions[index].activationEnergy = energy;

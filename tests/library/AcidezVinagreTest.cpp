@@ -10,7 +10,8 @@ namespace {
 
 struct VinegarCase {
     const char* sample;
-    double percent;  // g of acetic acid per 100 mL, the teacher's answer
+    double percent;      // g of acetic acid per 100 mL, the teacher's answer
+    const char* answer;  // the practice's answer it is handed in as
 };
 
 class AcidezVinagre : public ::testing::TestWithParam<VinegarCase> {};
@@ -47,11 +48,14 @@ TEST_P(AcidezVinagre, TitrationWithPhenolphthaleinGivesTheLabelsAcidity)
     EXPECT_NEAR(percent, c.percent, 0.1);
     EXPECT_GE(percent, 5.0);
     EXPECT_LE(percent, 6.0);
+    lab.ExpectGraded(c.answer, percent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, AcidezVinagre,
-                         ::testing::Values(VinegarCase{"Vinagre de vino (problema A)", 5.2},
-                                           VinegarCase{"Vinagre de manzana (problema B)", 5.8}));
+                         ::testing::Values(VinegarCase{"Vinagre de vino (problema A)", 5.2,
+                                                       "Acidez del vinagre de vino (problema A)"},
+                                           VinegarCase{"Vinagre de manzana (problema B)", 5.8,
+                                                       "Acidez del vinagre de manzana (problema B)"}));
 
 } // namespace
 } // namespace korvo::test

@@ -23,6 +23,7 @@
 #include "equipment/Menu.h"
 #include "equipment/Vessels.h"
 #include "model/CIndicadores.h"
+#include "model/ClassWork.h"
 #include "practice/PracticeFile.h"
 
 namespace korvo::test {
@@ -218,6 +219,22 @@ public:
         return 0;
     }
     const CIndicadores& IndicatorNamed(const std::string& name) const { return Tables().indicators[size_t(Indicator(name))]; }
+
+    // The student's figure handed in as the practice's answer `name`: right by the
+    // practice's own key (its expected value and tolerance).
+    void ExpectGraded(const std::string& name, double given) const
+    {
+        for (const PracticeAnswer& answer : Tables().answers) {
+            if (answer.name != name)
+                continue;
+            const std::optional<double> expected = ExpectedValue(Tables(), answer);
+            ASSERT_TRUE(expected) << name;
+            EXPECT_TRUE(WithinTolerance(given, *expected, answer.tolerance, answer.relative != 0))
+                << name << ": " << given << " against the key's " << *expected;
+            return;
+        }
+        ADD_FAILURE() << "no answer " << name;
+    }
 
     StudentUi ui;
     std::unique_ptr<CBenchDocument> document;

@@ -6,6 +6,7 @@
 
 #include "model/CSeno.h"
 #include "model/NumberText.h"
+#include "model/Translate.h"
 
 namespace korvo {
 
@@ -33,13 +34,13 @@ MixResult RunMix(const PracticeTables& tables, const MixRequest& request)
             if (tables.reagents[i].name == name)
                 found = int32_t(i);
         if (found < 0) {
-            result.error = "la práctica no tiene el reactivo «" + name + "».";
+            result.error = Arg(KORVO_TR("korvo-practice", "la práctica no tiene el reactivo «%1»."), {name});
             return result;
         }
         const CReactivos& bottle = tables.reagents[size_t(found)];
         const double reference = bottle.liquid != 0 ? bottle.RecipeVolume(tables) : bottle.RecipeMass(tables);
         if (!(reference > 0)) {
-            result.error = "el reactivo «" + name + "» no tiene receta que medir.";
+            result.error = Arg(KORVO_TR("korvo-practice", "el reactivo «%1» no tiene receta que medir."), {name});
             return result;
         }
         (bottle.liquid != 0 ? beaker.liquid : beaker.solid).AddRecipe(tables, found, amount / reference);
