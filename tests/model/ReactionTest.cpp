@@ -49,7 +49,8 @@ TEST(Neutralisation, OneHundredthOfAMoleWarmsAHundredMillilitresByOnePointThreeD
     EXPECT_NEAR(s.temperature - 20, 1.3, 0.2);
     EXPECT_GT(s.temperature, 20) << "neutralisation is exothermic";
     EXPECT_NEAR(s.MolesEverywhere(hcl), 0, 1e-15);
-    EXPECT_NEAR(s.liquid.PH(t), 7.0, 0.01);
+    // Neutral: read at 25 °C, where water's pKw is 14 (the warmed liquid itself reads 7.06).
+    EXPECT_NEAR(s.liquid.PH(t, 25), 7.0, 0.01);
 }
 
 class CopperSulfateWater : public ::testing::Test {
