@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "bench/BenchList.h"
+#include "model/Translate.h"
 #include "equipment/BenchCommands.h"
 #include "equipment/Menu.h"
 #include "model/ClassWork.h"
@@ -221,7 +222,7 @@ public:
     // kFullText, until an operation (for a spill by an operation) or a simulation step (for
     // a spill by the simulation) spills nothing, or the bench is replaced (another practice,
     // undo, redo).
-    static constexpr const char* kFullText = "El recipiente está lleno";
+    static constexpr const char* kFullText = KORVO_TR_NOOP("BenchDocument", "El recipiente está lleno");
 
 signals:
     void pieceAboutToBeRemoved(const CEquipo* piece);

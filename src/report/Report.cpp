@@ -1,5 +1,6 @@
 #include "report/Report.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
@@ -46,14 +47,14 @@ QString ContentsText(const CRecipiente& vessel, const PracticeTables& tables)
             const QString name = substance != nullptr ? QString::fromStdString(substance->name) : QStringLiteral("?");
             // Liquids by their volume, solids (dissolved or not) and gases by their mass.
             if (liquid && substance != nullptr && substance->roomState == 1 && c.volume > 0)
-                parts << QStringLiteral("%1 %2 ml").arg(name, FigureText(c.volume));
+                parts << QCoreApplication::translate("Report", "%1 %2 ml").arg(name, FigureText(c.volume));
             else
                 parts << QStringLiteral("%1 %2 g").arg(name, FigureText(c.mass, 3));
         }
     };
     add(vessel.solution.liquid, true);
     add(vessel.solution.solid, false);
-    return parts.isEmpty() ? QStringLiteral("vacío") : parts.join(QStringLiteral(", "));
+    return parts.isEmpty() ? QCoreApplication::translate("Report", "vacío") : parts.join(QStringLiteral(", "));
 }
 
 class Writer {
@@ -186,8 +187,8 @@ ReportContent BenchReport(const PracticeTables& tables, const BenchList& bench, 
     content.date = QDate::currentDate();
     content.resultsRtf = tables.notesResults;
     content.bench = BenchPicture(bench, tables);
-    content.vessels.header = {QStringLiteral("Recipiente"), QStringLiteral("Contenido"), QStringLiteral("Volumen (ml)"),
-                              QStringLiteral("Temperatura (°C)"), QStringLiteral("pH")};
+    content.vessels.header = {QCoreApplication::translate("Report", "Recipiente"), QCoreApplication::translate("Report", "Contenido"), QCoreApplication::translate("Report", "Volumen (ml)"),
+                              QCoreApplication::translate("Report", "Temperatura (°C)"), QStringLiteral("pH")};
     for (const auto& piece : bench) {
         const CRecipiente* vessel = AsVessel(piece.get());
         if (vessel == nullptr)
@@ -202,7 +203,7 @@ ReportContent BenchReport(const PracticeTables& tables, const BenchList& bench, 
 ReportTable TitrationTable(const std::list<TitrationPoint>& points)
 {
     ReportTable table;
-    table.header = {QStringLiteral("Volumen (ml)"), QStringLiteral("pH")};
+    table.header = {QCoreApplication::translate("Report", "Volumen (ml)"), QStringLiteral("pH")};
     const TitrationPoint* kept = nullptr;
     for (auto it = points.rbegin(); it != points.rend(); ++it) {
         const bool last = std::next(it) == points.rend();
@@ -225,19 +226,20 @@ namespace {
 // One student's report; with `newPage` it starts on a page of its own.
 void WriteReport(Writer& w, QTextDocument& doc, const ReportContent& content, bool newPage)
 {
-    w.Heading(content.title.isEmpty() ? QStringLiteral("Práctica") : content.title, 1, newPage);
-    w.Paragraph(QStringLiteral("Informe de la práctica de laboratorio"), true);
+    w.Heading(content.title.isEmpty() ? QCoreApplication::translate("Report", "Práctica") : content.title, 1, newPage);
+    w.Paragraph(QCoreApplication::translate("Report", "Informe de la práctica de laboratorio"), true);
     if (!content.student.isEmpty())
-        w.Paragraph(QStringLiteral("Alumno: %1").arg(content.student));
-    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
-    w.Paragraph(QStringLiteral("Fecha: %1").arg(spanish.toString(content.date, QStringLiteral("d 'de' MMMM 'de' yyyy"))));
+        w.Paragraph(QCoreApplication::translate("Report", "Alumno: %1").arg(content.student));
+    // The date in the user's language, as that language writes a date in full.
+    const QString dateFormat = QCoreApplication::translate("Report", "d 'de' MMMM 'de' yyyy");
+    w.Paragraph(QCoreApplication::translate("Report", "Fecha: %1").arg(QLocale().toString(content.date, dateFormat)));
 
-    w.Heading(QStringLiteral("Resultados y conclusiones"), 2);
+    w.Heading(QCoreApplication::translate("Report", "Resultados y conclusiones"), 2);
     QTextDocument results;
     results.setDefaultFont(doc.defaultFont());
     LoadRtf(results, content.resultsRtf);
     if (results.toPlainText().trimmed().isEmpty())
-        w.Paragraph(QStringLiteral("(Sin resultados escritos.)"), true);
+        w.Paragraph(QCoreApplication::translate("Report", "(Sin resultados escritos.)"), true);
     else
         w.Fragment(QTextDocumentFragment(&results));
 
@@ -247,15 +249,15 @@ void WriteReport(Writer& w, QTextDocument& doc, const ReportContent& content, bo
     }
 
     if (content.withNotebook) {
-        w.Heading(QStringLiteral("Cuaderno de laboratorio"), 2);
+        w.Heading(QCoreApplication::translate("Report", "Cuaderno de laboratorio"), 2);
         if (content.notebook.isEmpty())
-            w.Paragraph(QStringLiteral("(El cuaderno está vacío.)"), true);
+            w.Paragraph(QCoreApplication::translate("Report", "(El cuaderno está vacío.)"), true);
         for (const QString& entry : content.notebook)
             w.Paragraph(entry);
     }
 
     if (!content.figures.empty()) {
-        w.Heading(QStringLiteral("Gráficas"), 2);
+        w.Heading(QCoreApplication::translate("Report", "Gráficas"), 2);
         for (const ReportFigure& f : content.figures) {
             w.Heading(f.caption, 3);
             w.Picture(f.picture);
@@ -263,10 +265,10 @@ void WriteReport(Writer& w, QTextDocument& doc, const ReportContent& content, bo
         }
     }
 
-    w.Heading(QStringLiteral("Mesa de trabajo"), 2);
+    w.Heading(QCoreApplication::translate("Report", "Mesa de trabajo"), 2);
     w.Picture(content.bench);
     if (!content.vessels.rows.empty()) {
-        w.Heading(QStringLiteral("Recipientes"), 3);
+        w.Heading(QCoreApplication::translate("Report", "Recipientes"), 3);
         w.Table(content.vessels);
     }
 }
@@ -289,11 +291,11 @@ std::optional<QString> WriteDocumentPdf(QTextDocument& doc, const QString& title
         doc.print(&pdf);
     }
     if (bytes.isEmpty())
-        return QStringLiteral("No se pudo preparar el informe.");
+        return QCoreApplication::translate("Report", "No se pudo preparar el informe.");
     const std::filesystem::path target(path.toStdU16String());
     const auto* first = reinterpret_cast<const uint8_t*>(bytes.constData());
     if (auto error = WriteFileReplacing(target, std::span<const uint8_t>(first, size_t(bytes.size()))))
-        return QStringLiteral("No se pudo guardar el informe en «%1»: %2").arg(path, QString::fromStdString(*error));
+        return QCoreApplication::translate("Report", "No se pudo guardar el informe en «%1»: %2").arg(path, QString::fromStdString(*error));
     return std::nullopt;
 }
 

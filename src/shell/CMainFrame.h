@@ -31,6 +31,7 @@ class CEquipo;
 class CRecipiente;
 class CRecovery;
 class CShellUi;
+class CTerminationSignals;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -98,10 +99,19 @@ public:
     // False when the folder cannot be used.
     bool StartRecovery(const QString& folder, int seconds);
     CRecovery& Recovery() const { return *recovery_; }
+    // The program is asked to end from outside (SIGTERM or SIGHUP: a logout, a shutdown,
+    // a closed terminal) or the session manager asks for the data to be committed: the
+    // modified bench is written to the recovery file, which stays to be offered on the
+    // next start; on a signal the program then ends without questions.
+    void WatchSessionEnd();
     // At start-up: a bench left by a laboratory that did not end is offered ("¿Desea
     // recuperarla?"); Sí opens it as a modified bench, No deletes it. True when a bench
     // was recovered. A damaged file is reported and kept aside.
     bool OfferRecovery();
+
+    // "Preferencias": the settings window; what it stores takes effect at once (the
+    // autosave period among them). Returns the dialog's result.
+    int ShowPreferences();
 
     // Asks where to save: the path, or nothing when the user cancelled. A standard save
     // dialog unless replaced (tests).
@@ -186,6 +196,7 @@ private:
     // The answers to the pieces' questions, handed to the document while the window lives.
     std::unique_ptr<CShellUi> ui_;
     std::unique_ptr<CRecovery> recovery_;
+    CTerminationSignals* termination_ = nullptr;
     std::unique_ptr<CPracticeEditor> editor_;
     CCuadernoDock* notebookDock_ = nullptr;
     QString lastSubmission_;

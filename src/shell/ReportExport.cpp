@@ -1,5 +1,6 @@
 #include "shell/ReportExport.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include "bench/LabNotebook.h"
@@ -43,7 +44,7 @@ ReportContent SessionReport(CMainFrame& frame, const QString& student)
         CGraficaTitulacion plot;
         plot.SetPoints(&burette->titrationPoints);
         plot.SetVolumeRange(burette->capacity);
-        content.figures.push_back({QStringLiteral("Titulación: %1").arg(QString::fromStdString(PieceName(*burette))),
+        content.figures.push_back({QCoreApplication::translate("ReportExport", "Titulación: %1").arg(QString::fromStdString(PieceName(*burette))),
                                    plot.Render(kPlotPicture.width(), kPlotPicture.height()),
                                    TitrationTable(burette->titrationPoints)});
     }

@@ -1,0 +1,76 @@
+#include "shell/CPreferenciasDlg.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "shell/Recovery.h"
+
+namespace korvo {
+
+namespace {
+
+// An hour between two autosaves is the most a bench may go unprotected.
+constexpr int kMaxAutosaveSeconds = 3600;
+
+} // namespace
+
+CPreferenciasDlg::CPreferenciasDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CPreferenciasDlg"));
+    setWindowTitle(tr("Preferencias"));
+
+    auto* layout = new QVBoxLayout(this);
+    form_ = new QFormLayout;
+    form_->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    layout->addLayout(form_);
+    layout->addStretch(1);
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons_->button(QDialogButtonBox::Ok)->setText(tr("Aceptar"));
+    buttons_->button(QDialogButtonBox::Cancel)->setText(tr("Cancelar"));
+    layout->addWidget(buttons_);
+    connect(buttons_, &QDialogButtonBox::accepted, this, [this] {
+        Apply();
+        accept();
+    });
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    autosave_ = new QSpinBox;
+    autosave_->setObjectName(QStringLiteral("autoguardado"));
+    autosave_->setRange(1, kMaxAutosaveSeconds);
+    autosave_->setSuffix(tr(" s"));
+    autosave_->setValue(CRecovery::IntervalSetting());
+    autosave_->setToolTip(tr("Cada cuántos segundos se guarda una copia de la mesa de trabajo modificada, "
+                             "que se ofrece al volver a abrir Korvo si se cerró sin guardar"));
+    AddRow(tr("&Autoguardado cada:"), autosave_, [this] { CRecovery::SetIntervalSetting(autosave_->value()); });
+    autosave_->setFocus();
+}
+
+void CPreferenciasDlg::AddRow(const QString& label, QWidget* field, std::function<void()> apply)
+{
+    auto* caption = new QLabel(label, this);
+    caption->setBuddy(field);
+    if (field->accessibleName().isEmpty())
+        field->setAccessibleName(QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed());
+    form_->addRow(caption, field);
+    // The keyboard goes through the rows in their order, then to the buttons.
+    QWidget* previous = form_->rowCount() > 1 ? form_->itemAt(form_->rowCount() - 2, QFormLayout::FieldRole)->widget()
+                                              : nullptr;
+    if (previous != nullptr)
+        setTabOrder(previous, field);
+    setTabOrder(field, buttons_);
+    apply_.push_back(std::move(apply));
+}
+
+void CPreferenciasDlg::Apply()
+{
+    for (const std::function<void()>& apply : apply_)
+        if (apply)
+            apply();
+    emit applied();
+}
+
+} // namespace korvo
