@@ -369,18 +369,19 @@ public:
                 Text(Field(lp, "name"), c.name);
                 if (c.unknown) {
                     const Place up = Field(lp, "unknown");
-                    Positive(Field(up, "unknown.min"), c.unknown->min, "el mínimo del intervalo");
-                    Positive(Field(up, "unknown.max"), c.unknown->max, "el máximo del intervalo");
+                    Positive(Field(up, "unknown.min"), c.unknown->min, KORVO_TR_NOOP("PracticeCheck", "el mínimo del intervalo"));
+                    Positive(Field(up, "unknown.max"), c.unknown->max, KORVO_TR_NOOP("PracticeCheck", "el máximo del intervalo"));
                     if (std::isfinite(c.unknown->min) && std::isfinite(c.unknown->max) &&
                         !(c.unknown->max > c.unknown->min))
-                        Problem(up, "el máximo del intervalo debe ser mayor que el mínimo.");
+                        Problem(up, KORVO_TR("PracticeCheck", "el máximo del intervalo debe ser mayor que el mínimo."));
                 }
             }
             size_t unknownLines = 0;
             for (const CContenido& c : r.contents)
                 unknownLines += c.unknown ? 1 : 0;
             if (unknownLines > 1)
-                Problem(Field(p, "lines"), "un reactivo tiene a lo sumo una línea con muestra problema (\"unknown\").");
+                Problem(Field(p, "lines"),
+                        KORVO_TR("PracticeCheck", "un reactivo tiene a lo sumo una línea con muestra problema (\"unknown\")."));
         }
     }
 
@@ -395,23 +396,24 @@ public:
             Text(Doc(base + ".name"), a.name);
             Text(Doc(base + ".unit"), a.unit);
             if (a.name.empty())
-                Problem(Doc(base + ".name"), "la respuesta necesita un nombre.");
+                Problem(Doc(base + ".name"), KORVO_TR("PracticeCheck", "la respuesta necesita un nombre."));
             else if (!names.emplace(a.name, i).second)
-                Problem(Doc(base + ".name"), "ya hay otra respuesta con el nombre «" + a.name + "».");
+                Problem(Doc(base + ".name"), Arg(KORVO_TR("PracticeCheck", "ya hay otra respuesta con el nombre «%1»."), {a.name}));
             if (a.unit.empty())
-                Problem(Doc(base + ".unit"), "la respuesta necesita su unidad (p. ej. «mol/l»).");
-            NotNegative(Doc(base + ".tolerance"), a.tolerance, "la tolerancia");
-            OneOf(Doc(base + ".relative"), a.relative, 0, 1, "1 tolerancia en %, 0 en la unidad de la respuesta");
+                Problem(Doc(base + ".unit"), KORVO_TR("PracticeCheck", "la respuesta necesita su unidad (p. ej. «mol/l»)."));
+            NotNegative(Doc(base + ".tolerance"), a.tolerance, KORVO_TR_NOOP("PracticeCheck", "la tolerancia"));
+            OneOf(Doc(base + ".relative"), a.relative, 0, 1,
+                  KORVO_TR_NOOP("PracticeCheck", "1 tolerancia en %, 0 en la unidad de la respuesta"));
             if (a.value) {
                 if (!std::isfinite(*a.value))
-                    Problem(Doc(base + ".value"), "el valor no es un número finito.");
+                    Problem(Doc(base + ".value"), KORVO_TR("PracticeCheck", "el valor no es un número finito."));
                 continue;
             }
             if (!std::isfinite(a.factor) || a.factor == 0)
-                Problem(Doc(base + ".factor"), "el factor debe ser un número distinto de 0.");
+                Problem(Doc(base + ".factor"), KORVO_TR("PracticeCheck", "el factor debe ser un número distinto de 0."));
             if (a.unknown.empty()) {
-                Problem(Doc(base + ".unknown"), "la respuesta necesita un valor fijo (\"value\") o el nombre del "
-                                                 "reactivo problema (\"unknown\").");
+                Problem(Doc(base + ".unknown"), KORVO_TR("PracticeCheck", "la respuesta necesita un valor fijo (\"value\") o "
+                                                                          "el nombre del reactivo problema (\"unknown\")."));
                 continue;
             }
             bool found = false, withUnknown = false;
@@ -422,10 +424,11 @@ public:
                         withUnknown = withUnknown || c.unknown.has_value();
                 }
             if (!found)
-                Problem(Doc(base + ".unknown"), "no hay ningún reactivo llamado «" + a.unknown + "».");
+                Problem(Doc(base + ".unknown"), Arg(KORVO_TR("PracticeCheck", "no hay ningún reactivo llamado «%1»."), {a.unknown}));
             else if (!withUnknown)
-                Problem(Doc(base + ".unknown"), "el reactivo «" + a.unknown +
-                                                     "» no tiene ninguna línea con muestra problema (\"unknown\").");
+                Problem(Doc(base + ".unknown"),
+                        Arg(KORVO_TR("PracticeCheck", "el reactivo «%1» no tiene ninguna línea con muestra problema (\"unknown\")."),
+                            {a.unknown}));
         }
     }
 
