@@ -171,8 +171,9 @@ bool CBenchDocument::PlaceAfterDrag(CEquipo& piece)
     return true;
 }
 
-void CBenchDocument::ReplacePractice(PracticeTables tables, BenchList bench)
+void CBenchDocument::ReplacePractice(PracticeTables tables, BenchList bench, StudentWork work)
 {
+    work_ = std::move(work);
     PutBench(std::move(tables), std::move(bench), BenchChange::Replaced);
     // A new history, from a bench that is not modified.
     mergeOpen_ = StepMerge::None;
@@ -204,6 +205,15 @@ void CBenchDocument::SetResultsText(std::string rtf)
         return;
     StepScope step(*this, QStringLiteral("Escribir resultados"), StepMerge::None);
     tables_.notesResults = std::move(rtf);
+    emit changed(BenchChange::NotesEdited, nullptr);
+}
+
+void CBenchDocument::SetWork(StudentWork work)
+{
+    if (work_ == work)
+        return;
+    StepScope step(*this, QStringLiteral("Respuestas"), StepMerge::None);
+    work_ = std::move(work);
     emit changed(BenchChange::NotesEdited, nullptr);
 }
 
@@ -318,7 +328,7 @@ std::vector<uint8_t> CBenchDocument::Snapshot() const
                 phase->colourCache = 0;
             }
     ByteWriter w;
-    const std::vector<uint8_t> file = SerializeBench(tables_, bench_.Items());
+    const std::vector<uint8_t> file = SerializeBench(tables_, bench_.Items(), BenchExtras{work_, {}});
     for (auto& [colour, value] : painted)
         *colour = value;
     // The file's bytes, then what each piece holds beyond its record, head to tail.
@@ -467,6 +477,7 @@ bool CBenchDocument::Restore(const std::vector<uint8_t>& bytes)
     if (!state.Ok())
         return false;
     restoring_ = true;
+    work_ = std::move(read.extras.work);
     PutBench(std::move(*read.tables), std::move(read.bench), BenchChange::Restored);
     restoring_ = false;
     lastAfter_.reset();

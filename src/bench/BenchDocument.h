@@ -44,6 +44,7 @@
 #include "bench/BenchList.h"
 #include "equipment/BenchCommands.h"
 #include "equipment/Menu.h"
+#include "model/ClassWork.h"
 #include "model/PracticeTables.h"
 
 namespace korvo {
@@ -137,7 +138,11 @@ public:
     bool Restack(CEquipo& piece, bool toFront);
     // Another practice: the old pieces go, then `tables` and the pieces of `bench` (head
     // first, already relinked) come in. A new history begins; the bench is not modified.
-    void ReplacePractice(PracticeTables tables, BenchList bench);
+    void ReplacePractice(PracticeTables tables, BenchList bench, StudentWork work = {});
+    // The student's name and answers (kept in the bench, saved with it).
+    const StudentWork& Work() const { return work_; }
+    // Sets them as one step of the history; nothing when they are the same.
+    void SetWork(StudentWork work);
     // The results page of the notes (RTF), as the student typed it.
     void SetResultsText(std::string rtf);
     // Pours `source` into `target`: the liquid ("Decantar"), and with `solidsToo` the solid
@@ -296,6 +301,7 @@ private:
     };
 
     PracticeTables tables_;
+    StudentWork work_;
     CBenchList bench_;
     bool busy_ = false;
     NoBenchUi noUi_;

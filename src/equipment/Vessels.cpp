@@ -122,7 +122,12 @@ int CMatrazGases::LevelY(double v) const
 
 bool CMatrazGases::Tick(const PracticeTables& tables)
 {
-    return solution.Step(tables);
+    const bool changed = solution.Step(tables);
+    // The flask keeps its gas up to the pressure its stopper holds; beyond it the lever
+    // lifts and lets the excess out.
+    const double headspace = capacity - solution.liquid.volume - solution.solid.volume;
+    return solution.RelievePressure(tables, headspace, outflowPartner ? &outflowPartner->solution.gas : nullptr) ||
+           changed;
 }
 
 void CMatrazGases::Draw(CDC* dc, const PracticeTables& tables)

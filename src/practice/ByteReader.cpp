@@ -38,6 +38,15 @@ uint8_t ByteReader::ReadU8()
     return data_[pos_++];
 }
 
+std::span<const uint8_t> ByteReader::ReadBytes(size_t n)
+{
+    if (!Need(n))
+        return {};
+    const std::span<const uint8_t> bytes = data_.subspan(pos_, n);
+    pos_ += n;
+    return bytes;
+}
+
 uint16_t ByteReader::ReadU16()
 {
     if (!Need(2))

@@ -317,7 +317,65 @@ public:
                 NotNegative(Field(lp, "anionMoles"), c.anionMoles, "la cantidad de aniones");
                 NotNegative(Field(lp, "cationMoles"), c.cationMoles, "la cantidad de cationes");
                 Text(Field(lp, "name"), c.name);
+                if (c.unknown) {
+                    const Place up = Field(lp, "unknown");
+                    Positive(Field(up, "unknown.min"), c.unknown->min, "el mínimo del intervalo");
+                    Positive(Field(up, "unknown.max"), c.unknown->max, "el máximo del intervalo");
+                    if (std::isfinite(c.unknown->min) && std::isfinite(c.unknown->max) &&
+                        !(c.unknown->max > c.unknown->min))
+                        Problem(up, "el máximo del intervalo debe ser mayor que el mínimo.");
+                }
             }
+            size_t unknownLines = 0;
+            for (const CContenido& c : r.contents)
+                unknownLines += c.unknown ? 1 : 0;
+            if (unknownLines > 1)
+                Problem(Field(p, "lines"), "un reactivo tiene a lo sumo una línea con muestra problema (\"unknown\").");
+        }
+    }
+
+    // The answers the student hands in: named once each, with a unit, a tolerance that
+    // is not negative, and a value to compare with (a fixed one, or an unknown's).
+    void Answers()
+    {
+        std::map<std::string, size_t> names;
+        for (size_t i = 0; i < t_.answers.size(); ++i) {
+            const PracticeAnswer& a = t_.answers[i];
+            const std::string base = "answers[" + std::to_string(i) + "]";
+            Text(Doc(base + ".name"), a.name);
+            Text(Doc(base + ".unit"), a.unit);
+            if (a.name.empty())
+                Problem(Doc(base + ".name"), "la respuesta necesita un nombre.");
+            else if (!names.emplace(a.name, i).second)
+                Problem(Doc(base + ".name"), "ya hay otra respuesta con el nombre «" + a.name + "».");
+            if (a.unit.empty())
+                Problem(Doc(base + ".unit"), "la respuesta necesita su unidad (p. ej. «mol/l»).");
+            NotNegative(Doc(base + ".tolerance"), a.tolerance, "la tolerancia");
+            OneOf(Doc(base + ".relative"), a.relative, 0, 1, "1 tolerancia en %, 0 en la unidad de la respuesta");
+            if (a.value) {
+                if (!std::isfinite(*a.value))
+                    Problem(Doc(base + ".value"), "el valor no es un número finito.");
+                continue;
+            }
+            if (!std::isfinite(a.factor) || a.factor == 0)
+                Problem(Doc(base + ".factor"), "el factor debe ser un número distinto de 0.");
+            if (a.unknown.empty()) {
+                Problem(Doc(base + ".unknown"), "la respuesta necesita un valor fijo (\"value\") o el nombre del "
+                                                 "reactivo problema (\"unknown\").");
+                continue;
+            }
+            bool found = false, withUnknown = false;
+            for (const CReactivos& r : t_.reagents)
+                if (r.name == a.unknown) {
+                    found = true;
+                    for (const CContenido& c : r.contents)
+                        withUnknown = withUnknown || c.unknown.has_value();
+                }
+            if (!found)
+                Problem(Doc(base + ".unknown"), "no hay ningún reactivo llamado «" + a.unknown + "».");
+            else if (!withUnknown)
+                Problem(Doc(base + ".unknown"), "el reactivo «" + a.unknown +
+                                                     "» no tiene ninguna línea con muestra problema (\"unknown\").");
         }
     }
 
@@ -419,6 +477,7 @@ public:
         Reagents();
         Substances();
         Indicators();
+        Answers();
         return std::move(problems_);
     }
 

@@ -1,6 +1,7 @@
 #include "practice/PracticeFile.h"
 
 #include "practice/FileIO.h"
+#include "practice/PracticeExtensions.h"
 #include "practice/Records.h"
 
 namespace korvo {
@@ -86,6 +87,9 @@ PracticeParseResult ParseTemplateRaw(std::span<const uint8_t> bytes)
     r.ReadString();  // the marker; its value is not examined
     ReadPracticeTables(r, t);
     ReadPracticeTrailer(r, t);
+    ExtensionBlock block;
+    if (ReadExtensionBlock(r, block))
+        ReadPracticeSections(block, t, r);
     result.bytesRead = r.Position();
     if (!r.Ok()) {
         result.error = CorruptFileMessage(r.Error(), r.ErrorOffset());
@@ -128,6 +132,9 @@ std::vector<uint8_t> WriteTemplate(const PracticeTables& t)
     w.WriteString(kPracticeMarker);
     WritePracticeTables(w, t);
     WritePracticeTrailer(w, t);
+    ExtensionBlock block;
+    AddPracticeSections(block, t);
+    WriteExtensionBlock(w, block);
     return w.Take();
 }
 

@@ -1,8 +1,10 @@
 #include "practice/SavedBench.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "model/CSeno.h"
+#include "practice/PracticeExtensions.h"
 #include "practice/PracticeFile.h"
 
 namespace korvo {
@@ -99,6 +101,13 @@ std::vector<uint8_t> WriteSavedBench(const PracticeTables& t, const SavedBenchSo
         w.WriteI32(bench.PieceTypeCode(i));
         bench.WritePieceRecord(w, i);
     }
+    ExtensionBlock block;
+    AddPracticeSections(block, t);
+    bench.WriteExtensions(block);
+    for (const PracticeTables::ForeignSection& s : t.foreignSections)
+        if (!IsPracticeSectionTag(s.tag) && !block.Find(s.tag))
+            block.Set(s.tag, s.payload);
+    WriteExtensionBlock(w, block);
     return w.Take();
 }
 
@@ -142,6 +151,19 @@ SavedBenchParseResult ReadSavedBench(std::span<const uint8_t> bytes, SavedBenchS
         sink.ReadPiece(r, typeCode, t);
         if (r.Ok())
             ++result.pieceCount;
+    }
+    if (!r.Ok())
+        return failed(r);
+
+    ExtensionBlock block;
+    if (ReadExtensionBlock(r, block)) {
+        ReadPracticeSections(block, t, r);
+        if (r.Ok())
+            sink.ReadExtensions(block, r);
+        const std::vector<std::string> known = sink.KnownSectionTags();
+        for (const ExtensionSection& s : block.sections)
+            if (!IsPracticeSectionTag(s.tag) && std::find(known.begin(), known.end(), s.tag) == known.end())
+                t.foreignSections.push_back({s.tag, s.payload});
     }
     if (!r.Ok())
         return failed(r);

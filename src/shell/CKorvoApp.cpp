@@ -64,12 +64,12 @@ PracticeCommandResult CKorvoApp::OpenBench(const std::filesystem::path& path)
     case BenchFileRead::Status::Loaded:
         break;
     }
-    return ReplacePractice(std::move(*read.tables), std::move(read.bench));
+    return ReplacePractice(std::move(*read.tables), std::move(read.bench), std::move(read.extras.work));
 }
 
-PracticeCommandResult CKorvoApp::ReplacePractice(PracticeTables newTables, BenchList newBench)
+PracticeCommandResult CKorvoApp::ReplacePractice(PracticeTables newTables, BenchList newBench, StudentWork work)
 {
-    document.ReplacePractice(std::move(newTables), std::move(newBench));
+    document.ReplacePractice(std::move(newTables), std::move(newBench), std::move(work));
     PracticeCommandResult r;
     r.replaced = true;
     return r;
@@ -78,7 +78,7 @@ PracticeCommandResult CKorvoApp::ReplacePractice(PracticeTables newTables, Bench
 PracticeCommandResult CKorvoApp::SaveBench(const std::filesystem::path& path)
 {
     BusyGuard busyScope(busy);
-    if (std::optional<std::string> error = SaveBenchFile(path, tables, bench))
+    if (std::optional<std::string> error = SaveBenchFile(path, tables, bench, BenchExtras{document.Work(), {}}))
         return Failure(std::move(*error));
     document.MarkSaved();
     return {};

@@ -132,7 +132,8 @@ std::optional<QString> CRecovery::WriteNow()
 {
     if (lock_ == nullptr || !document_.IsModified() || document_.IsBusy())
         return std::nullopt;
-    if (auto error = SaveBenchFile(ToPath(file_), document_.Tables(), document_.Bench()))
+    if (auto error = SaveBenchFile(ToPath(file_), document_.Tables(), document_.Bench(),
+                                    BenchExtras{document_.Work(), {}}))
         return QString::fromStdString(*error);
     OwnerOnly(file_, false);
     if (notebook_ != nullptr) {

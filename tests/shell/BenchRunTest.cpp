@@ -220,7 +220,9 @@ TEST_F(RunCommand, WaterOnAHotPlateWarmsAndBoilsAwayAsInTheWindow)
             EXPECT_LT(lines[i].volume, lines[i - 1].volume);
         }
     }
-    EXPECT_LT(lines.back().volume, 90.0);
+    // 5 cal a step from the plate, 2 lost to the room: 3 cal over 100 g warm it the last
+    // 5 °C in 167 steps; from then on they boil off 3 / 540 g of water a step.
+    EXPECT_NEAR(lines.back().volume, 100 - (kSteps - 5 * 100 / 3.0) * 3 / 540, 0.05);
 
     // The window: the same file opened, and its clock's timer messages for as many steps.
     ASSERT_TRUE(frame->OpenFile(QString::fromStdString(bench.string())));

@@ -382,7 +382,7 @@ CReactivos ReadReagent(SourceReader& r, const Json& o, const std::string& p)
                 continue;
             }
             r.OnlyKnown(l, lp, {"component", "dissolved", "moles", "mass", "volume", "anionMoles", "cationMoles",
-                                "name"});
+                                "name", "unknown"});
             r.ReferenceField(l, lp, "component", c.component, true);
             r.Int(l, lp, "dissolved", c.dissolved, false);
             r.Double(l, lp, "moles", c.moles, true);
@@ -391,10 +391,40 @@ CReactivos ReadReagent(SourceReader& r, const Json& o, const std::string& p)
             r.Double(l, lp, "anionMoles", c.anionMoles, false);
             r.Double(l, lp, "cationMoles", c.cationMoles, false);
             r.Text(l, lp, "name", c.name, false);
+            if (const Json* u = r.Find(l, lp, "unknown", false)) {
+                const std::string up = Member(lp, "unknown");
+                if (!u->is_object()) {
+                    r.Problem(up, "debe ser un objeto con \"min\" y \"max\".");
+                } else {
+                    r.OnlyKnown(*u, up, {"min", "max"});
+                    UnknownRange range;
+                    r.Double(*u, up, "min", range.min, true);
+                    r.Double(*u, up, "max", range.max, true);
+                    c.unknown = range;
+                }
+            }
             reagent.contents.push_back(c);
         }
     }
     return reagent;
+}
+
+PracticeAnswer ReadAnswer(SourceReader& r, const Json& o, const std::string& p)
+{
+    PracticeAnswer a;
+    r.OnlyKnown(o, p, {"name", "unit", "tolerance", "relative", "unknown", "factor", "value"});
+    r.Text(o, p, "name", a.name, true);
+    r.Text(o, p, "unit", a.unit, true);
+    r.Double(o, p, "tolerance", a.tolerance, true);
+    r.Int(o, p, "relative", a.relative, false);
+    r.Text(o, p, "unknown", a.unknown, false);
+    r.Double(o, p, "factor", a.factor, false);
+    if (o.contains("value")) {
+        double v = 0;
+        r.Double(o, p, "value", v, false);
+        a.value = v;
+    }
+    return a;
 }
 
 CIndicadores ReadIndicator(SourceReader& r, const Json& o, const std::string& p)
@@ -498,7 +528,7 @@ SourceRead ReadPracticeSource(std::string_view jsonText, const SourceOptions& op
     r.OnlyKnown(root, "", {"kind", "fileSize", "ignoredTrailingBytes", "equipment", "title", "description",
                            "reactions", "reagents", "substances", "indicators", "notesTheory", "notesProcedure",
                            "notesResults", "author", "reservedText", "createdOn", "speedAdjustable",
-                           "propertiesAllowed"});
+                           "propertiesAllowed", "answers", "variant"});
     r.Text(root, "", "title", t.title, true);
     r.Text(root, "", "description", t.description, false);
     t.reactions = Table<CReacciones>(r, root, "reactions", false,
@@ -518,6 +548,21 @@ SourceRead ReadPracticeSource(std::string_view jsonText, const SourceOptions& op
     r.Date(root, t.createdOn);
     r.Int(root, "", "speedAdjustable", t.speedAdjustable, false);
     r.Int(root, "", "propertiesAllowed", t.propertiesAllowed, false);
+    t.answers = Table<PracticeAnswer>(r, root, "answers", false,
+                                      [&](const Json& o, const std::string& p) { return ReadAnswer(r, o, p); });
+    if (const Json* v = r.Find(root, "", "variant", false)) {
+        if (!v->is_object()) {
+            r.Problem("variant", "debe ser un objeto con \"identifier\", \"surnames\", \"name\" y \"practice\".");
+        } else {
+            r.OnlyKnown(*v, "variant", {"identifier", "surnames", "name", "practice"});
+            StudentVariant sv;
+            r.Text(*v, "variant", "identifier", sv.identifier, true);
+            r.Text(*v, "variant", "surnames", sv.surnames, false);
+            r.Text(*v, "variant", "name", sv.name, false);
+            r.Text(*v, "variant", "practice", sv.practice, false);
+            t.variant = sv;
+        }
+    }
 
     // A recipe line without a name takes the name of its substance, as the
     // program's own practices do.
