@@ -1,5 +1,6 @@
 #include "bench/BenchDocument.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include <cctype>
@@ -26,7 +27,7 @@ QString InsertAction(const CEquipo& piece)
     QString name = Utf8(piece.GetDisplayName());
     if (name.size() > 1 && name[0].isUpper() && !name[1].isUpper())
         name[0] = name[0].toLower();
-    return QStringLiteral("Insertar ") + name;
+    return QCoreApplication::translate("BenchDocument", "Insertar ") + name;
 }
 
 } // namespace
@@ -116,7 +117,7 @@ void CBenchDocument::Remove(CEquipo* piece)
 {
     if (!Contains(piece))
         return;
-    StepScope step(*this, QStringLiteral("Eliminar"), StepMerge::None);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Eliminar"), StepMerge::None);
     // A carrier's mounted parts go with it, after it.
     const std::vector<CEquipo*> parts = MountedParts(*piece);
     emit pieceAboutToBeRemoved(piece);
@@ -128,7 +129,7 @@ void CBenchDocument::Remove(CEquipo* piece)
 
 void CBenchDocument::Clear()
 {
-    StepScope step(*this, QStringLiteral("Limpiar mesa de trabajo"), StepMerge::None);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Limpiar mesa de trabajo"), StepMerge::None);
     emit aboutToReset();
     bench_.Clear();
     emit changed(BenchChange::Cleared, nullptr);
@@ -138,7 +139,7 @@ void CBenchDocument::MoveBy(CEquipo& piece, int dx, int dy)
 {
     if (!Contains(&piece) || (dx == 0 && dy == 0))
         return;
-    StepScope step(*this, QStringLiteral("Mover"), StepMerge::Move);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Mover"), StepMerge::Move);
     piece.MoveBy(dx, dy);
     emit changed(BenchChange::Moved, &piece);
 }
@@ -155,7 +156,7 @@ CRecipiente* CBenchDocument::StandBurette(CEquipo& piece)
 
 bool CBenchDocument::Restack(CEquipo& piece, bool toFront)
 {
-    StepScope step(*this, QStringLiteral("Mover"), StepMerge::Move);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Mover"), StepMerge::Move);
     if (!(toFront ? bench_.MoveToTail(&piece) : bench_.MoveToHead(&piece)))
         return false;
     emit changed(BenchChange::Moved, &piece);
@@ -164,7 +165,7 @@ bool CBenchDocument::Restack(CEquipo& piece, bool toFront)
 
 bool CBenchDocument::PlaceAfterDrag(CEquipo& piece)
 {
-    StepScope step(*this, QStringLiteral("Mover"), StepMerge::Move);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Mover"), StepMerge::Move);
     if (!bench_.PlaceAfterDrag(&piece))
         return false;
     emit changed(BenchChange::Moved, &piece);
@@ -203,15 +204,22 @@ void CBenchDocument::SetResultsText(std::string rtf)
 {
     if (tables_.notesResults == rtf)
         return;
-    StepScope step(*this, QStringLiteral("Escribir resultados"), StepMerge::None);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Escribir resultados"), StepMerge::None);
     tables_.notesResults = std::move(rtf);
     emit changed(BenchChange::NotesEdited, nullptr);
 }
 
-void CBenchDocument::SetWork(StudentWork work)
+void CBenchDocument::SetWork(StudentWork work, bool asStep)
 {
     if (work_ == work)
         return;
+    if (!asStep) {
+        work_ = std::move(work);
+        // The next step takes its "before" from the bench as it is now.
+        lastAfter_.reset();
+        emit changed(BenchChange::NotesEdited, nullptr);
+        return;
+    }
     StepScope step(*this, QStringLiteral("Respuestas"), StepMerge::None);
     work_ = std::move(work);
     emit changed(BenchChange::NotesEdited, nullptr);
@@ -221,7 +229,7 @@ bool CBenchDocument::Pour(CRecipiente& source, CRecipiente& target, bool solidsT
 {
     if (&source == &target || !Contains(&source) || !Contains(&target))
         return false;
-    StepScope step(*this, solidsToo ? QStringLiteral("Transferir") : QStringLiteral("Decantar"), StepMerge::None);
+    StepScope step(*this, solidsToo ? QCoreApplication::translate("BenchDocument", "Transferir") : QCoreApplication::translate("BenchDocument", "Decantar"), StepMerge::None);
     BenchActivity what;
     what.kind = BenchActivity::Kind::Poured;
     what.withSolids = solidsToo;
@@ -394,7 +402,7 @@ void CBenchDocument::ReportSpills(SpillSource source)
         }
     if (spilled) {
         if (spillShown_ == SpillSource::None)
-            ui_->ShowStatus(kFullText);
+            ui_->ShowStatus(Translate("BenchDocument", kFullText));
         spillShown_ = source;
     } else if (spillShown_ == source) {
         ui_->ShowStatus({});

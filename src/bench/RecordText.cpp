@@ -10,7 +10,7 @@ namespace korvo {
 
 QString FigureText(double value, int decimals)
 {
-    return QString::fromStdString(FormatNumber(("%." + std::to_string(decimals) + "f").c_str(), value));
+    return QString::fromStdString(FormatNumberForReading(("%." + std::to_string(decimals) + "f").c_str(), value));
 }
 
 QString PHText(const CRecipiente& vessel, const PracticeTables& tables)

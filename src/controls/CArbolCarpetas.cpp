@@ -1,5 +1,6 @@
 #include "controls/CArbolCarpetas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -55,7 +56,7 @@ CArbolCarpetas::CArbolCarpetas(QWidget* parent)
     // Long names scroll sideways rather than being cut short.
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    setAccessibleName(QStringLiteral("Carpetas"));
+    setAccessibleName(QCoreApplication::translate("CArbolCarpetas", "Carpetas"));
     connect(this, &QTreeWidget::itemExpanded, this, &CArbolCarpetas::AlExpandir);
     connect(this, &QTreeWidget::itemCollapsed, this, &CArbolCarpetas::AlContraer);
     Iniciar(true);

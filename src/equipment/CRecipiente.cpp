@@ -1,5 +1,7 @@
 #include "equipment/CRecipiente.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,16 @@ constexpr float kSingle = float(k);
 
 // Gas venting: half the gas per step, all of it once less than this is left.
 constexpr double kVentAllBelow = 0.001;
+
+// Bubbles of a gas evolving from the contents, for `moles` evolved in a step: 1 from
+// 1e-7 mol, 10 more for every tenfold, all 30 from 1e-4 mol a step.
+int EvolvingGasBubbles(double moles)
+{
+    if (!(moles >= 1e-7))
+        return 0;
+    const double n = 1 + 10 * (std::log10(moles) + 7);
+    return n >= kBubbleCount ? kBubbleCount : std::max(1, int(n));
+}
 
 } // namespace
 
@@ -127,7 +139,7 @@ bool CRecipiente::AddReagent(const PracticeTables& tables, int32_t reagent, doub
     const CReactivos& bottle = tables.reagents[size_t(reagent)];
     const double need = bottle.RequestedVolume(tables, amount);
     if (need > FreeRoom()) {
-        MessageBox(QStringLiteral("La cantidad requerida no cabe en el equipo"), QString(), MsgButtons::Ok,
+        MessageBox(QCoreApplication::translate("CRecipiente", "La cantidad requerida no cabe en el equipo"), QString(), MsgButtons::Ok,
                    MsgIcon::Information);
         return false;
     }
@@ -530,7 +542,9 @@ void CRecipiente::DrawSurfaceLine(CDC& dc, int row, Colour colour) const
 
 void CRecipiente::DrawBubbles(CDC& dc)
 {
-    const int intensity = std::min(solution.boilIntensity, kBubbleCount);
+    // A boiling liquid bubbles, and so does one out of which a gas evolves.
+    const int intensity =
+        std::min(std::max(solution.boilIntensity, EvolvingGasBubbles(solution.gasEvolved)), kBubbleCount);
     if (intensity <= 0 || !(solution.liquid.volume > 0))
         return;
     const int s = LevelY(0.5 * solution.solid.volume + solution.liquid.volume);

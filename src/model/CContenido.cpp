@@ -25,7 +25,11 @@ CComponentes::MassVolume CContenido::Remove(const PracticeTables& tables, double
     if (!s)
         return {};
     const double n = s->ToMoles(amount, unit);
+    const double before = moles;
     moles -= n;
+    // What a removal of (nearly) all of it leaves is rounding, not matter: none is left.
+    if (before > 0 && moles > 0 && moles <= before * kRoundingResidue)
+        moles = 0;
     const CComponentes::MassVolume mv = s->MassAndVolume(n);
     if (moles <= 0) {
         mass = 0;

@@ -16,7 +16,11 @@ inline constexpr int32_t kSolid = 0;
 inline constexpr int32_t kLiquid = 1;
 inline constexpr int32_t kGas = 2;
 
+// The heat capacity an empty phase counts, cal/°C.
+inline constexpr double kEmptyHeatCapacity = 31;
+
 // "Solido", "Liquido", "Gaseoso", or the empty text for any other value.
+// The Spanish name, marked for translation in the context "CFase".
 const char* StateName(int32_t state);
 
 // One row of the properties window. The six texts are stored in this order;
@@ -78,8 +82,10 @@ public:
     // Dissolved ions in mol/L at the acid–base equilibrium (SolveAcidBase): the
     // conductivity reading.
     double IonConcentration(const PracticeTables& tables) const;
-    // cal/°C; never 0.
+    // cal/°C; never 0 (an empty phase counts kEmptyHeatCapacity).
     double HeatCapacity(const PracticeTables& tables) const;
+    // cal/°C of what the phase holds: 0 when empty.
+    double ContentHeatCapacity(const PracticeTables& tables) const;
     // °C; 1000 when the phase is not a liquid or holds no volume.
     double BoilingTemperature(const PracticeTables& tables) const;
     void Redissociate(const PracticeTables& tables);
@@ -107,8 +113,18 @@ public:
     // anything; `temperature` is the interior's.
     bool SolidifyInto(const PracticeTables& tables, CFase& solid, double temperature);
     bool MeltInto(const PracticeTables& tables, CFase& liquid, double temperature);
-    bool EvaporateInto(const PracticeTables& tables, CFase& gas, double temperature);
-    bool CondenseInto(const PracticeTables& tables, CFase& liquid, double temperature, double rate);
+    // Boils off what `heat` cal can vaporise at the liquid's boiling temperature
+    // `temperature` (each mole taking its heat of vaporisation, VaporisationHeat):
+    // the liquid that sets that temperature counts 1, the other liquids their mole
+    // fraction scaled by TemperatureRatio. Returns the heat left unused (the
+    // liquids ran out).
+    double EvaporateInto(const PracticeTables& tables, CFase& gas, double temperature, double heat);
+    // Condenses at most `rate` mol of each vapour that is more than 1 °C below its
+    // boiling point. With `released`, the heat of vaporisation given back is added to
+    // it, and, with the interior's heat capacity `capacity`, each vapour condenses no
+    // more than its heat can warm the interior to 1 °C below its boiling point.
+    bool CondenseInto(const PracticeTables& tables, CFase& liquid, double temperature, double rate,
+                      double* released = nullptr, double capacity = 0);
     bool CondenseLiquidsInto(const PracticeTables& tables, CFase& target, double amount);
     bool DissolveInto(const PracticeTables& tables, CFase& liquid, double temperature, double rate);
     bool Crystallise(const PracticeTables& tables, CFase& solid, double temperature);
@@ -123,6 +139,8 @@ private:
     void MarkOutOfRoomState(const CComponentes& substance, int32_t component, int32_t CContenido::*flag,
                             double amount);
     void RemoveFrom(const PracticeTables& tables, CContenido& content, double amount, AmountUnit unit);
+    // Once no content that counts is left, the volume is 0; once none at all, the mass.
+    void DropResidue(const PracticeTables& tables);
 };
 
 } // namespace korvo

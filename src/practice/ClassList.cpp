@@ -81,11 +81,13 @@ constexpr std::array<char, 64> kLatin1Base = {
     'd', 'n', 'o', 'o', 'o', 'o', 'o', 0,   'o', 'u', 'u', 'u', 'u', 'y', 0,   'y',  // F0-FF
 };
 
+std::string Flatten(std::string_view name);
+
 // A header reduced for recognising it: lower case ASCII letters and digits only.
 std::string HeaderKey(std::string_view header)
 {
     std::string out;
-    for (char c : NameKey(header))
+    for (char c : Flatten(header))
         if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
             out.push_back(c);
     return out;
@@ -333,9 +335,11 @@ ClassList ReadClassList(std::span<const uint8_t> bytes)
     return list;
 }
 
-std::string NameKey(std::string_view name)
+namespace {
+
+// Lower case without accents, punctuation as spaces.
+std::string Flatten(std::string_view name)
 {
-    // Lower case without accents, punctuation as spaces.
     std::string flat;
     for (size_t i = 0; i < name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
@@ -358,6 +362,14 @@ std::string NameKey(std::string_view name)
         }
         flat.push_back(char(c));
     }
+    return flat;
+}
+
+} // namespace
+
+std::string NameKey(std::string_view name)
+{
+    const std::string flat = Flatten(name);
     // Words sorted, one space between them.
     std::vector<std::string> words;
     size_t p = 0;

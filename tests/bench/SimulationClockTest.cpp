@@ -148,7 +148,7 @@ protected:
     // A 250 mL beaker with 100 mL of water standing on a source at (100, 200).
     double Capacity(const CRecipiente& v) const
     {
-        return v.solution.liquid.HeatCapacity(tables) + v.solution.solid.HeatCapacity(tables);
+        return v.solution.HeatCapacity(tables);
     }
 };
 

@@ -220,7 +220,9 @@ TEST_F(RunCommand, WaterOnAHotPlateWarmsAndBoilsAwayAsInTheWindow)
             EXPECT_LT(lines[i].volume, lines[i - 1].volume);
         }
     }
-    EXPECT_LT(lines.back().volume, 90.0);
+    // 5 cal a step from the plate, 2 lost to the room: 3 cal over 100 g warm it the last
+    // 5 °C in 167 steps; from then on they boil off 3 / 540 g of water a step.
+    EXPECT_NEAR(lines.back().volume, 100 - (kSteps - 5 * 100 / 3.0) * 3 / 540, 0.05);
 
     // The window: the same file opened, and its clock's timer messages for as many steps.
     ASSERT_TRUE(frame->OpenFile(QString::fromStdString(bench.string())));
@@ -349,9 +351,10 @@ TEST_F(RunCommand, ReportWritesThePdfOfASavedBench)
     ASSERT_EQ(read.status, BenchFileRead::Status::Loaded);
     for (const std::string& wanted : {read.tables->title, std::string("Resultados y conclusiones"),
                                       std::string("Mesa de trabajo"), std::string("Recipientes"),
-                                      std::string("Vaso de presipitados 250 ml"), std::string("Agua 100.00 ml")})
+                                      std::string("Vaso de presipitados 250 ml"), std::string("Agua 100,00 ml")})
         EXPECT_THAT(out, HasSubstr(wanted));
-    EXPECT_THAT(out, ::testing::ContainsRegex("100\\.00 +42\\.0 +7\\.00"));
+    // The report is for reading: its numbers take the Spanish decimal comma.
+    EXPECT_THAT(out, ::testing::ContainsRegex("100,00 +42,0 +7,00"));
     // A session's notebook and plots are not in a saved bench.
     EXPECT_THAT(out, ::testing::Not(HasSubstr("Cuaderno de laboratorio")));
 }

@@ -12,13 +12,16 @@
 
 #include "BenchDump.h"
 #include "BenchRun.h"
+#include "ClassCommands.h"
 #include "PracticeDump.h"
 #include "PracticeSource.h"
 #include "bench/BenchFile.h"
 #include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
 #include "report/Report.h"
-#include "shell/PracticeResources.h"
+#include "platform/PracticeResources.h"
+#include "model/Translate.h"
+#include "platform/Language.h"
 
 #include <QLocale>
 
@@ -30,7 +33,7 @@ namespace {
 // A practice source is a small text; anything near this size is not one.
 constexpr uintmax_t kMaxSourceBytes = 16u * 1024 * 1024;
 
-const char* const kUsage =
+const char* const kUsage = KORVO_TR_NOOP("korvo-practice",
     "uso:\n"
     "  korvo-practice dump ARCHIVO\n"
     "      muestra la práctica del archivo en JSON (y el equipo de un banco guardado)\n"
@@ -50,13 +53,19 @@ const char* const kUsage =
     "      escribe el informe del banco guardado en PDF: el título de la práctica, los\n"
     "      resultados, una imagen de la mesa y el contenido, volumen, temperatura y pH de\n"
     "      cada recipiente\n"
+    "  korvo-practice variants PRACTICA.krv --class LISTA.csv [--seed N] -o CARPETA\n"
+    "      escribe en CARPETA una práctica por alumno de la lista de clase, con su muestra\n"
+    "      problema sorteada (la misma con la misma semilla), y la clave clave.csv\n"
+    "  korvo-practice grade ENTREGAS --key clave.csv -o notas.csv [--report informe.pdf]\n"
+    "      califica cada entrega (.krs1) de la carpeta o del ZIP ENTREGAS con la clave y\n"
+    "      escribe las notas para importarlas en Moodle y, con --report, el informe de la clase\n"
     "  korvo-practice --help | --version\n"
     "\n"
-    "Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.\n";
+    "Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.\n");
 
 int Usage()
 {
-    std::fputs(kUsage, stderr);
+    std::fputs(Translate("korvo-practice", kUsage).c_str(), stderr);
     return 2;
 }
 
@@ -70,7 +79,7 @@ int Print(const Json& json)
 {
     const std::string text = JsonText(json);
     std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : Fail("no se pudo escribir la salida.");
+    return std::fflush(stdout) == 0 ? 0 : Fail(KORVO_TR("korvo-practice", "no se pudo escribir la salida."));
 }
 
 // Qt's own diagnostics (platform plugins, runtime folders and the like) are
@@ -99,7 +108,7 @@ std::optional<FileBytes> ReadInput(const fs::path& path, uintmax_t maxBytes, int
 {
     FileBytes file = ReadWholeFile(path, maxBytes);
     if (file.status == FileBytes::Status::Missing) {
-        status = Fail("no existe el archivo «" + path.string() + "».");
+        status = Fail(Arg(KORVO_TR("korvo-practice", "no existe el archivo «%1»."), {path.string()}));
         return std::nullopt;
     }
     if (file.status == FileBytes::Status::Failed) {
@@ -150,8 +159,10 @@ int ReportProblems(const std::string& name, const std::vector<SourceProblem>& pr
 {
     for (const SourceProblem& p : problems)
         std::fprintf(stderr, "%s: %s\n", name.c_str(), ProblemText(p).c_str());
-    std::fprintf(stderr, "%s: %zu %s.\n", name.c_str(), problems.size(),
-                 problems.size() == 1 ? "problema" : "problemas");
+    const std::string count = problems.size() == 1
+                                  ? KORVO_TR("korvo-practice", "1 problema.")
+                                  : Arg(KORVO_TR("korvo-practice", "%1 problemas."), {std::to_string(problems.size())});
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), count.c_str());
     return 1;
 }
 
@@ -208,7 +219,7 @@ int Check(const fs::path& path)
         problems = BuildPracticeFromSource(AsText(file->bytes), OptionsFor(path)).problems;
     } else {
         if (DetectPracticeFileKind(file->bytes) == PracticeFileKind::SavedBench)
-            return Fail("«" + path.string() + "» es un banco guardado; check revisa plantillas de práctica (.krv).");
+            return Fail(Arg(KORVO_TR("korvo-practice", "«%1» es un banco guardado; check revisa plantillas de práctica (.krv)."), {path.string()}));
         const PracticeParseResult stored = ParseTemplateRaw(file->bytes);
         if (!stored.tables)
             return Fail(stored.error);
@@ -216,7 +227,7 @@ int Check(const fs::path& path)
     }
     if (!problems.empty())
         return ReportProblems(path.string(), problems);
-    std::printf("%s: sin problemas.\n", path.string().c_str());
+    std::printf("%s\n", Arg(KORVO_TR("korvo-practice", "%1: sin problemas."), {path.string()}).c_str());
     return 0;
 }
 
@@ -225,10 +236,10 @@ int Builtin(const char* numberText, const fs::path& path)
     char* end = nullptr;
     const long number = std::strtol(numberText, &end, 10);
     if (end == numberText || *end != '\0' || number < 900 || number > 904)
-        return Fail(std::string("«") + numberText + "» no es una práctica incorporada (900-904).");
+        return Fail(Arg(KORVO_TR("korvo-practice", "«%1» no es una práctica incorporada (900-904)."), {numberText}));
     const std::optional<std::vector<uint8_t>> bytes = LoadPracticeResource(int(number));
     if (!bytes)
-        return Fail("la práctica " + std::to_string(number) + " no está en el programa.");
+        return Fail(Arg(KORVO_TR("korvo-practice", "la práctica %1 no está en el programa."), {std::to_string(number)}));
     if (auto error = WriteFileReplacing(path, *bytes))
         return Fail(*error);
     return 0;
@@ -309,10 +320,10 @@ std::optional<BenchFileRead> ReadSavedBench(const fs::path& input, int& status)
     BenchFileRead read = LoadBenchFile(input);
     switch (read.status) {
     case BenchFileRead::Status::Missing:
-        status = Fail("no existe el archivo «" + input.string() + "».");
+        status = Fail(Arg(KORVO_TR("korvo-practice", "no existe el archivo «%1»."), {input.string()}));
         return std::nullopt;
     case BenchFileRead::Status::Incompatible:
-        status = Fail(read.error + " «" + input.string() + "» no es un banco guardado (.krs1).");
+        status = Fail(Arg(KORVO_TR("korvo-practice", "%1 «%2» no es un banco guardado (.krs1)."), {read.error, input.string()}));
         return std::nullopt;
     case BenchFileRead::Status::Failed:
         status = Fail(read.error);
@@ -326,8 +337,10 @@ std::optional<BenchFileRead> ReadSavedBench(const fs::path& input, int& status)
 int Run(const RunArguments& run)
 {
     if (run.steps > kMaxRunSteps) {
-        std::fprintf(stderr, "korvo-practice: %s pasos son demasiados; una ejecución avanza como mucho %" PRIu64 ".\n",
-                     run.stepsText.c_str(), kMaxRunSteps);
+        std::fprintf(stderr, "korvo-practice: %s\n",
+                     Arg(KORVO_TR("korvo-practice", "%1 pasos son demasiados; una ejecución avanza como mucho %2."),
+                         {run.stepsText, std::to_string(kMaxRunSteps)})
+                         .c_str());
         return 2;
     }
     int status = 0;
@@ -339,7 +352,7 @@ int Run(const RunArguments& run)
     RunBench(document, run.steps, run.every, PrintLine);
     if (auto error = SaveBenchFile(run.output, document.Tables(), document.Bench()))
         return Fail(*error);
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail("no se pudo escribir la salida.");
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail(KORVO_TR("korvo-practice", "no se pudo escribir la salida."));
 }
 
 // "report BANCO.krs1 -o SALIDA.pdf", the two in any order.
@@ -365,7 +378,7 @@ int Report(int count, char** args)
     std::optional<BenchFileRead> read = ReadSavedBench(fs::path(input), status);
     if (!read)
         return status;
-    const ReportContent content = BenchReport(*read->tables, read->bench);
+    const ReportContent content = BenchReport(*read->tables, read->bench, &read->extras);
     if (auto error = WriteReportPdf(content, QString::fromLocal8Bit(output), ReportPageSize(QLocale::system())))
         return Fail(error->toStdString());
     return 0;
@@ -376,9 +389,12 @@ int Report(int count, char** args)
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(QuietQtMessages);
+    // The messages in the language of the environment.
+    EnsureGuiApplication();
+    InstallLanguage(LanguageFromEnvironment());
     const std::string command = argc >= 2 ? argv[1] : "";
     if (argc == 2 && (command == "--help" || command == "-h")) {
-        std::fputs(kUsage, stdout);
+        std::fputs(Translate("korvo-practice", kUsage).c_str(), stdout);
         return 0;
     }
     if (argc == 2 && command == "--version") {
@@ -395,6 +411,23 @@ int main(int argc, char** argv)
         return Builtin(argv[2], fs::path(argv[3]));
     if (command == "report")
         return Report(argc - 2, argv + 2);
+    if (command == "variants" || command == "grade") {
+        const std::vector<std::string> args(argv + 2, argv + argc);
+        std::string out, err;
+        int status = 2;
+        if (command == "variants") {
+            if (const auto a = ParseVariantsArguments(args))
+                status = RunVariants(*a, out, err);
+        } else if (const auto a = ParseGradeArguments(args)) {
+            EnsureGuiApplication();
+            status = RunGrade(*a, out, err);
+        }
+        if (status == 2)
+            return Usage();
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        std::fwrite(err.data(), 1, err.size(), stderr);
+        return std::fflush(stdout) == 0 ? status : Fail("no se pudo escribir la salida.");
+    }
     if (command == "run") {
         if (const std::optional<RunArguments> run = ParseRunArguments(argc - 2, argv + 2))
             return Run(*run);
