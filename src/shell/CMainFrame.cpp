@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <span>
 
+#include "bench/BenchAccessible.h"
 #include "bench/BenchDocument.h"
 #include "bench/CChildView.h"
 #include "dialogs/CElegirPracticaDlg.h"
@@ -34,6 +35,7 @@
 #include "equipment/InsertionPoint.h"
 #include "notes/CNotasView.h"
 #include "platform/CBitmap.h"
+#include "platform/Contrast.h"
 #include "platform/KeyLocks.h"
 #include "platform/MessageBox.h"
 #include "shell/Commands.h"
@@ -52,11 +54,14 @@ namespace {
 constexpr int kNotesWidth = 238;
 constexpr int kPaneMinimum = 100;
 constexpr int kDefaultSpeed = 3;
+// How long the bench's notices stay in the status bar (ms).
+constexpr int kNoticeMs = 8000;
 // "[*]" shows whether the bench is modified, the platform's way.
 const QString kProgramTitle = QStringLiteral("Korvo Vol. 1[*]");
 const QString kIdleText = QStringLiteral("Preparado");
 const QString kSaveFilter = QStringLiteral("Practica de química (*.krs1)");
 const QString kLastFolderKey = QStringLiteral("carpetaPracticas");
+const QString kHighContrastKey = QStringLiteral("altoContraste");
 
 std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
 
@@ -163,6 +168,14 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
     connect(bench_, &CChildView::benchChanged, this, &CMainFrame::UpdateCommands);
     connect(bench_, &CChildView::statusText, this, &CMainFrame::SetPourStatus);
     connect(bench_, &CChildView::clockTick, this, &CMainFrame::UpdateCommands);
+    // The Insert key on the bench offers the equipment menu there; the bench's notices
+    // go to the status bar too.
+    connect(bench_, &CChildView::insertMenuRequested, this, [this](QPoint at) {
+        if (auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("equipmentMenu")))
+            menu->exec(at);
+    });
+    connect(&bench_->Accessibility(), &CBenchAccessibility::announced, this,
+            [this](const QString& text) { statusBar()->showMessage(text, kNoticeMs); });
     // "Propiedades" from a context menu arrives as a posted request.
     connect(
         bench_, &CChildView::propertiesRequested, this,
@@ -296,6 +309,16 @@ void CMainFrame::BuildActions()
     make(cmd::kIndicators, QStringLiteral("&Indicadores"), [this] { RunOnSelectedVessel(kCmdAddIndicator); });
     make(cmd::kDecant, QStringLiteral("&Decantar"), [this] { bench_->BeginDecant(); });
     make(cmd::kTransfer, QStringLiteral("&Transferir"), [this] { bench_->BeginTransfer(); });
+    // The material commands have a key of their own while the bench has the focus (a
+    // letter typed elsewhere, in the notes, stays a letter).
+    for (const auto& [id, key] : {std::pair{cmd::kWater, Qt::Key_A}, std::pair{cmd::kReagent, Qt::Key_R},
+                                  std::pair{cmd::kIndicators, Qt::Key_I}, std::pair{cmd::kDecant, Qt::Key_D},
+                                  std::pair{cmd::kTransfer, Qt::Key_T}}) {
+        QAction* action = Action(id);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        bench_->addAction(action);
+    }
     make(cmd::kAbout, QStringLiteral("&Acerca de Korvo..."), [this] { ShowAboutBox(this, [this] { ShowHelp(); }); });
     QAction* help = make(cmd::kHelpContents, QStringLiteral("&Contenido"), [this] { ShowHelp(); });
     help->setShortcut(QKeySequence(Qt::Key_F1));
@@ -334,8 +357,22 @@ void CMainFrame::BuildMenus()
     view->addAction(Action(cmd::kViewNotebook));
     view->addAction(Action(cmd::kNoteReadings));
     view->addAction(Action(cmd::kProperties));
+    view->addSeparator();
+    // The high-contrast bench: as the user last chose, else as the desktop's palette is.
+    QAction* contrast = view->addAction(tr("Alto c&ontraste"));
+    contrast->setObjectName(QStringLiteral("highContrast"));
+    contrast->setCheckable(true);
+    contrast->setStatusTip(tr("Dibuja la mesa con los colores del escritorio y contornos bien contrastados"));
+    const QVariant chosen = QSettings().value(kHighContrastKey);
+    contrast->setChecked(chosen.isValid() ? chosen.toBool() : IsHighContrastPalette(QApplication::palette()));
+    bench_->SetHighContrast(contrast->isChecked());
+    connect(contrast, &QAction::toggled, this, [this](bool on) {
+        QSettings().setValue(kHighContrastKey, on);
+        bench_->SetHighContrast(on);
+    });
 
     QMenu* equipment = bar->addMenu(QStringLiteral("&Equipo"));
+    equipment->setObjectName(QStringLiteral("equipmentMenu"));
     std::map<std::string, QMenu*> submenus;
     for (const cmd::InsertCommand& c : cmd::InsertCommands()) {
         QMenu* into = equipment;

@@ -8,26 +8,26 @@ namespace korvo::cmd {
 
 namespace {
 
-constexpr const char* kBeakers = "Vasos de precipitados";
-constexpr const char* kFlasks = "Matraces Erlenmeyer";
-constexpr const char* kBurettes = "Buretas";
-constexpr const char* kCylinders = "Probetas";
-constexpr const char* kPipettes = "Pipetas";
-constexpr const char* kMeasuring = "Equipo de Medición";
-constexpr const char* kThermal = "Equipo térmico";
+constexpr const char* kBeakers = "Vas&os de precipitados";
+constexpr const char* kFlasks = "Matraces &Erlenmeyer";
+constexpr const char* kBurettes = "B&uretas";
+constexpr const char* kCylinders = "Pro&betas";
+constexpr const char* kPipettes = "P&ipetas";
+constexpr const char* kMeasuring = "Equipo de Me&dición";
+constexpr const char* kThermal = "E&quipo térmico";
 
 constexpr std::array kInsertCommands{
-    InsertCommand{32772, code::kVaso100, kBeakers, "100 ml"},
-    InsertCommand{32771, code::kVaso250, kBeakers, "250 ml"},
-    InsertCommand{32773, code::kVaso600, kBeakers, "600 ml"},
-    InsertCommand{32788, code::kErlenmeyer100, kFlasks, "100 ml"},
-    InsertCommand{32789, code::kErlenmeyer250, kFlasks, "250 ml"},
+    InsertCommand{32772, code::kVaso100, kBeakers, "&100 ml"},
+    InsertCommand{32771, code::kVaso250, kBeakers, "&250 ml"},
+    InsertCommand{32773, code::kVaso600, kBeakers, "&600 ml"},
+    InsertCommand{32788, code::kErlenmeyer100, kFlasks, "&100 ml"},
+    InsertCommand{32789, code::kErlenmeyer250, kFlasks, "&250 ml"},
     InsertCommand{32787, code::kMatrazBalon, nullptr, "&Matraz bola"},
     InsertCommand{32804, code::kMatrazGases, nullptr, "&Reactor"},
-    InsertCommand{32782, code::kBureta50, kBurettes, "Bureta de 50 ml"},
-    InsertCommand{32783, code::kBureta10, kBurettes, "Bureta de 10 ml"},
-    InsertCommand{32790, code::kProbeta10, kCylinders, "10 ml"},
-    InsertCommand{32791, code::kProbeta100, kCylinders, "100 ml"},
+    InsertCommand{32782, code::kBureta50, kBurettes, "Bureta de &50 ml"},
+    InsertCommand{32783, code::kBureta10, kBurettes, "Bureta de &10 ml"},
+    InsertCommand{32790, code::kProbeta10, kCylinders, "&10 ml"},
+    InsertCommand{32791, code::kProbeta100, kCylinders, "10&0 ml"},
     InsertCommand{32792, code::kPipetaVolumetrica, kPipettes, "&Volumetrica de 10 ml"},
     InsertCommand{32793, code::kPipetaGraduada, kPipettes, "&Graduada de 10 ml"},
     InsertCommand{32796, code::kTuboEnsaye, nullptr, "&Tubo de ensaye"},
