@@ -213,7 +213,7 @@ void CBenchDocument::SetWork(StudentWork work)
 {
     if (work_ == work)
         return;
-    StepScope step(*this, QStringLiteral("Respuestas"), StepMerge::None);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Respuestas"), StepMerge::None);
     work_ = std::move(work);
     emit changed(BenchChange::NotesEdited, nullptr);
 }
