@@ -115,7 +115,7 @@
 <context>
     <name>BenchDocument</name>
     <message>
-        <source>Insertar </source>
+        <source>Insertar %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -883,15 +883,15 @@ El archivo de recuperación se conservó como «%2».</source>
     <name>CommandLine</name>
     <message>
         <source>Idioma desconocido: «%1» (puede ser %2).</source>
-        <translation>Idioma desconegut: «%1» (pot ser %2).</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Opción desconocida: %1</source>
-        <translation>Opció desconeguda: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Solo se puede abrir un archivo a la vez.</source>
-        <translation>Només es pot obrir un fitxer alhora.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Uso: korvo [opciones] [ARCHIVO]
@@ -905,17 +905,7 @@ Abre el laboratorio virtual de química Korvo.
   -h, --help               mostrar esta ayuda
   --version                mostrar la versión
 </source>
-        <translation>Ús: korvo [opcions] [FITXER]
-
-Obre Korvo, el laboratori virtual de química.
-
-  FITXER                   una pràctica desada (.krs1) o una plantilla de pràctica (.krv)
-  --editar [FITXER]        obre l&apos;editor de pràctiques (amb una plantilla .krv)
-  --idioma CODI            la interfície en aquest idioma (es, en, ca, gl, eu)
-  -Embedding, -Automation  no mostris la pantalla de presentació
-  -h, --help               mostra aquesta ajuda
-  --version                mostra la versió
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1596,11 +1586,11 @@ Sección anterior</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>pH </source>
+        <source>pH %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> mol/L de iones</source>
+        <source>%1 mol/L de iones</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2566,9 +2556,15 @@ Sección anterior</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No se puede %1: la práctica tiene %2 %3.
+        <source>No se puede %1: la práctica tiene 1 problema.
 
-%4</source>
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No se puede %1: la práctica tiene %2 problemas.
+
+%3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2577,6 +2573,10 @@ Sección anterior</source>
     </message>
     <message>
         <source>La práctica %1 no está disponible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guardar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3002,11 +3002,11 @@ Sección anterior</source>
     <message>
         <source>Folder</source>
         <comment>All other platforms</comment>
-        <translation>Carpeta</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation>Unitat</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -115,8 +115,8 @@
 <context>
     <name>BenchDocument</name>
     <message>
-        <source>Insertar </source>
-        <translation>Insertar </translation>
+        <source>Insertar %1</source>
+        <translation>Insertar %1</translation>
     </message>
     <message>
         <source>Eliminar</source>
@@ -925,46 +925,7 @@ Abre el laboratorio virtual de química Korvo.
     <name>Commands</name>
     <message>
         <source>Vasos de precipitados</source>
-        <translation>Idioma desconocido: «%1» (puede ser %2).</source>
-        <translation>Idioma desconocido: «%1» (puede ser %2).</translation>
-    </message>
-    <message>
-        <source>Opción desconocida: %1</source>
-        <translation>Opción desconocida: %1</translation>
-    </message>
-    <message>
-        <source>Solo se puede abrir un archivo a la vez.</source>
-        <translation>Solo se puede abrir un archivo a la vez.</translation>
-    </message>
-    <message>
-        <source>Uso: korvo [opciones] [ARCHIVO]
-
-Abre el laboratorio virtual de química Korvo.
-
-  ARCHIVO                  una práctica guardada (.krs1) o una plantilla de práctica (.krv)
-  --editar [ARCHIVO]       abrir el editor de prácticas (con una plantilla .krv)
-  --idioma CÓDIGO          la interfaz en ese idioma (es, en, ca, gl, eu)
-  -Embedding, -Automation  no mostrar la pantalla de presentación
-  -h, --help               mostrar esta ayuda
-  --version                mostrar la versión
-</source>
-        <translation>Uso: korvo [opciones] [ARCHIVO]
-
-Abre el laboratorio virtual de química Korvo.
-
-  ARCHIVO                  una práctica guardada (.krs1) o una plantilla de práctica (.krv)
-  --editar [ARCHIVO]       abrir el editor de prácticas (con una plantilla .krv)
-  --idioma CÓDIGO          la interfaz en ese idioma (es, en, ca, gl, eu)
-  -Embedding, -Automation  no mostrar la pantalla de presentación
-  -h, --help               mostrar esta ayuda
-  --version                mostrar la versión
-</translation>
-    </message>
-</context>
-<context>
-    <name>Commands</name>
-    <message>
-        <source>Vasos de precipitados</translation>
+        <translation>Vasos de precipitados</translation>
     </message>
     <message>
         <source>Matraces Erlenmeyer</source>
@@ -1684,12 +1645,12 @@ Sección anterior</translation>
         <translation>sin lectura</translation>
     </message>
     <message>
-        <source>pH </source>
-        <translation>pH </translation>
+        <source>pH %1</source>
+        <translation>pH %1</translation>
     </message>
     <message>
-        <source> mol/L de iones</source>
-        <translation> mol/L de iones</translation>
+        <source>%1 mol/L de iones</source>
+        <translation>%1 mol/L de iones</translation>
     </message>
     <message>
         <source>Se agregaron %1 ml de agua a %2.</source>
@@ -2654,12 +2615,20 @@ Sección anterior</translation>
         <translation>… y %1 más.</translation>
     </message>
     <message>
-        <source>No se puede %1: la práctica tiene %2 %3.
+        <source>No se puede %1: la práctica tiene 1 problema.
 
-%4</source>
-        <translation>No se puede %1: la práctica tiene %2 %3.
+%2</source>
+        <translation>No se puede %1: la práctica tiene 1 problema.
 
-%4</translation>
+%2</translation>
+    </message>
+    <message>
+        <source>No se puede %1: la práctica tiene %2 problemas.
+
+%3</source>
+        <translation>No se puede %1: la práctica tiene %2 problemas.
+
+%3</translation>
     </message>
     <message>
         <source>Editor de prácticas</source>
@@ -2668,6 +2637,10 @@ Sección anterior</translation>
     <message>
         <source>La práctica %1 no está disponible.</source>
         <translation>La práctica %1 no está disponible.</translation>
+    </message>
+    <message>
+        <source>guardar</source>
+        <translation>guardar</translation>
     </message>
     <message>
         <source>Guardar práctica</source>
@@ -3103,19 +3076,7 @@ Sección anterior</translation>
     <name>Readings</name>
     <message>
         <source>Gráfica de destilación: %1</source>
-        <translation>Folder</source>
-        <comment>All other platforms</comment>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>Drive</source>
-        <translation>Unidad</translation>
-    </message>
-</context>
-<context>
-    <name>Readings</name>
-    <message>
-        <source>Gráfica de destilación: %1</translation>
+        <translation>Gráfica de destilación: %1</translation>
     </message>
     <message>
         <source>Gráfica: %1</source>

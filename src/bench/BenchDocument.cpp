@@ -27,7 +27,7 @@ QString InsertAction(const CEquipo& piece)
     QString name = Utf8(piece.GetDisplayName());
     if (name.size() > 1 && name[0].isUpper() && !name[1].isUpper())
         name[0] = name[0].toLower();
-    return QCoreApplication::translate("BenchDocument", "Insertar ") + name;
+    return QCoreApplication::translate("BenchDocument", "Insertar %1").arg(name);
 }
 
 } // namespace
