@@ -28,7 +28,7 @@ QString InsertAction(const CEquipo& piece)
     QString name = Utf8(piece.GetDisplayName());
     if (name.size() > 1 && name[0].isUpper() && !name[1].isUpper())
         name[0] = name[0].toLower();
-    return QCoreApplication::translate("BenchDocument", "Insertar ") + name;
+    return QCoreApplication::translate("BenchDocument", "Insertar %1").arg(name);
 }
 
 } // namespace
@@ -288,7 +288,7 @@ void CBenchDocument::SetWork(StudentWork work, bool asStep)
         emit changed(BenchChange::NotesEdited, nullptr);
         return;
     }
-    StepScope step(*this, QStringLiteral("Respuestas"), StepMerge::None);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Respuestas"), StepMerge::None);
     work_ = std::move(work);
     emit changed(BenchChange::NotesEdited, nullptr);
 }

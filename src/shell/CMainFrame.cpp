@@ -279,7 +279,7 @@ void CMainFrame::BuildActions()
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     QAction* redo = make(cmd::kRedo, QCoreApplication::translate("CMainFrame", "&Rehacer"), [this] { app_.document.Redo(); });
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    QAction* preferences = make(cmd::kPreferences, QStringLiteral("&Preferencias…"), [this] { ShowPreferences(); });
+    QAction* preferences = make(cmd::kPreferences, QCoreApplication::translate("CMainFrame", "&Preferencias…"), [this] { ShowPreferences(); });
     preferences->setMenuRole(QAction::PreferencesRole);
     preferences->setShortcuts(QKeySequence::keyBindings(QKeySequence::Preferences).isEmpty()
                                   ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Comma)}
@@ -487,13 +487,13 @@ void CMainFrame::BuildStatusBar()
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("DESP")) + 12);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QCoreApplication::translate("CMainFrame", "DESP")) + 12);
         bar->addPermanentWidget(label);
         return label;
     };
-    capsLabel_ = indicator(QStringLiteral("MAY"));
-    numLabel_ = indicator(QStringLiteral("NUM"));
-    scrollLabel_ = indicator(QStringLiteral("DESP"));
+    capsLabel_ = indicator(QCoreApplication::translate("CMainFrame", "MAY"));
+    numLabel_ = indicator(QCoreApplication::translate("CMainFrame", "NUM"));
+    scrollLabel_ = indicator(QCoreApplication::translate("CMainFrame", "DESP"));
 }
 
 QString CMainFrame::StatusText() const { return idleLabel_->text(); }
