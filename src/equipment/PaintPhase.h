@@ -27,10 +27,10 @@ Colour SurfaceLineColour(Colour colour);
 // crystals, yet never more than half the liquid's height unless the crystals themselves
 // need it. Crystals of a soluble solid lie packed and take their own volume.
 inline constexpr double kSettledBulk = 20;
-// However little of it there is, a settled layer shows at least this many rows (logical
-// pixels) above the vessel's bottom row, from a milligram on; less than that is a trace
-// that does not show.
-inline constexpr int kSettledMinRows = 3;
+// However little of it there is, a settled layer takes at least this many rows (logical
+// pixels) above the vessel's bottom row, from a milligram on (less is a trace that does not
+// show): its top line and three rows above the glass of the vessel's bottom.
+inline constexpr int kSettledMinRows = 5;
 inline constexpr double kLeastSeenSolid = 0.001;  // g
 // The volume (mL) that the solid phase `solid` seems to take as a layer settled under
 // `liquidVolume` mL of liquid. Drawing only: the phase's volume stays as it is.
