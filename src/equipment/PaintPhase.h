@@ -29,8 +29,8 @@ Colour SurfaceLineColour(Colour colour);
 inline constexpr double kSettledBulk = 20;
 // However little of it there is, a settled layer takes at least this many rows (logical
 // pixels) above the vessel's bottom row, from a milligram on (less is a trace that does not
-// show): its top line and three rows above the glass of the vessel's bottom.
-inline constexpr int kSettledMinRows = 5;
+// show): its top line and three rows or more above the glass of the vessel's bottom.
+inline constexpr int kSettledMinRows = 6;
 inline constexpr double kLeastSeenSolid = 0.001;  // g
 // The volume (mL) that the solid phase `solid` seems to take as a layer settled under
 // `liquidVolume` mL of liquid. Drawing only: the phase's volume stays as it is.

@@ -125,7 +125,7 @@ TEST_F(SolutionsOnTheBench, PrecipitateGasAndHotWater)
 }
 
 // Silver chloride settled under 50 ml in a 100 ml beaker, drawn at 1× and 2×: the rows of
-// the middle column that differ from the same beaker holding only liquid (the solid's
+// a column left of the label that differ from the same beaker holding only liquid (the solid's
 // volume added to it, so that the surface stands where it did) are one block at the
 // bottom, just above the glass of the beaker's bottom, in a colour whiter than the liquid's
 // below its darker top line: at least a few rows for 2 mmol and more for more; a trace
@@ -140,10 +140,10 @@ TEST_F(SolutionsOnTheBench, APrecipitateShowsAsALayerAtTheBottomThatGrowsWithIts
         int atLeast;  // rows that show it, device pixels
         int atMost;
     } cases[] = {
-        {0.002, 1, 4, kSettledMinRows},
-        {0.002, 2, 8, 2 * kSettledMinRows},
-        {0.02, 1, 6, 8},
-        {0.02, 2, 12, 16},
+        {0.002, 1, 5, kSettledMinRows},
+        {0.002, 2, 10, 2 * kSettledMinRows},
+        {0.05, 1, 15, 19},  // half the liquid, the most a loose layer takes
+        {0.05, 2, 30, 38},
         {2e-6, 1, 0, 0},  // 0.3 mg
     };
     for (const Case& c : cases) {
@@ -159,11 +159,10 @@ TEST_F(SolutionsOnTheBench, APrecipitateShowsAsALayerAtTheBottomThatGrowsWithIts
             else
                 beaker.solution.liquid.AddSubstance(tables, water, solid.volume, AmountUnit::Millilitres);
             return std::make_pair(PaintBench(200, 200, c.scale).Image(),
-                                  CPoint(beaker.left + beaker.width / 2, beaker.top + beaker.bottomRow));
+                                  CPoint(beaker.left + beaker.labelArea.left - 8, beaker.top + beaker.bottomRow));
         };
         const auto [with, place] = paint(true);
         const QImage without = paint(false).first;
-        with.save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/precipitate_%1_%2x.png").arg(c.moles).arg(c.scale));
         const int x = int(place.x * c.scale);
         std::vector<int> rows;
         for (int y = 0; y < with.height(); ++y)
