@@ -2102,11 +2102,11 @@ Secció anterior</translation>
     </message>
     <message>
         <source>%1 no puede ser negativa (es %2).</source>
-        <translation>%1 no pot ser negativa (és %2).</translation>
+        <translation>%1 no pot tenir un valor negatiu (és %2).</translation>
     </message>
     <message>
         <source>%1 no puede ser negativo (es %2).</source>
-        <translation>%1 no pot ser negatiu (és %2).</translation>
+        <translation>%1 no pot tenir un valor negatiu (és %2).</translation>
     </message>
     <message>
         <source>valor %1 no válido: %2.</source>
