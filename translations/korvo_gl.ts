@@ -2416,7 +2416,7 @@ Sección anterior</translation>
     </message>
     <message>
         <source>&amp;Probar en el laboratorio</source>
-        <translation>&amp;Probar no laboratorio</translation>
+        <translation>Probar no &amp;laboratorio</translation>
     </message>
     <message>
         <source>&amp;Cerrar</source>
