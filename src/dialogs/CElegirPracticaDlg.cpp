@@ -128,8 +128,20 @@ std::vector<FichaBiblioteca> LeerIndiceBiblioteca(const QString& folder)
     return out;
 }
 
+namespace {
+QString& LibraryOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void SetCarpetaBibliotecaPredeterminada(const QString& folder) { LibraryOverride() = folder; }
+
 QString CarpetaBiblioteca()
 {
+    if (!LibraryOverride().isEmpty())
+        return LibraryOverride();
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString beside = programDir.filePath(QStringLiteral("biblioteca"));
     if (QFileInfo(beside).isDir())

@@ -33,7 +33,7 @@
 #include "editor/NotesPage.h"
 #include "editor/PracticeModels.h"
 #include "platform/MessageBox.h"
-#include "shell/PracticeResources.h"
+#include "platform/PracticeResources.h"
 
 namespace korvo {
 

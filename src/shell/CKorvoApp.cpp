@@ -4,7 +4,7 @@
 #include "bench/BenchFile.h"
 #include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
-#include "shell/PracticeResources.h"
+#include "platform/PracticeResources.h"
 
 namespace korvo {
 

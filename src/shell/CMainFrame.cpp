@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <span>
 
+#include "bench/BenchAccessible.h"
 #include "bench/BenchDocument.h"
 #include "bench/CChildView.h"
 #include "dialogs/CElegirPracticaDlg.h"
@@ -36,6 +37,7 @@
 #include "equipment/InsertionPoint.h"
 #include "notes/CNotasView.h"
 #include "platform/CBitmap.h"
+#include "platform/Contrast.h"
 #include "platform/KeyLocks.h"
 #include "platform/MessageBox.h"
 #include "platform/TerminationSignals.h"
@@ -56,11 +58,14 @@ namespace {
 constexpr int kNotesWidth = 238;
 constexpr int kPaneMinimum = 100;
 constexpr int kDefaultSpeed = 3;
+// How long the bench's notices stay in the status bar (ms).
+constexpr int kNoticeMs = 8000;
 // "[*]" shows whether the bench is modified, the platform's way.
 const QString kProgramTitle = QStringLiteral("Korvo Vol. 1[*]");
 QString IdleText() { return QCoreApplication::translate("CMainFrame", "Preparado"); }
 QString SaveFilter() { return QCoreApplication::translate("CMainFrame", "Practica de química (*.krs1)"); }
 const QString kLastFolderKey = QStringLiteral("carpetaPracticas");
+const QString kHighContrastKey = QStringLiteral("altoContraste");
 
 std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
 
@@ -167,6 +172,14 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
     connect(bench_, &CChildView::benchChanged, this, &CMainFrame::UpdateCommands);
     connect(bench_, &CChildView::statusText, this, &CMainFrame::SetPourStatus);
     connect(bench_, &CChildView::clockTick, this, &CMainFrame::UpdateCommands);
+    // The Insert key on the bench offers the equipment menu there; the bench's notices
+    // go to the status bar too.
+    connect(bench_, &CChildView::insertMenuRequested, this, [this](QPoint at) {
+        if (auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("equipmentMenu")))
+            menu->exec(at);
+    });
+    connect(&bench_->Accessibility(), &CBenchAccessibility::announced, this,
+            [this](const QString& text) { statusBar()->showMessage(text, kNoticeMs); });
     // "Propiedades" from a context menu arrives as a posted request.
     connect(
         bench_, &CChildView::propertiesRequested, this,
@@ -257,6 +270,10 @@ void CMainFrame::BuildActions()
     make(cmd::kSavePractice, QCoreApplication::translate("CMainFrame", "&Guardar práctica"), [this] { SavePractice(); });
     make(cmd::kExportReport, QCoreApplication::translate("CMainFrame", "&Exportar informe…"), [this] { ExportReport(); });
     make(cmd::kClearBench, QCoreApplication::translate("CMainFrame", "&Limpiar mesa de trabajo"), [this] { ClearBench(); });
+    make(cmd::kSubmit, QCoreApplication::translate("CMainFrame", "E&ntregar…"), [this] { Submit(); })
+        ->setStatusTip(QCoreApplication::translate("CMainFrame", "Guarda la práctica con su nombre, sus respuestas y el cuaderno para entregarla"));
+    make(cmd::kAnswers, QCoreApplication::translate("CMainFrame", "&Respuestas…"), [this] { EditAnswers(); })
+        ->setStatusTip(QCoreApplication::translate("CMainFrame", "Escribe los resultados que pide la práctica"));
     make(cmd::kExit, QCoreApplication::translate("CMainFrame", "&Salir"), [this] { close(); });
     QAction* undo = make(cmd::kUndo, QCoreApplication::translate("CMainFrame", "&Deshacer"), [this] { app_.document.Undo(); });
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
@@ -305,6 +322,16 @@ void CMainFrame::BuildActions()
     make(cmd::kIndicators, QCoreApplication::translate("CMainFrame", "&Indicadores"), [this] { RunOnSelectedVessel(kCmdAddIndicator); });
     make(cmd::kDecant, QCoreApplication::translate("CMainFrame", "&Decantar"), [this] { bench_->BeginDecant(); });
     make(cmd::kTransfer, QCoreApplication::translate("CMainFrame", "&Transferir"), [this] { bench_->BeginTransfer(); });
+    // The material commands have a key of their own while the bench has the focus (a
+    // letter typed elsewhere, in the notes, stays a letter).
+    for (const auto& [id, key] : {std::pair{cmd::kWater, Qt::Key_A}, std::pair{cmd::kReagent, Qt::Key_R},
+                                  std::pair{cmd::kIndicators, Qt::Key_I}, std::pair{cmd::kDecant, Qt::Key_D},
+                                  std::pair{cmd::kTransfer, Qt::Key_T}}) {
+        QAction* action = Action(id);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        bench_->addAction(action);
+    }
     make(cmd::kAbout, QCoreApplication::translate("CMainFrame", "&Acerca de Korvo..."), [this] { ShowAboutBox(this, [this] { ShowHelp(); }); });
     QAction* help = make(cmd::kHelpContents, QCoreApplication::translate("CMainFrame", "&Contenido"), [this] { ShowHelp(); });
     help->setShortcut(QKeySequence(Qt::Key_F1));
@@ -325,6 +352,7 @@ void CMainFrame::BuildMenus()
     file->addAction(Action(cmd::kOpenPractice));
     file->addAction(Action(cmd::kSavePractice));
     file->addAction(Action(cmd::kExportReport));
+    file->addAction(Action(cmd::kSubmit));
     file->addSeparator();
     file->addAction(QCoreApplication::translate("CMainFrame", "E&ditor de prácticas…"), this, [this] { OpenEditor(); });
     file->addSeparator();
@@ -345,8 +373,22 @@ void CMainFrame::BuildMenus()
     view->addAction(Action(cmd::kViewNotebook));
     view->addAction(Action(cmd::kNoteReadings));
     view->addAction(Action(cmd::kProperties));
+    view->addSeparator();
+    // The high-contrast bench: as the user last chose, else as the desktop's palette is.
+    QAction* contrast = view->addAction(tr("Alto c&ontraste"));
+    contrast->setObjectName(QStringLiteral("highContrast"));
+    contrast->setCheckable(true);
+    contrast->setStatusTip(tr("Dibuja la mesa con los colores del escritorio y contornos bien contrastados"));
+    const QVariant chosen = QSettings().value(kHighContrastKey);
+    contrast->setChecked(chosen.isValid() ? chosen.toBool() : IsHighContrastPalette(QApplication::palette()));
+    bench_->SetHighContrast(contrast->isChecked());
+    connect(contrast, &QAction::toggled, this, [this](bool on) {
+        QSettings().setValue(kHighContrastKey, on);
+        bench_->SetHighContrast(on);
+    });
 
     QMenu* equipment = bar->addMenu(QCoreApplication::translate("CMainFrame", "&Equipo"));
+    equipment->setObjectName(QStringLiteral("equipmentMenu"));
     std::map<std::string, QMenu*> submenus;
     for (const cmd::InsertCommand& c : cmd::InsertCommands()) {
         QMenu* into = equipment;
@@ -367,6 +409,9 @@ void CMainFrame::BuildMenus()
     QMenu* processes = bar->addMenu(QCoreApplication::translate("CMainFrame", "&Procesos"));
     processes->addAction(Action(cmd::kDecant));
     processes->addAction(Action(cmd::kTransfer));
+
+    QMenu* results = bar->addMenu(QCoreApplication::translate("CMainFrame", "Re&sultados"));
+    results->addAction(Action(cmd::kAnswers));
 
     QMenu* help = bar->addMenu(QCoreApplication::translate("CMainFrame", "Ay&uda"));
     help->addAction(Action(cmd::kAbout));
@@ -505,6 +550,7 @@ void CMainFrame::UpdateCommands()
     set(cmd::kDecant, vessel != nullptr && vessel->solution.liquid.volume != 0);
     set(cmd::kTransfer, vessel != nullptr && vessel->solution.MolesInLiquidAndSolid() != 0);
     set(cmd::kHelpContents, static_cast<bool>(showHelp));
+    set(cmd::kAnswers, !app_.tables.answers.empty());
 }
 
 void CMainFrame::UpdateHistoryActions()
@@ -581,8 +627,10 @@ bool CMainFrame::LoadPractice(const std::function<PracticeCommandResult()>& load
         MessageBox(QString::fromStdString(result.message), QString(), MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
-    if (result.replaced)
+    if (result.replaced) {
         ShowNewPractice();
+        AskStudentOnStart();
+    }
     UpdateCommands();
     return result.replaced;
 }
@@ -796,7 +844,10 @@ bool CMainFrame::SavePractice()
 
 bool CMainFrame::ExportReport()
 {
-    QString student = StoredStudentName();
+    // The name asked when a practice with answers started is the bench's own.
+    QString student = QString::fromStdString(app_.document.Work().student);
+    if (student.isEmpty())
+        student = StoredStudentName();
     if (student.isEmpty()) {
         std::optional<QString> name;
         if (askStudentName) {

@@ -31,6 +31,7 @@ ReportContent SessionReport(CMainFrame& frame, const QString& student)
     CKorvoApp& app = frame.App();
     ReportContent content = BenchReport(app.tables, app.bench.Items());
     content.student = student;
+    content.answers = AnswersTable(app.tables, app.document.Work());
     content.withNotebook = true;
     for (const NotebookEntry& e : app.notebook.Entries())
         content.notebook << CLabNotebook::EntryText(e);

@@ -1,6 +1,9 @@
 // The laboratory's command line.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include "shell/CommandLine.h"
 
 namespace korvo {
@@ -45,6 +48,32 @@ TEST(CommandLine, SwitchesAndFile)
     EXPECT_EQ(edit.file, QStringLiteral("mi-practica.krv"));
     EXPECT_FALSE(ParseCommandLine({"mesa.krs1"}).editor);
     EXPECT_TRUE(CommandLineUsage().contains(QStringLiteral("--editar")));
+}
+
+// Every option the usage lists is in both manual pages.
+TEST(CommandLine, ManualPagesNameEveryOption)
+{
+    const QString usage = CommandLineUsage();
+    QStringList options;
+    const QRegularExpression option(QStringLiteral("(?:^|[ ,])(--?[A-Za-z]+)"));
+    for (const QString& line : usage.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("  -")))
+            for (auto it = option.globalMatch(line.section(QStringLiteral("  "), 1, 1)); it.hasNext();)
+                options << it.next().captured(1);
+    EXPECT_TRUE(options.contains(QStringLiteral("--editar"))) << usage.toStdString();
+    for (const char* page : {"korvo.1", "korvo.es.1"}) {
+        QFile file(QStringLiteral(KORVO_MAN_DIR "/") + QLatin1String(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+        const QString man = QString::fromUtf8(file.readAll());
+        for (const QString& o : options) {
+            // Written with the manual's escaped hyphens, as a whole word.
+            QString escaped = o;
+            escaped.replace(QLatin1Char('-'), QStringLiteral("\\-"));
+            const QRegularExpression word(QStringLiteral("(^|[^-])") + QRegularExpression::escape(escaped) +
+                                          QStringLiteral("(?![A-Za-z])"));
+            EXPECT_TRUE(man.contains(word)) << page << ": " << o.toStdString();
+        }
+    }
 }
 
 TEST(CommandLine, LanguageSwitch)
