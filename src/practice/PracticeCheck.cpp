@@ -297,6 +297,49 @@ public:
             Finite(Field(p, "solubilityTemp1"), c.solubilityTemp1, KORVO_TR_NOOP("PracticeCheck", "la temperatura"));
             Finite(Field(p, "solubilityTemp2"), c.solubilityTemp2, KORVO_TR_NOOP("PracticeCheck", "la temperatura"));
             OneOf(Field(p, "texture"), c.texture, 0, 6, KORVO_TR_NOOP("PracticeCheck", "las texturas van de 0 (ninguna) a 6"));
+            StepwiseConstants(p, c);
+            if (!std::isfinite(c.solubilityProduct) || c.solubilityProduct < 0)
+                Problem(Field(p, "solubilityProduct"),
+                        KORVO_TR("PracticeCheck", "el producto de solubilidad debe ser 0 (no tiene) o positivo."));
+            else if (c.solubilityProduct > 0 && (c.cation.empty() || c.anion.empty() || c.cationCount <= 0 ||
+                                                 c.anionCount <= 0))
+                Problem(Field(p, "solubilityProduct"),
+                        KORVO_TR("PracticeCheck", "una sal poco soluble necesita su catión y su anión."));
+        }
+    }
+
+    // Stepwise constants: one to three, each -1 (a strong step, only before the weak
+    // ones) or positive and not above the one before; one per H+ of an acid or OH- of a base.
+    void StepwiseConstants(const Place& p, const CComponentes& c)
+    {
+        const std::vector<double>& k = c.dissociationConstants;
+        if (k.empty())
+            return;
+        const Place where = Field(p, "dissociationConstants");
+        if (k.size() > 3) {
+            Problem(where, KORVO_TR("PracticeCheck", "debe tener de una a tres constantes sucesivas."));
+            return;
+        }
+        const bool acid = c.cation == "H+";
+        const bool base = c.anion == "OH-";
+        if (!acid && !base) {
+            Problem(where, KORVO_TR("PracticeCheck",
+                                    "solo un ácido (catión \"H+\") o una base (anión \"OH-\") tiene constantes sucesivas."));
+            return;
+        }
+        const int32_t count = acid ? c.cationCount : c.anionCount;
+        if (int32_t(k.size()) != count)
+            Problem(where, Arg(KORVO_TR("PracticeCheck",
+                                        "hay %1 constantes y %2 %3 en la fórmula: debe haber una por cada uno."),
+                               {std::to_string(k.size()), std::to_string(count), acid ? "H+" : "OH-"}));
+        for (size_t i = 0; i < k.size(); ++i) {
+            const Place item = Field(p, "dissociationConstants", int(i));
+            if (!std::isfinite(k[i]) || (k[i] <= 0 && k[i] != -1))
+                Problem(item, KORVO_TR("PracticeCheck", "cada constante debe ser positiva o -1 (paso fuerte)."));
+            else if (i > 0 && k[i] == -1 && k[i - 1] != -1)
+                Problem(item, KORVO_TR("PracticeCheck", "un paso fuerte (-1) solo puede ir antes de los débiles."));
+            else if (i > 0 && k[i - 1] > 0 && k[i] > k[i - 1])
+                Problem(item, KORVO_TR("PracticeCheck", "cada constante sucesiva debe ser menor o igual que la anterior."));
         }
     }
 
@@ -409,6 +452,8 @@ public:
             if (x.equilibrium != 0 && x.productCoef[0] + x.productCoef[1] + x.productCoef[2] == 0)
                 Problem(Field(p, "equilibrium"), KORVO_TR("PracticeCheck", "el límite de equilibrio necesita productos."));
             NotNegative(Field(p, "catalystExtent"), x.catalystExtent, KORVO_TR_NOOP("PracticeCheck", "el avance con catalizador"));
+            NotNegative(Field(p, "activationEnergy"), x.activationEnergy,
+                        KORVO_TR_NOOP("PracticeCheck", "la energía de activación"));
             // The catalyst only acts with an extent above 0; without one the
             // field is carried and may hold anything.
             if (x.catalystExtent > 0)
