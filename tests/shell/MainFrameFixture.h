@@ -74,6 +74,9 @@ protected:
             ++saveDialogs;
             return savePath;
         };
+        // A practice that asks for answers asks the student's name as it starts: declined
+        // here unless a test answers it.
+        frame->askStudentName = [](const QString&) -> std::optional<QString> { return std::nullopt; };
         frame->resize(1200, 800);
         frame->show();
         QApplication::processEvents();
