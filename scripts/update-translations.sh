@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 LUPDATE=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 sources=$(find src tools/korvo-practice -name '*.cpp' -o -name '*.h' | sort)
 for ts in translations/korvo_*.ts; do
-  "$LUPDATE" -silent -source-language es -no-obsolete -locations none \
+  "$LUPDATE" -silent -source-language es -no-obsolete -locations none -I src \
     -tr-function-alias QT_TRANSLATE_NOOP+=KORVO_TR_NOOP,translate+=KORVO_TR \
     $sources -ts "$ts" 2>/dev/null
 done

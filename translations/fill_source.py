@@ -6,7 +6,7 @@ import re
 import sys
 
 MESSAGE = re.compile(
-    r'(<source>(?P<source>.*?)</source>\s*(?:<comment>.*?</comment>\s*)?)'
+    r'(<source>(?P<source>[^<]*)</source>\s*(?:<comment>[^<]*</comment>\s*)?)'
     r'<translation type="unfinished">\s*</translation>', re.S)
 
 

@@ -1,4 +1,5 @@
 #include "bench/BenchDocument.h"
+#include "bench/PieceDescription.h"
 
 #include <QCoreApplication>
 #include <QUndoCommand>
@@ -27,7 +28,7 @@ QString InsertAction(const CEquipo& piece)
     QString name = Utf8(piece.GetDisplayName());
     if (name.size() > 1 && name[0].isUpper() && !name[1].isUpper())
         name[0] = name[0].toLower();
-    return QCoreApplication::translate("BenchDocument", "Insertar ") + name;
+    return QCoreApplication::translate("BenchDocument", "Insertar %1").arg(name);
 }
 
 } // namespace
@@ -154,6 +155,73 @@ CRecipiente* CBenchDocument::StandBurette(CEquipo& piece)
     return vessel;
 }
 
+CEquipo* CBenchDocument::MountOnNearest(CEquipo& piece)
+{
+    if (!Contains(&piece))
+        return nullptr;
+    const PieceKind kind = KindOf(piece);
+    // Mounted parts go with their carrier; the calorimeter's lid has its own command.
+    if (kind == PieceKind::MountedPart || piece.typeCode == code::kTapaCalorimetro)
+        return nullptr;
+    auto takes = [&](const CEquipo& other) {
+        const bool plainVessel = AsVessel(&other) != nullptr && KindOf(other) == PieceKind::Vessel;
+        switch (kind) {
+        case PieceKind::Vessel: return other.GetCategory() == EquipmentCategory::HeatSource;
+        case PieceKind::Instrument: return AsVessel(&other) != nullptr && KindOf(other) != PieceKind::MountedPart;
+        default: return plainVessel;
+        }
+    };
+    auto centre = [](const CRect& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); };
+    const CPoint from = centre(piece.bounds);
+    CEquipo* nearest = nullptr;
+    long long nearestDistance = 0;
+    for (const auto& other : bench_) {
+        if (other.get() == &piece || !takes(*other))
+            continue;
+        const CPoint to = centre(other->bounds);
+        const long long dx = to.x - from.x, dy = to.y - from.y;
+        const long long distance = dx * dx + dy * dy;
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = other.get();
+            nearestDistance = distance;
+        }
+    }
+    if (nearest == nullptr)
+        return nullptr;
+    const CRect& p = piece.bounds;
+    const CRect& t = nearest->bounds;
+    const int dx = (t.left + t.right) / 2 - (p.left + p.right) / 2;
+    int dy = 0;
+    switch (kind) {
+    case PieceKind::Instrument:
+        if (piece.typeCode == code::kBalanza) {
+            // The pan goes under the vessel: its probe point just inside the vessel's foot.
+            MoveBy(piece, (t.left + t.right) / 2 - piece.ProbePoint().x, t.bottom - 2 - piece.ProbePoint().y);
+        } else {
+            // The probe into the liquid, a little above the vessel's bottom row.
+            const CRecipiente* vessel = AsVessel(nearest);
+            const int row = vessel->bottomRow > 8 ? vessel->bottomRow - 6 : t.Height() * 3 / 4;
+            MoveBy(piece, (t.left + t.right) / 2 - piece.ProbePoint().x, t.top + row - piece.ProbePoint().y);
+        }
+        PlaceAfterDrag(piece);
+        EndStep(StepMerge::Move);
+        return nearest;
+    case PieceKind::Burette:
+    case PieceKind::Pipette: dy = t.top - p.bottom; break;
+    case PieceKind::Vessel:
+        dy = nearest->typeCode == code::kBanoHielo ? t.bottom - 10 - p.bottom : t.top - p.bottom;
+        break;
+    case PieceKind::HeatSource:
+        dy = piece.typeCode == code::kBanoHielo ? t.bottom + 10 - p.bottom : t.bottom - p.top;
+        break;
+    case PieceKind::MountedPart: return nullptr;
+    }
+    MoveBy(piece, dx, dy);
+    PlaceAfterDrag(piece);
+    EndStep(StepMerge::Move);
+    return nearest;
+}
+
 bool CBenchDocument::Restack(CEquipo& piece, bool toFront)
 {
     StepScope step(*this, QCoreApplication::translate("BenchDocument", "Mover"), StepMerge::Move);
@@ -220,7 +288,7 @@ void CBenchDocument::SetWork(StudentWork work, bool asStep)
         emit changed(BenchChange::NotesEdited, nullptr);
         return;
     }
-    StepScope step(*this, QStringLiteral("Respuestas"), StepMerge::None);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Respuestas"), StepMerge::None);
     work_ = std::move(work);
     emit changed(BenchChange::NotesEdited, nullptr);
 }

@@ -134,6 +134,13 @@ public:
     // on the vessel's top. Returns that vessel (a piece of the bench), or null when
     // `piece` is no burette or no opening is near (nothing moves then).
     CRecipiente* StandBurette(CEquipo& piece);
+    // Mounts `piece` on the nearest piece that takes it, the keyboard's way of dragging
+    // it there: an instrument's probe into a vessel (a balance under it), a burette to
+    // the titration position over a vessel, a pipette over a vessel's opening, a vessel
+    // onto a heat source (into the ice bath), a heat source under a vessel. "Nearest"
+    // goes by the distance between the pieces' centres. Returns the piece it is now
+    // mounted on (a piece of the bench), or null when none takes it (nothing moves).
+    CEquipo* MountOnNearest(CEquipo& piece);
     // Brings `piece` to the front (the tail) or sends it to the back (the head). True when
     // it is on the bench.
     bool Restack(CEquipo& piece, bool toFront);

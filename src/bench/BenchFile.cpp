@@ -63,7 +63,7 @@ public:
             ByteReader section(s->payload);
             ReadStudentWork(section, extras.work);
             if (!section.Ok())
-                r.Fail("la sección «" + s->tag + "» no se puede leer: " + section.Error());
+                r.Fail(Arg(KORVO_TR("ByteReader", "la sección «%1» no se puede leer: %2"), {s->tag, section.Error()}));
         }
         if (const ExtensionSection* s = block.Find(kNotebookTag))
             extras.notebook.assign(s->payload.begin(), s->payload.end());

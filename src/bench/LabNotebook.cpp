@@ -33,8 +33,8 @@ QString ReadingText(const InstrumentReading& r)
         return QCoreApplication::translate("LabNotebook", "sin lectura");
     switch (r.quantity) {
     case Quantity::Temperature: return FigureText(*r.value, 1) + QStringLiteral(" °C");
-    case Quantity::PH: return QCoreApplication::translate("LabNotebook", "pH ") + FigureText(*r.value);
-    case Quantity::Conductivity: return QString::fromStdString(FormatNumberForReading("%.3g", *r.value)) + QCoreApplication::translate("LabNotebook", " mol/L de iones");
+    case Quantity::PH: return QCoreApplication::translate("LabNotebook", "pH %1").arg(FigureText(*r.value));
+    case Quantity::Conductivity: return QCoreApplication::translate("LabNotebook", "%1 mol/L de iones").arg(QString::fromStdString(FormatNumberForReading("%.3g", *r.value)));
     case Quantity::Mass: return FigureText(*r.value, 4) + QStringLiteral(" g");
     }
     return {};

@@ -15,7 +15,7 @@ QString FigureText(double value, int decimals)
 
 QString PHText(const CRecipiente& vessel, const PracticeTables& tables)
 {
-    const double pH = vessel.solution.liquid.PH(tables);
+    const double pH = vessel.solution.liquid.PH(tables, vessel.solution.temperature);
     return pH >= 0 && std::isfinite(pH) ? FigureText(pH) : QStringLiteral("--");
 }
 

@@ -106,7 +106,7 @@ void CArbolCarpetas::Iniciar(bool fresh)
     desktopPath_ = WithoutSlash(QDir::cleanPath(desktopOverride_.isEmpty() ? DesktopFolder() : desktopOverride_));
 
     drives_ = new QTreeWidgetItem(this);
-    drives_->setText(0, QStringLiteral("Drives"));
+    drives_->setText(0, QCoreApplication::translate("CArbolCarpetas", "Drives"));
     drives_->setIcon(0, icons_->icon(QAbstractFileIconProvider::Computer));
     drives_->setData(0, kTipoRole, static_cast<int>(Tipo::Drives));
     PonerMarcador(drives_);

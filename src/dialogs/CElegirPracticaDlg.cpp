@@ -186,8 +186,7 @@ CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("lista"));
     list_->setColumnCount(kColumnas);
-    list_->setHeaderLabels({QCoreApplication::translate("CElegirPracticaDlg", "Practica"), QCoreApplication::translate("CElegirPracticaDlg", "Resumen"), QCoreApplication::translate("CElegirPracticaDlg", "Archivo"),
-                            QCoreApplication::translate("CElegirPracticaDlg", "Guardada"), tr("Nivel")});
+    list_->setHeaderLabels({tr("Practica"), tr("Resumen"), tr("Archivo"), tr("Guardada"), tr("Nivel")});
     list_->header()->moveSection(kNivel, kResumen);
     list_->setColumnHidden(kNivel, true);
     list_->setRootIsDecorated(false);

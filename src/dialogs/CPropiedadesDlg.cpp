@@ -54,7 +54,7 @@ CPropiedadesDlg::CPropiedadesDlg(CRecipiente& vessel, const PracticeTables& tabl
     auto* volumeText = Text(this, "volumen", QCoreApplication::translate("CPropiedadesDlg", "Volumen:%1 ml").arg(QString::fromStdString(FormatNumberForReading("%.2f", volume))));
     auto* temperatureText =
         Text(this, "temperatura", QCoreApplication::translate("CPropiedadesDlg", "Temperatura: %1").arg(QString::fromStdString(FormatNumberForReading("%.2f", interior.temperature))));
-    const double pH = interior.liquid.PH(tables);
+    const double pH = interior.liquid.PH(tables, interior.temperature);
     auto* pHText = Text(this, "ph", pH >= 0 ? QCoreApplication::translate("CPropiedadesDlg", "pH: %1").arg(QString::fromStdString(FormatNumberForReading("%.2f", pH))) : QStringLiteral("pH:--"));
 
     table_ = new QTreeWidget(this);

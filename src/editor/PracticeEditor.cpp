@@ -692,11 +692,14 @@ bool CPracticeEditor::RefuseWithProblems(const QString& what)
         lines << QStringLiteral("• ") + problems_->item(i)->text();
     if (problems_->count() > 10)
         lines << QCoreApplication::translate("PracticeEditor", "… y %1 más.").arg(problems_->count() - 10);
-    MessageBox(QCoreApplication::translate("PracticeEditor", "No se puede %1: la práctica tiene %2 %3.\n\n%4")
-                   .arg(what)
-                   .arg(list.size())
-                   .arg(list.size() == 1 ? QStringLiteral("problema") : QStringLiteral("problemas"))
-                   .arg(lines.join(QLatin1Char('\n'))),
+    const QString refusal = list.size() == 1
+                                ? QCoreApplication::translate("PracticeEditor", "No se puede %1: la práctica tiene 1 problema.\n\n%2")
+                                      .arg(what, lines.join(QLatin1Char('\n')))
+                                : QCoreApplication::translate("PracticeEditor", "No se puede %1: la práctica tiene %2 problemas.\n\n%3")
+                                      .arg(what)
+                                      .arg(list.size())
+                                      .arg(lines.join(QLatin1Char('\n')));
+    MessageBox(refusal,
                QCoreApplication::translate("PracticeEditor", "Editor de prácticas"), MsgButtons::Ok, MsgIcon::Warning);
     problems_->setCurrentRow(0);
     GoToProblem(0);
@@ -731,14 +734,14 @@ bool CPracticeEditor::Save()
 {
     if (draft_.Path().isEmpty())
         return SaveAs();
-    if (RefuseWithProblems(QStringLiteral("guardar")))
+    if (RefuseWithProblems(QCoreApplication::translate("PracticeEditor", "guardar")))
         return false;
     return SaveTo(draft_.Path());
 }
 
 bool CPracticeEditor::SaveAs()
 {
-    if (RefuseWithProblems(QStringLiteral("guardar")))
+    if (RefuseWithProblems(QCoreApplication::translate("PracticeEditor", "guardar")))
         return false;
     std::optional<QString> path;
     if (chooseSavePath) {

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "dialogs/DialogSupport.h"
 #include "notes/RtfModel.h"
@@ -362,7 +364,34 @@ QVariantList Choices(std::initializer_list<std::pair<QString, int>> items)
     return out;
 }
 
-bool Dissociates(const CComponentes& s) { return s.dissociationK != 0; }
+bool Dissociates(const CComponentes& s)
+{
+    return s.dissociationK != 0 || !s.dissociationConstants.empty() || s.solubilityProduct > 0;
+}
+
+// Stepwise constants as the teacher writes them: "7.08e-03; 6.31e-08; 4.47e-13".
+QString StepConstantsText(const std::vector<double>& k)
+{
+    QStringList parts;
+    for (double v : k)
+        parts << QLocale::c().toString(v, 'g', 6);
+    return parts.join(QStringLiteral("; "));
+}
+
+// The constants of such a text (separated by ';', spaces or commas, with a decimal point),
+// or nothing when a part is not a number.
+std::optional<std::vector<double>> ParseStepConstants(const QString& text)
+{
+    std::vector<double> out;
+    for (const QString& part : text.split(QRegularExpression(QStringLiteral("[;,\\s]+")), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const double v = QLocale::c().toDouble(part, &ok);
+        if (!ok || !std::isfinite(v))
+            return std::nullopt;
+        out.push_back(v);
+    }
+    return out;
+}
 
 // After a solubility point changed: the line through the two points follows.
 template <typename T>
@@ -473,6 +502,24 @@ CDraftTableModel* NewSubstanceModel(CPracticeDraft& draft, QObject* parent)
            GetMember<S>(&S::solubility2), SetSolubility(&S::solubility2), &S::Soluble);
     m->Add({QCoreApplication::translate("PracticeModels", "Temperatura 2 (ºC)"), "solubilityTemp2", -1, ColumnKind::Real, {}, {}},
            GetMember<S>(&S::solubilityTemp2), SetSolubility(&S::solubilityTemp2), &S::Soluble);
+    m->Add({QCoreApplication::translate("PracticeModels", "Constantes sucesivas"), "dissociationConstants", -1,
+            ColumnKind::Text,
+            QCoreApplication::translate("PracticeModels",
+                                        "De un ácido con catión \"H+\" o una base con anión \"OH-\" de varios pasos: "
+                                        "una constante por cada H+ u OH-, separadas por punto y coma (-1: paso "
+                                        "fuerte). Vacío: vale la constante de disociación."),
+            {}},
+           [](const S& s) -> QVariant { return StepConstantsText(s.dissociationConstants); },
+           [](PracticeTables&, S& s, const QVariant& v) {
+               if (auto k = ParseStepConstants(v.toString()))
+                   s.dissociationConstants = std::move(*k);
+           },
+           [](const S& s) { return s.cation == "H+" || s.anion == "OH-"; });
+    Member(*m, QCoreApplication::translate("PracticeModels", "Producto de solubilidad (Ksp)"), "solubilityProduct",
+           ColumnKind::Real, &S::solubilityProduct,
+           QCoreApplication::translate("PracticeModels",
+                                       "En mol/L, de una sal poco soluble que precipita y se redisuelve según el "
+                                       "equilibrio; 0: la solubilidad en g/100 mL decide."));
     Member(*m, QCoreApplication::translate("PracticeModels", "Textura"), "texture", ColumnKind::Texture, &S::texture,
            QCoreApplication::translate("PracticeModels", "El dibujo con que se ve el sólido en los recipientes."));
     m->make = [](const PracticeTables& t) {
@@ -566,6 +613,11 @@ CDraftTableModel* NewReactionModel(CPracticeDraft& draft, QObject* parent)
     Member(*m, QCoreApplication::translate("PracticeModels", "Catalizador"), "catalyst", ColumnKind::Substance, &X::catalyst);
     Member(*m, QCoreApplication::translate("PracticeModels", "Avance con catalizador (mol/paso)"), "catalystExtent", ColumnKind::Real,
            &X::catalystExtent, {}, [](const X& x) { return x.catalyst != 0; });
+    Member(*m, QCoreApplication::translate("PracticeModels", "Energía de activación (kJ/mol)"), "activationEnergy",
+           ColumnKind::Real, &X::activationEnergy,
+           QCoreApplication::translate("PracticeModels",
+                                       "El avance por paso se multiplica por el factor de Arrhenius respecto de 25 ºC "
+                                       "(con 53 kJ/mol se duplica a 35 ºC); 0: no depende de la temperatura."));
     Member(*m, QCoreApplication::translate("PracticeModels", "Descripción"), "description", ColumnKind::Text, &X::description);
     m->make = [](const PracticeTables& t) {
         CReacciones x = NewReaction();

@@ -195,7 +195,7 @@ bool CPhmetro::Sample(CRecipiente* vessel, const PracticeTables& tables)
 {
     if (!vessel)
         return NoSample();
-    return UpdateReading(reading, vessel->solution.liquid.PH(tables), kIdle);
+    return UpdateReading(reading, vessel->solution.liquid.PH(tables, vessel->solution.temperature), kIdle);
 }
 
 bool CPhmetro::NoSample()
@@ -228,7 +228,7 @@ bool CConductimetro::Sample(CRecipiente* vessel, const PracticeTables& tables)
 {
     if (!vessel)
         return NoSample();
-    return UpdateReading(reading, vessel->solution.liquid.IonConcentration(tables), 0.0);
+    return UpdateReading(reading, vessel->solution.liquid.IonConcentration(tables, vessel->solution.temperature), 0.0);
 }
 
 bool CConductimetro::NoSample()
@@ -268,7 +268,9 @@ bool CBalanza::Sample(CRecipiente* vessel, const PracticeTables& tables)
     if (!vessel)
         return NoSample();
     const CSeno& s = vessel->solution;
-    return UpdateReading(reading, vessel->glassMass + s.liquid.mass + s.solid.mass, 0.0);
+    // A closed vessel keeps its gas, and the balance weighs it; an open one has lost it.
+    const double gas = s.closedToAir != 0 ? s.gas.mass : 0.0;
+    return UpdateReading(reading, vessel->glassMass + s.liquid.mass + s.solid.mass + gas, 0.0);
 }
 
 bool CBalanza::NoSample()

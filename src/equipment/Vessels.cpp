@@ -266,7 +266,7 @@ bool PourDrop(const PracticeTables& tables, CRecipiente& burette, CRecipiente& r
         poured = drop;
     receiver.Tick(tables);
     burette.deliveredVolume += poured;
-    burette.titrationPoints.push_front({burette.deliveredVolume, receiver.solution.liquid.PH(tables)});
+    burette.titrationPoints.push_front({burette.deliveredVolume, receiver.solution.liquid.PH(tables, receiver.solution.temperature)});
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QStringDecoder>
 
+#include <array>
+#include <iterator>
 #include <map>
 
 namespace korvo {
@@ -250,34 +252,36 @@ const char16_t* ConverterHighHalf(int codePage)
     struct Page {
         int codePage;
         const char* name;
-        char16_t chars[128];
-        bool known;
     };
-    static Page pages[] = {
-        {10006, "x-mac-greek", {}, false},
-        {10007, "x-mac-cyrillic", {}, false},
-        {10029, "x-mac-centraleurope", {}, false},
-        {10081, "x-mac-turkish", {}, false},
+    static constexpr Page kPages[] = {
+        {10006, "x-mac-greek"},
+        {10007, "x-mac-cyrillic"},
+        {10029, "x-mac-centraleurope"},
+        {10081, "x-mac-turkish"},
     };
-    static const bool read = [] {
-        for (Page& page : pages) {
-            QStringDecoder decoder(page.name, QStringDecoder::Flag::Stateless);
+    struct HighHalf {
+        bool known = false;
+        char16_t chars[128] = {};
+    };
+    static const std::array<HighHalf, std::size(kPages)> halves = [] {
+        std::array<HighHalf, std::size(kPages)> read;
+        for (size_t i = 0; i < std::size(kPages); ++i) {
+            QStringDecoder decoder(kPages[i].name, QStringDecoder::Flag::Stateless);
             if (!decoder.isValid())
                 continue;
             for (int b = 0x80; b <= 0xFF; ++b) {
                 const char byte = char(b);
                 const QString text = decoder.decode(QByteArrayView(&byte, 1));
                 decoder.resetState();
-                page.chars[b - 0x80] = text.size() == 1 ? char16_t(text.at(0).unicode()) : char16_t(0xFFFD);
+                read[i].chars[b - 0x80] = text.size() == 1 ? char16_t(text.at(0).unicode()) : char16_t(0xFFFD);
             }
-            page.known = true;
+            read[i].known = true;
         }
-        return true;
+        return read;
     }();
-    (void)read;
-    for (const Page& page : pages)
-        if (page.codePage == codePage)
-            return page.known ? page.chars : nullptr;
+    for (size_t i = 0; i < std::size(kPages); ++i)
+        if (kPages[i].codePage == codePage)
+            return halves[i].known ? halves[i].chars : nullptr;
     return nullptr;
 }
 

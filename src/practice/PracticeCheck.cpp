@@ -297,6 +297,49 @@ public:
             Finite(Field(p, "solubilityTemp1"), c.solubilityTemp1, KORVO_TR_NOOP("PracticeCheck", "la temperatura"));
             Finite(Field(p, "solubilityTemp2"), c.solubilityTemp2, KORVO_TR_NOOP("PracticeCheck", "la temperatura"));
             OneOf(Field(p, "texture"), c.texture, 0, 6, KORVO_TR_NOOP("PracticeCheck", "las texturas van de 0 (ninguna) a 6"));
+            StepwiseConstants(p, c);
+            if (!std::isfinite(c.solubilityProduct) || c.solubilityProduct < 0)
+                Problem(Field(p, "solubilityProduct"),
+                        KORVO_TR("PracticeCheck", "el producto de solubilidad debe ser 0 (no tiene) o positivo."));
+            else if (c.solubilityProduct > 0 && (c.cation.empty() || c.anion.empty() || c.cationCount <= 0 ||
+                                                 c.anionCount <= 0))
+                Problem(Field(p, "solubilityProduct"),
+                        KORVO_TR("PracticeCheck", "una sal poco soluble necesita su catión y su anión."));
+        }
+    }
+
+    // Stepwise constants: one to three, each -1 (a strong step, only before the weak
+    // ones) or positive and not above the one before; one per H+ of an acid or OH- of a base.
+    void StepwiseConstants(const Place& p, const CComponentes& c)
+    {
+        const std::vector<double>& k = c.dissociationConstants;
+        if (k.empty())
+            return;
+        const Place where = Field(p, "dissociationConstants");
+        if (k.size() > 3) {
+            Problem(where, KORVO_TR("PracticeCheck", "debe tener de una a tres constantes sucesivas."));
+            return;
+        }
+        const bool acid = c.cation == "H+";
+        const bool base = c.anion == "OH-";
+        if (!acid && !base) {
+            Problem(where, KORVO_TR("PracticeCheck",
+                                    "solo un ácido (catión \"H+\") o una base (anión \"OH-\") tiene constantes sucesivas."));
+            return;
+        }
+        const int32_t count = acid ? c.cationCount : c.anionCount;
+        if (int32_t(k.size()) != count)
+            Problem(where, Arg(KORVO_TR("PracticeCheck",
+                                        "hay %1 constantes y %2 %3 en la fórmula: debe haber una por cada uno."),
+                               {std::to_string(k.size()), std::to_string(count), acid ? "H+" : "OH-"}));
+        for (size_t i = 0; i < k.size(); ++i) {
+            const Place item = Field(p, "dissociationConstants", int(i));
+            if (!std::isfinite(k[i]) || (k[i] <= 0 && k[i] != -1))
+                Problem(item, KORVO_TR("PracticeCheck", "cada constante debe ser positiva o -1 (paso fuerte)."));
+            else if (i > 0 && k[i] == -1 && k[i - 1] != -1)
+                Problem(item, KORVO_TR("PracticeCheck", "un paso fuerte (-1) solo puede ir antes de los débiles."));
+            else if (i > 0 && k[i - 1] > 0 && k[i] > k[i - 1])
+                Problem(item, KORVO_TR("PracticeCheck", "cada constante sucesiva debe ser menor o igual que la anterior."));
         }
     }
 
@@ -326,18 +369,19 @@ public:
                 Text(Field(lp, "name"), c.name);
                 if (c.unknown) {
                     const Place up = Field(lp, "unknown");
-                    Positive(Field(up, "unknown.min"), c.unknown->min, "el mínimo del intervalo");
-                    Positive(Field(up, "unknown.max"), c.unknown->max, "el máximo del intervalo");
+                    Positive(Field(up, "unknown.min"), c.unknown->min, KORVO_TR_NOOP("PracticeCheck", "el mínimo del intervalo"));
+                    Positive(Field(up, "unknown.max"), c.unknown->max, KORVO_TR_NOOP("PracticeCheck", "el máximo del intervalo"));
                     if (std::isfinite(c.unknown->min) && std::isfinite(c.unknown->max) &&
                         !(c.unknown->max > c.unknown->min))
-                        Problem(up, "el máximo del intervalo debe ser mayor que el mínimo.");
+                        Problem(up, KORVO_TR("PracticeCheck", "el máximo del intervalo debe ser mayor que el mínimo."));
                 }
             }
             size_t unknownLines = 0;
             for (const CContenido& c : r.contents)
                 unknownLines += c.unknown ? 1 : 0;
             if (unknownLines > 1)
-                Problem(Field(p, "lines"), "un reactivo tiene a lo sumo una línea con muestra problema (\"unknown\").");
+                Problem(Field(p, "lines"),
+                        KORVO_TR("PracticeCheck", "un reactivo tiene a lo sumo una línea con muestra problema (\"unknown\")."));
         }
     }
 
@@ -352,23 +396,24 @@ public:
             Text(Doc(base + ".name"), a.name);
             Text(Doc(base + ".unit"), a.unit);
             if (a.name.empty())
-                Problem(Doc(base + ".name"), "la respuesta necesita un nombre.");
+                Problem(Doc(base + ".name"), KORVO_TR("PracticeCheck", "la respuesta necesita un nombre."));
             else if (!names.emplace(a.name, i).second)
-                Problem(Doc(base + ".name"), "ya hay otra respuesta con el nombre «" + a.name + "».");
+                Problem(Doc(base + ".name"), Arg(KORVO_TR("PracticeCheck", "ya hay otra respuesta con el nombre «%1»."), {a.name}));
             if (a.unit.empty())
-                Problem(Doc(base + ".unit"), "la respuesta necesita su unidad (p. ej. «mol/l»).");
-            NotNegative(Doc(base + ".tolerance"), a.tolerance, "la tolerancia");
-            OneOf(Doc(base + ".relative"), a.relative, 0, 1, "1 tolerancia en %, 0 en la unidad de la respuesta");
+                Problem(Doc(base + ".unit"), KORVO_TR("PracticeCheck", "la respuesta necesita su unidad (p. ej. «mol/l»)."));
+            NotNegative(Doc(base + ".tolerance"), a.tolerance, KORVO_TR_NOOP("PracticeCheck", "la tolerancia"));
+            OneOf(Doc(base + ".relative"), a.relative, 0, 1,
+                  KORVO_TR_NOOP("PracticeCheck", "1 tolerancia en %, 0 en la unidad de la respuesta"));
             if (a.value) {
                 if (!std::isfinite(*a.value))
-                    Problem(Doc(base + ".value"), "el valor no es un número finito.");
+                    Problem(Doc(base + ".value"), KORVO_TR("PracticeCheck", "el valor no es un número finito."));
                 continue;
             }
             if (!std::isfinite(a.factor) || a.factor == 0)
-                Problem(Doc(base + ".factor"), "el factor debe ser un número distinto de 0.");
+                Problem(Doc(base + ".factor"), KORVO_TR("PracticeCheck", "el factor debe ser un número distinto de 0."));
             if (a.unknown.empty()) {
-                Problem(Doc(base + ".unknown"), "la respuesta necesita un valor fijo (\"value\") o el nombre del "
-                                                 "reactivo problema (\"unknown\").");
+                Problem(Doc(base + ".unknown"), KORVO_TR("PracticeCheck", "la respuesta necesita un valor fijo (\"value\") o "
+                                                                          "el nombre del reactivo problema (\"unknown\")."));
                 continue;
             }
             bool found = false, withUnknown = false;
@@ -379,10 +424,11 @@ public:
                         withUnknown = withUnknown || c.unknown.has_value();
                 }
             if (!found)
-                Problem(Doc(base + ".unknown"), "no hay ningún reactivo llamado «" + a.unknown + "».");
+                Problem(Doc(base + ".unknown"), Arg(KORVO_TR("PracticeCheck", "no hay ningún reactivo llamado «%1»."), {a.unknown}));
             else if (!withUnknown)
-                Problem(Doc(base + ".unknown"), "el reactivo «" + a.unknown +
-                                                     "» no tiene ninguna línea con muestra problema (\"unknown\").");
+                Problem(Doc(base + ".unknown"),
+                        Arg(KORVO_TR("PracticeCheck", "el reactivo «%1» no tiene ninguna línea con muestra problema (\"unknown\")."),
+                            {a.unknown}));
         }
     }
 
@@ -406,6 +452,8 @@ public:
             if (x.equilibrium != 0 && x.productCoef[0] + x.productCoef[1] + x.productCoef[2] == 0)
                 Problem(Field(p, "equilibrium"), KORVO_TR("PracticeCheck", "el límite de equilibrio necesita productos."));
             NotNegative(Field(p, "catalystExtent"), x.catalystExtent, KORVO_TR_NOOP("PracticeCheck", "el avance con catalizador"));
+            NotNegative(Field(p, "activationEnergy"), x.activationEnergy,
+                        KORVO_TR_NOOP("PracticeCheck", "la energía de activación"));
             // The catalyst only acts with an extent above 0; without one the
             // field is carried and may hold anything.
             if (x.catalystExtent > 0)

@@ -157,12 +157,12 @@ ReportTable AnswersTable(const PracticeTables& tables, const StudentWork& work)
     ReportTable table;
     if (tables.answers.empty())
         return table;
-    table.header = {QStringLiteral("Respuesta"), QStringLiteral("Valor"), QStringLiteral("Unidad")};
+    table.header = {QCoreApplication::translate("Report", "Respuesta"), QCoreApplication::translate("Report", "Valor"), QCoreApplication::translate("Report", "Unidad")};
     for (const PracticeAnswer& a : tables.answers) {
         const GivenAnswer* given = work.Find(a.name);
         const bool typed = given != nullptr && !QString::fromStdString(given->value).trimmed().isEmpty();
         table.rows.push_back({QString::fromStdString(a.name),
-                              typed ? QString::fromStdString(given->value) : QStringLiteral("(sin respuesta)"),
+                              typed ? QString::fromStdString(given->value) : QCoreApplication::translate("Report", "(sin respuesta)"),
                               QString::fromStdString(typed ? given->unit : a.unit)});
     }
     return table;
@@ -244,7 +244,7 @@ void WriteReport(Writer& w, QTextDocument& doc, const ReportContent& content, bo
         w.Fragment(QTextDocumentFragment(&results));
 
     if (!content.answers.Empty()) {
-        w.Heading(QStringLiteral("Respuestas"), 2);
+        w.Heading(QCoreApplication::translate("Report", "Respuestas"), 2);
         w.Table(content.answers);
     }
 
@@ -376,33 +376,33 @@ QImage HistogramPicture(const ClassHistogram& histogram, int width, int height)
     p.drawText(QRectF(0, plot.top() - 2, left - 6, fm.height()), Qt::AlignRight, QString::number(highest));
     p.drawText(QRectF(0, plot.bottom() - fm.height(), left - 6, fm.height()), Qt::AlignRight, QStringLiteral("0"));
     p.drawText(QRectF(plot.left(), height - fm.height() - 4, plot.width(), fm.height()), Qt::AlignHCenter,
-               QStringLiteral("Desviación respecto al valor verdadero de cada alumno"));
+               QCoreApplication::translate("Report", "Desviación respecto al valor verdadero de cada alumno"));
     p.drawText(QRectF(plot.left(), 4, plot.width(), fm.height()), Qt::AlignLeft,
-               QStringLiteral("Alumnos: %1").arg(histogram.deviations.size()));
+               QCoreApplication::translate("Report", "Alumnos: %1").arg(histogram.deviations.size()));
     return image;
 }
 
 std::unique_ptr<QTextDocument> ClassReportDocument(const ClassReportContent& content)
 {
     auto doc = std::make_unique<QTextDocument>();
-    const QString title = QStringLiteral("Calificaciones: %1").arg(content.title);
+    const QString title = QCoreApplication::translate("Report", "Calificaciones: %1").arg(content.title);
     doc->setMetaInformation(QTextDocument::DocumentTitle, title);
     Writer w(*doc);
     w.Heading(title, 1);
-    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
-    w.Paragraph(QStringLiteral("Fecha: %1").arg(spanish.toString(content.date, QStringLiteral("d 'de' MMMM 'de' yyyy"))));
-    w.Heading(QStringLiteral("Alumnos"), 2);
+    const QString dateFormat = QCoreApplication::translate("Report", "d 'de' MMMM 'de' yyyy");
+    w.Paragraph(QCoreApplication::translate("Report", "Fecha: %1").arg(QLocale().toString(content.date, dateFormat)));
+    w.Heading(QCoreApplication::translate("Report", "Alumnos"), 2);
     w.Table(content.students);
     if (!content.problems.isEmpty()) {
-        w.Heading(QStringLiteral("Entregas sin calificar"), 2);
+        w.Heading(QCoreApplication::translate("Report", "Entregas sin calificar"), 2);
         for (const QString& line : content.problems)
             w.Paragraph(line);
     }
     for (const ClassHistogram& h : content.histograms) {
-        w.Heading(QStringLiteral("Resultados: %1").arg(h.answer), 2);
+        w.Heading(QCoreApplication::translate("Report", "Resultados: %1").arg(h.answer), 2);
         w.Picture(HistogramPicture(h));
         if (h.tolerancePercent > 0)
-            w.Paragraph(QStringLiteral("La banda verde es la tolerancia (±%1 %); la línea roja, el valor verdadero.")
+            w.Paragraph(QCoreApplication::translate("Report", "La banda verde es la tolerancia (±%1 %); la línea roja, el valor verdadero.")
                             .arg(FigureText(h.tolerancePercent, 2)),
                         true);
     }

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <span>
 
+#include "bench/BenchAccessible.h"
 #include "bench/BenchDocument.h"
 #include "bench/CChildView.h"
 #include "dialogs/CElegirPracticaDlg.h"
@@ -36,6 +37,7 @@
 #include "equipment/InsertionPoint.h"
 #include "notes/CNotasView.h"
 #include "platform/CBitmap.h"
+#include "platform/Contrast.h"
 #include "platform/KeyLocks.h"
 #include "platform/MessageBox.h"
 #include "platform/TerminationSignals.h"
@@ -56,11 +58,14 @@ namespace {
 constexpr int kNotesWidth = 238;
 constexpr int kPaneMinimum = 100;
 constexpr int kDefaultSpeed = 3;
+// How long the bench's notices stay in the status bar (ms).
+constexpr int kNoticeMs = 8000;
 // "[*]" shows whether the bench is modified, the platform's way.
 const QString kProgramTitle = QStringLiteral("Korvo Vol. 1[*]");
 QString IdleText() { return QCoreApplication::translate("CMainFrame", "Preparado"); }
 QString SaveFilter() { return QCoreApplication::translate("CMainFrame", "Practica de química (*.krs1)"); }
 const QString kLastFolderKey = QStringLiteral("carpetaPracticas");
+const QString kHighContrastKey = QStringLiteral("altoContraste");
 
 std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
 
@@ -167,6 +172,14 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
     connect(bench_, &CChildView::benchChanged, this, &CMainFrame::UpdateCommands);
     connect(bench_, &CChildView::statusText, this, &CMainFrame::SetPourStatus);
     connect(bench_, &CChildView::clockTick, this, &CMainFrame::UpdateCommands);
+    // The Insert key on the bench offers the equipment menu there; the bench's notices
+    // go to the status bar too.
+    connect(bench_, &CChildView::insertMenuRequested, this, [this](QPoint at) {
+        if (auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("equipmentMenu")))
+            menu->exec(at);
+    });
+    connect(&bench_->Accessibility(), &CBenchAccessibility::announced, this,
+            [this](const QString& text) { statusBar()->showMessage(text, kNoticeMs); });
     // "Propiedades" from a context menu arrives as a posted request.
     connect(
         bench_, &CChildView::propertiesRequested, this,
@@ -266,7 +279,7 @@ void CMainFrame::BuildActions()
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
     QAction* redo = make(cmd::kRedo, QCoreApplication::translate("CMainFrame", "&Rehacer"), [this] { app_.document.Redo(); });
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    QAction* preferences = make(cmd::kPreferences, QStringLiteral("&Preferencias…"), [this] { ShowPreferences(); });
+    QAction* preferences = make(cmd::kPreferences, QCoreApplication::translate("CMainFrame", "&Preferencias…"), [this] { ShowPreferences(); });
     preferences->setMenuRole(QAction::PreferencesRole);
     preferences->setShortcuts(QKeySequence::keyBindings(QKeySequence::Preferences).isEmpty()
                                   ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Comma)}
@@ -309,6 +322,16 @@ void CMainFrame::BuildActions()
     make(cmd::kIndicators, QCoreApplication::translate("CMainFrame", "&Indicadores"), [this] { RunOnSelectedVessel(kCmdAddIndicator); });
     make(cmd::kDecant, QCoreApplication::translate("CMainFrame", "&Decantar"), [this] { bench_->BeginDecant(); });
     make(cmd::kTransfer, QCoreApplication::translate("CMainFrame", "&Transferir"), [this] { bench_->BeginTransfer(); });
+    // The material commands have a key of their own while the bench has the focus (a
+    // letter typed elsewhere, in the notes, stays a letter).
+    for (const auto& [id, key] : {std::pair{cmd::kWater, Qt::Key_A}, std::pair{cmd::kReagent, Qt::Key_R},
+                                  std::pair{cmd::kIndicators, Qt::Key_I}, std::pair{cmd::kDecant, Qt::Key_D},
+                                  std::pair{cmd::kTransfer, Qt::Key_T}}) {
+        QAction* action = Action(id);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        bench_->addAction(action);
+    }
     make(cmd::kAbout, QCoreApplication::translate("CMainFrame", "&Acerca de Korvo..."), [this] { ShowAboutBox(this, [this] { ShowHelp(); }); });
     QAction* help = make(cmd::kHelpContents, QCoreApplication::translate("CMainFrame", "&Contenido"), [this] { ShowHelp(); });
     help->setShortcut(QKeySequence(Qt::Key_F1));
@@ -350,8 +373,22 @@ void CMainFrame::BuildMenus()
     view->addAction(Action(cmd::kViewNotebook));
     view->addAction(Action(cmd::kNoteReadings));
     view->addAction(Action(cmd::kProperties));
+    view->addSeparator();
+    // The high-contrast bench: as the user last chose, else as the desktop's palette is.
+    QAction* contrast = view->addAction(tr("Alto c&ontraste"));
+    contrast->setObjectName(QStringLiteral("highContrast"));
+    contrast->setCheckable(true);
+    contrast->setStatusTip(tr("Dibuja la mesa con los colores del escritorio y contornos bien contrastados"));
+    const QVariant chosen = QSettings().value(kHighContrastKey);
+    contrast->setChecked(chosen.isValid() ? chosen.toBool() : IsHighContrastPalette(QApplication::palette()));
+    bench_->SetHighContrast(contrast->isChecked());
+    connect(contrast, &QAction::toggled, this, [this](bool on) {
+        QSettings().setValue(kHighContrastKey, on);
+        bench_->SetHighContrast(on);
+    });
 
     QMenu* equipment = bar->addMenu(QCoreApplication::translate("CMainFrame", "&Equipo"));
+    equipment->setObjectName(QStringLiteral("equipmentMenu"));
     std::map<std::string, QMenu*> submenus;
     for (const cmd::InsertCommand& c : cmd::InsertCommands()) {
         QMenu* into = equipment;
@@ -450,13 +487,13 @@ void CMainFrame::BuildStatusBar()
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("DESP")) + 12);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QCoreApplication::translate("CMainFrame", "DESP")) + 12);
         bar->addPermanentWidget(label);
         return label;
     };
-    capsLabel_ = indicator(QStringLiteral("MAY"));
-    numLabel_ = indicator(QStringLiteral("NUM"));
-    scrollLabel_ = indicator(QStringLiteral("DESP"));
+    capsLabel_ = indicator(QCoreApplication::translate("CMainFrame", "MAY"));
+    numLabel_ = indicator(QCoreApplication::translate("CMainFrame", "NUM"));
+    scrollLabel_ = indicator(QCoreApplication::translate("CMainFrame", "DESP"));
 }
 
 QString CMainFrame::StatusText() const { return idleLabel_->text(); }

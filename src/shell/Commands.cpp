@@ -9,26 +9,26 @@ namespace korvo::cmd {
 
 namespace {
 
-constexpr const char* kBeakers = KORVO_TR_NOOP("Commands", "Vasos de precipitados");
-constexpr const char* kFlasks = KORVO_TR_NOOP("Commands", "Matraces Erlenmeyer");
-constexpr const char* kBurettes = KORVO_TR_NOOP("Commands", "Buretas");
-constexpr const char* kCylinders = KORVO_TR_NOOP("Commands", "Probetas");
-constexpr const char* kPipettes = KORVO_TR_NOOP("Commands", "Pipetas");
-constexpr const char* kMeasuring = KORVO_TR_NOOP("Commands", "Equipo de Medición");
-constexpr const char* kThermal = KORVO_TR_NOOP("Commands", "Equipo térmico");
+constexpr const char* kBeakers = KORVO_TR_NOOP("Commands", "Vas&os de precipitados");
+constexpr const char* kFlasks = KORVO_TR_NOOP("Commands", "Matraces &Erlenmeyer");
+constexpr const char* kBurettes = KORVO_TR_NOOP("Commands", "B&uretas");
+constexpr const char* kCylinders = KORVO_TR_NOOP("Commands", "Pro&betas");
+constexpr const char* kPipettes = KORVO_TR_NOOP("Commands", "P&ipetas");
+constexpr const char* kMeasuring = KORVO_TR_NOOP("Commands", "Equipo de Me&dición");
+constexpr const char* kThermal = KORVO_TR_NOOP("Commands", "E&quipo térmico");
 
 constexpr std::array kInsertCommands{
-    InsertCommand{32772, code::kVaso100, kBeakers, KORVO_TR_NOOP("Commands", "100 ml")},
-    InsertCommand{32771, code::kVaso250, kBeakers, KORVO_TR_NOOP("Commands", "250 ml")},
-    InsertCommand{32773, code::kVaso600, kBeakers, KORVO_TR_NOOP("Commands", "600 ml")},
-    InsertCommand{32788, code::kErlenmeyer100, kFlasks, KORVO_TR_NOOP("Commands", "100 ml")},
-    InsertCommand{32789, code::kErlenmeyer250, kFlasks, KORVO_TR_NOOP("Commands", "250 ml")},
+    InsertCommand{32772, code::kVaso100, kBeakers, KORVO_TR_NOOP("Commands", "&100 ml")},
+    InsertCommand{32771, code::kVaso250, kBeakers, KORVO_TR_NOOP("Commands", "&250 ml")},
+    InsertCommand{32773, code::kVaso600, kBeakers, KORVO_TR_NOOP("Commands", "&600 ml")},
+    InsertCommand{32788, code::kErlenmeyer100, kFlasks, KORVO_TR_NOOP("Commands", "&100 ml")},
+    InsertCommand{32789, code::kErlenmeyer250, kFlasks, KORVO_TR_NOOP("Commands", "&250 ml")},
     InsertCommand{32787, code::kMatrazBalon, nullptr, KORVO_TR_NOOP("Commands", "&Matraz bola")},
     InsertCommand{32804, code::kMatrazGases, nullptr, KORVO_TR_NOOP("Commands", "&Reactor")},
-    InsertCommand{32782, code::kBureta50, kBurettes, KORVO_TR_NOOP("Commands", "Bureta de 50 ml")},
-    InsertCommand{32783, code::kBureta10, kBurettes, KORVO_TR_NOOP("Commands", "Bureta de 10 ml")},
-    InsertCommand{32790, code::kProbeta10, kCylinders, KORVO_TR_NOOP("Commands", "10 ml")},
-    InsertCommand{32791, code::kProbeta100, kCylinders, KORVO_TR_NOOP("Commands", "100 ml")},
+    InsertCommand{32782, code::kBureta50, kBurettes, KORVO_TR_NOOP("Commands", "Bureta de &50 ml")},
+    InsertCommand{32783, code::kBureta10, kBurettes, KORVO_TR_NOOP("Commands", "Bureta de &10 ml")},
+    InsertCommand{32790, code::kProbeta10, kCylinders, KORVO_TR_NOOP("Commands", "&10 ml")},
+    InsertCommand{32791, code::kProbeta100, kCylinders, KORVO_TR_NOOP("Commands", "10&0 ml")},
     InsertCommand{32792, code::kPipetaVolumetrica, kPipettes, KORVO_TR_NOOP("Commands", "&Volumetrica de 10 ml")},
     InsertCommand{32793, code::kPipetaGraduada, kPipettes, KORVO_TR_NOOP("Commands", "&Graduada de 10 ml")},
     InsertCommand{32796, code::kTuboEnsaye, nullptr, KORVO_TR_NOOP("Commands", "&Tubo de ensaye")},

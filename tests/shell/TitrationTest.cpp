@@ -685,13 +685,16 @@ TEST_F(GraphTest, DeletingTheBuretteOrTheReceiverClosesBothWindows)
 
 // ---------------------------------------------------------------- practice 903
 
+// Water's pKw at 20 °C, the room temperature of the bench (tabulated: 14.167).
+constexpr double kPKw20 = 14.167;
+
 double TextbookPH(double acidMoles, double baseMoles, double litres)
 {
     if (acidMoles > baseMoles)
         return -std::log10((acidMoles - baseMoles) / litres);
     if (baseMoles > acidMoles)
-        return 14 + std::log10((baseMoles - acidMoles) / litres);
-    return 7;
+        return kPKw20 + std::log10((baseMoles - acidMoles) / litres);
+    return kPKw20 / 2;
 }
 
 // The pH the burette recorded when `volume` mL had been delivered.
@@ -1062,7 +1065,7 @@ TEST_F(TitrationTest, AWeakBaseMadeInTheEditorIsTriedOnTheBench)
     auto pHAt = [&](double volume) { return PointPH(*burette, volume); };
     std::printf("ammonia: pH %.2f at the start, %.2f half-way, %.2f at 25.00 mL\n", pHAt(0.05), pHAt(12.5),
                 pHAt(25.0));
-    EXPECT_NEAR(pHAt(12.5), 14 + std::log10(1.8e-5), 0.05);
+    EXPECT_NEAR(pHAt(12.5), kPKw20 + std::log10(1.8e-5), 0.05);
     EXPECT_LT(pHAt(25.0), 7);
     EXPECT_NEAR(pHAt(25.0), 5.27, 0.1);
     EXPECT_LT(pHAt(26.0), 3);

@@ -2,6 +2,7 @@
 
 #include <minizip/unzip.h>
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <set>
 
 #include "PracticeSource.h"
+#include "model/Translate.h"
 #include "practice/ClassKey.h"
 #include "practice/ClassList.h"
 #include "practice/FileIO.h"
@@ -68,7 +70,7 @@ std::optional<std::vector<uint8_t>> PracticeBytes(const fs::path& path, std::str
     const bool source = Extension(path.filename().string()) == ".json";
     FileBytes file = ReadWholeFile(path, source ? kMaxSourceBytes : kMaxPracticeFileBytes);
     if (file.status == FileBytes::Status::Missing) {
-        err += "korvo-practice: no existe el archivo " + Quote(path.string()) + ".\n";
+        err += "korvo-practice: " + Arg(KORVO_TR("ClassCommands", "no existe el archivo «%1»."), {path.string()}) + "\n";
         return std::nullopt;
     }
     if (file.status == FileBytes::Status::Failed) {
@@ -160,8 +162,10 @@ int RunVariants(const VariantsArguments& args, std::string& out, std::string& er
     if (!bytes)
         return 1;
     if (DetectPracticeFileKind(*bytes) == PracticeFileKind::SavedBench) {
-        err += "korvo-practice: " + Quote(args.practice.string()) +
-               " es un banco guardado; las variantes se hacen de una plantilla de práctica (.krv).\n";
+        err += "korvo-practice: " +
+               Arg(KORVO_TR("ClassCommands", "«%1» es un banco guardado; las variantes se hacen de una plantilla de práctica (.krv)."),
+                   {args.practice.string()}) +
+               "\n";
         return 1;
     }
     const PracticeParseResult practice = ParseTemplateRaw(*bytes);
@@ -171,10 +175,10 @@ int RunVariants(const VariantsArguments& args, std::string& out, std::string& er
     }
     std::vector<std::string> problems = VariantProblems(*practice.tables);
     if (practice.tables->answers.empty())
-        problems.push_back("la práctica no declara ninguna respuesta (\"answers\"): no habría nada que calificar.");
+        problems.push_back(KORVO_TR("ClassCommands", "la práctica no declara ninguna respuesta (\"answers\"): no habría nada que calificar."));
     if (practice.tables->variant)
-        problems.push_back("es la variante de un alumno (" + practice.tables->variant->identifier +
-                           "); las variantes se hacen de la práctica del profesor.");
+        problems.push_back(Arg(KORVO_TR("ClassCommands", "es la variante de un alumno (%1); las variantes se hacen de la práctica del profesor."),
+                               {practice.tables->variant->identifier}));
     if (!problems.empty()) {
         for (const std::string& p : problems)
             err += args.practice.string() + ": " + p + "\n";
@@ -184,14 +188,14 @@ int RunVariants(const VariantsArguments& args, std::string& out, std::string& er
     FileBytes listFile = ReadWholeFile(args.classList, kMaxClassListBytes);
     if (listFile.status != FileBytes::Status::Ok) {
         err += "korvo-practice: " +
-               (listFile.status == FileBytes::Status::Missing ? "no existe el archivo " + Quote(args.classList.string()) + "."
+               (listFile.status == FileBytes::Status::Missing ? Arg(KORVO_TR("ClassCommands", "no existe el archivo «%1»."), {args.classList.string()})
                                                                : listFile.error) +
                "\n";
         return 1;
     }
     const ClassList list = ReadClassList(listFile.bytes);
     if (!list.error.empty()) {
-        err += args.classList.string() + ": " + list.error + " No se escribió nada.\n";
+        err += args.classList.string() + ": " + list.error + " " + KORVO_TR("ClassCommands", "No se escribió nada.") + "\n";
         return 1;
     }
 
@@ -214,7 +218,7 @@ int RunVariants(const VariantsArguments& args, std::string& out, std::string& er
     std::error_code ec;
     fs::create_directories(args.folder, ec);
     if (!fs::is_directory(args.folder)) {
-        err += "korvo-practice: no se pudo crear la carpeta " + Quote(args.folder.string()) + ".\n";
+        err += "korvo-practice: " + Arg(KORVO_TR("ClassCommands", "no se pudo crear la carpeta «%1»."), {args.folder.string()}) + "\n";
         return 1;
     }
     for (const Made& m : made)
@@ -228,8 +232,10 @@ int RunVariants(const VariantsArguments& args, std::string& out, std::string& er
         err += "korvo-practice: " + *error + "\n";
         return 1;
     }
-    out += std::to_string(made.size()) + " variantes en " + Quote(args.folder.string()) + " y la clave en " +
-           Quote((args.folder / std::string(kKeyFileName)).string()) + " (semilla " + std::to_string(seed) + ").\n";
+    out += Arg(KORVO_TR("ClassCommands", "%1 variantes en «%2» y la clave en «%3» (semilla %4)."),
+               {std::to_string(made.size()), args.folder.string(), (args.folder / std::string(kKeyFileName)).string(),
+                std::to_string(seed)}) +
+           "\n";
     return 0;
 }
 
@@ -239,11 +245,11 @@ ReadSubmission ParseSubmission(std::span<const uint8_t> bytes, const std::string
     read.submission.file = name;
     BenchFileRead bench = ParseBenchFile(bytes);
     if (bench.status == BenchFileRead::Status::Incompatible) {
-        read.submission.error = "no es un banco guardado (.krs1).";
+        read.submission.error = KORVO_TR("ClassCommands", "no es un banco guardado (.krs1).");
         return read;
     }
     if (bench.status != BenchFileRead::Status::Loaded) {
-        read.submission.error = "el archivo está dañado: " + bench.error;
+        read.submission.error = Arg(KORVO_TR("ClassCommands", "el archivo está dañado: %1"), {bench.error});
         return read;
     }
     read.submission.variant = bench.tables->variant;
@@ -264,20 +270,20 @@ void AddZip(const fs::path& zip, const std::string& shown, std::vector<ReadSubmi
     };
     unzFile file = unzOpen64(zip.c_str());
     if (file == nullptr) {
-        skipped(shown, "no es un archivo ZIP que se pueda leer.");
+        skipped(shown, KORVO_TR("ClassCommands", "no es un archivo ZIP que se pueda leer."));
         return;
     }
     uint64_t total = 0;
     size_t entries = 0;
     for (int status = unzGoToFirstFile(file); status == UNZ_OK; status = unzGoToNextFile(file)) {
         if (++entries > kMaxZipEntries) {
-            skipped(shown, "tiene demasiadas entradas; se leyeron las primeras " + std::to_string(kMaxZipEntries) + ".");
+            skipped(shown, Arg(KORVO_TR("ClassCommands", "tiene demasiadas entradas; se leyeron las primeras %1."), {std::to_string(kMaxZipEntries)}));
             break;
         }
         unz_file_info64 info{};
         char nameBuf[1024] = {};
         if (unzGetCurrentFileInfo64(file, &info, nameBuf, sizeof nameBuf - 1, nullptr, 0, nullptr, 0) != UNZ_OK) {
-            skipped(shown, "una entrada del ZIP está dañada.");
+            skipped(shown, KORVO_TR("ClassCommands", "una entrada del ZIP está dañada."));
             break;
         }
         const std::string entry = nameBuf;
@@ -285,15 +291,15 @@ void AddZip(const fs::path& zip, const std::string& shown, std::vector<ReadSubmi
         if (!entry.empty() && entry.back() == '/')
             continue;  // a folder
         if (Extension(entry) != ".krs1") {
-            skipped(name, "no es una entrega (.krs1); se omite.");
+            skipped(name, KORVO_TR("ClassCommands", "no es una entrega (.krs1); se omite."));
             continue;
         }
         if (info.uncompressed_size > kMaxPracticeFileBytes) {
-            skipped(name, "es demasiado grande para ser una entrega.");
+            skipped(name, KORVO_TR("ClassCommands", "es demasiado grande para ser una entrega."));
             continue;
         }
         if (unzOpenCurrentFile(file) != UNZ_OK) {
-            skipped(name, "no se puede descomprimir (¿protegido con contraseña?).");
+            skipped(name, KORVO_TR("ClassCommands", "no se puede descomprimir (¿protegido con contraseña?)."));
             continue;
         }
         // Never more than the declared size, nor more than a practice file may be.
@@ -317,9 +323,9 @@ void AddZip(const fs::path& zip, const std::string& shown, std::vector<ReadSubmi
         }
         const bool crcBad = unzCloseCurrentFile(file) == UNZ_CRCERROR;
         if (tooBig)
-            skipped(name, "es demasiado grande para ser una entrega.");
+            skipped(name, KORVO_TR("ClassCommands", "es demasiado grande para ser una entrega."));
         else if (bad || crcBad)
-            skipped(name, "no se puede descomprimir: el ZIP está dañado.");
+            skipped(name, KORVO_TR("ClassCommands", "no se puede descomprimir: el ZIP está dañado."));
         else
             found.push_back(ParseSubmission(bytes, name));
         if (total > kMaxZipBytes)
@@ -338,13 +344,13 @@ void AddFile(const fs::path& path, const std::string& shown, std::vector<ReadSub
     ReadSubmission r;
     r.submission.file = shown;
     if (ext != ".krs1") {
-        r.submission.error = "no es una entrega (.krs1 o .zip); se omite.";
+        r.submission.error = KORVO_TR("ClassCommands", "no es una entrega (.krs1 o .zip); se omite.");
         found.push_back(std::move(r));
         return;
     }
     FileBytes file = ReadWholeFile(path, kMaxPracticeFileBytes);
     if (file.status != FileBytes::Status::Ok) {
-        r.submission.error = file.status == FileBytes::Status::Missing ? "no se encontró." : file.error;
+        r.submission.error = file.status == FileBytes::Status::Missing ? KORVO_TR("ClassCommands", "no se encontró.") : file.error;
         found.push_back(std::move(r));
         return;
     }
@@ -374,7 +380,7 @@ void AddFolder(const fs::path& folder, const fs::path& root, int depth, const st
         if (e.is_symlink(ec)) {
             ReadSubmission r;
             r.submission.file = shown;
-            r.submission.error = "es un enlace, no un archivo; se omite.";
+            r.submission.error = KORVO_TR("ClassCommands", "es un enlace, no un archivo; se omite.");
             found.push_back(std::move(r));
         } else if (e.is_directory(ec)) {
             if (depth < kMaxFolderDepth)
@@ -388,7 +394,7 @@ void AddFolder(const fs::path& folder, const fs::path& root, int depth, const st
         } else {
             ReadSubmission r;
             r.submission.file = shown;
-            r.submission.error = "no es un archivo normal; se omite.";
+            r.submission.error = KORVO_TR("ClassCommands", "no es un archivo normal; se omite.");
             found.push_back(std::move(r));
         }
     }
@@ -426,16 +432,16 @@ ClassReportContent ClassReport(const KeyRead& key, const ClassGrading& grading, 
     for (const ReadSubmission& r : read)
         if (r.bench && c.title.isEmpty())
             c.title = Q(r.bench->tables->title);
-    c.students.header = {QStringLiteral("Alumno"), QStringLiteral("Identificador")};
+    c.students.header = {QCoreApplication::translate("ClassCommands", "Alumno"), QCoreApplication::translate("ClassCommands", "Identificador")};
     const std::vector<KeyAnswer>& answers = key.rows.front().answers;
     for (const KeyAnswer& a : answers) {
-        c.students.header << QStringLiteral("%1 (%2)").arg(Q(a.name), Q(a.unit)) << QStringLiteral("Esperado");
+        c.students.header << QStringLiteral("%1 (%2)").arg(Q(a.name), Q(a.unit)) << QCoreApplication::translate("ClassCommands", "Esperado");
         ClassHistogram h;
         h.answer = Q(a.name);
         h.tolerancePercent = a.relative ? a.tolerance : 0;
         c.histograms.push_back(std::move(h));
     }
-    c.students.header << QStringLiteral("Nota");
+    c.students.header << QCoreApplication::translate("ClassCommands", "Nota");
     for (const GradedStudent& s : grading.students) {
         QStringList row = {Q(s.row->FullName()), Q(s.row->identifier)};
         for (size_t i = 0; i < answers.size(); ++i) {
@@ -452,9 +458,9 @@ ClassReportContent ClassReport(const KeyRead& key, const ClassGrading& grading, 
         if (s.grade)
             grade = Q(GradeText(s.grade->grade));
         else if (s.submissions.size() > 1)
-            grade = QStringLiteral("varias entregas");
+            grade = QCoreApplication::translate("ClassCommands", "varias entregas");
         else
-            grade = QStringLiteral("sin entrega");
+            grade = QCoreApplication::translate("ClassCommands", "sin entrega");
         row << grade;
         c.students.rows.push_back(row);
     }
@@ -479,7 +485,7 @@ int RunGrade(const GradeArguments& args, std::string& out, std::string& err)
     FileBytes keyFile = ReadWholeFile(args.key, kMaxClassListBytes * 4);
     if (keyFile.status != FileBytes::Status::Ok) {
         err += "korvo-practice: " +
-               (keyFile.status == FileBytes::Status::Missing ? "no existe el archivo " + Quote(args.key.string()) + "."
+               (keyFile.status == FileBytes::Status::Missing ? Arg(KORVO_TR("ClassCommands", "no existe el archivo «%1»."), {args.key.string()})
                                                               : keyFile.error) +
                "\n";
         return 1;
@@ -491,7 +497,7 @@ int RunGrade(const GradeArguments& args, std::string& out, std::string& err)
     }
     std::error_code ec;
     if (!fs::exists(args.submissions, ec)) {
-        err += "korvo-practice: no existe " + Quote(args.submissions.string()) + ".\n";
+        err += "korvo-practice: " + Arg(KORVO_TR("ClassCommands", "no existe «%1»."), {args.submissions.string()}) + "\n";
         return 1;
     }
     std::vector<fs::path> skip = {args.key, args.grades};
@@ -509,15 +515,16 @@ int RunGrade(const GradeArguments& args, std::string& out, std::string& err)
     for (const RejectedSubmission& r : grading.rejected)
         problems.push_back(submissions[r.submission].file + ": " + r.reason);
     for (size_t u : grading.unmatched)
-        problems.push_back(submissions[u].file + ": no corresponde a ningún alumno de la clave (" +
-                           (submissions[u].variant ? submissions[u].variant->identifier : std::string()) + ", «" +
-                           submissions[u].work.student + "»).");
+        problems.push_back(submissions[u].file + ": " +
+                           Arg(KORVO_TR("ClassCommands", "no corresponde a ningún alumno de la clave (%1, «%2»)."),
+                               {submissions[u].variant ? submissions[u].variant->identifier : std::string(),
+                                submissions[u].work.student}));
     for (const GradedStudent* d : grading.Duplicates()) {
         std::string files;
         for (size_t s : d->submissions)
             files += (files.empty() ? "" : ", ") + Quote(submissions[s].file);
-        problems.push_back(d->row->FullName() + " (" + d->row->identifier + ") tiene varias entregas: " + files +
-                           "; no se calificó ninguna.");
+        problems.push_back(Arg(KORVO_TR("ClassCommands", "%1 (%2) tiene varias entregas: %3; no se calificó ninguna."),
+                               {d->row->FullName(), d->row->identifier, files}));
     }
 
     const std::string csv = MoodleGradesCsv(grading, key.identifierHeader);
@@ -539,18 +546,19 @@ int RunGrade(const GradeArguments& args, std::string& out, std::string& err)
     for (const GradedStudent& s : grading.students) {
         if (s.grade) {
             ++graded;
-            out += s.row->FullName() + " (" + s.row->identifier + "): " + GradeText(s.grade->grade) + ". " +
-                   s.grade->Feedback() + (s.matchedByName ? " [reconocido por el nombre]" : "") + "\n";
+            out += Arg(KORVO_TR("ClassCommands", "%1 (%2): %3. %4"), {s.row->FullName(), s.row->identifier, GradeText(s.grade->grade), s.grade->Feedback()}) +
+                   (s.matchedByName ? " " + KORVO_TR("ClassCommands", "[reconocido por el nombre]") : std::string()) + "\n";
         } else if (s.submissions.empty()) {
             ++missing;
-            out += s.row->FullName() + " (" + s.row->identifier + "): sin entrega.\n";
+            out += Arg(KORVO_TR("ClassCommands", "%1 (%2): sin entrega."), {s.row->FullName(), s.row->identifier}) + "\n";
         }
     }
     for (const std::string& p : problems)
         err += p + "\n";
-    out += std::to_string(graded) + " calificados, " + std::to_string(missing) + " sin entrega, " +
-           std::to_string(problems.size()) + (problems.size() == 1 ? " problema" : " problemas") + "; notas en " +
-           Quote(args.grades.string()) + ".\n";
+    out += Arg(problems.size() == 1 ? KORVO_TR("ClassCommands", "%1 calificados, %2 sin entrega, %3 problema; notas en «%4».")
+                                    : KORVO_TR("ClassCommands", "%1 calificados, %2 sin entrega, %3 problemas; notas en «%4»."),
+               {std::to_string(graded), std::to_string(missing), std::to_string(problems.size()), args.grades.string()}) +
+           "\n";
     return problems.empty() ? 0 : 1;
 }
 

@@ -305,7 +305,7 @@ CComponentes ReadSubstance(SourceReader& r, const Json& o, const std::string& p)
                        "colour", "roomState", "dissociationK", "meltingPoint", "boilingPoint", "cation",
                        "cationCount", "anion", "anionCount", "cationCharge", "anionCharge", "solubility1",
                        "solubility2", "solubilityTemp1", "solubilityTemp2", "solubilitySlope",
-                       "solubilityIntercept", "texture"});
+                       "solubilityIntercept", "texture", "dissociationConstants", "solubilityProduct"});
     r.Int(o, p, "id", s.id, true);
     r.Text(o, p, "name", s.name, true);
     r.Text(o, p, "formula", s.formula, true);
@@ -332,6 +332,17 @@ CComponentes ReadSubstance(SourceReader& r, const Json& o, const std::string& p)
     r.Double(o, p, "solubilityTemp1", s.solubilityTemp1, false);
     r.Double(o, p, "solubilityTemp2", s.solubilityTemp2, false);
     r.Int(o, p, "texture", s.texture, false);
+    if (const Json* a = r.Array(o, p, "dissociationConstants", false)) {
+        if (a->empty() || a->size() > 3)
+            r.Problem(Member(p, "dissociationConstants"), KORVO_TR("PracticeSource", "debe tener de una a tres constantes sucesivas."));
+        for (size_t i = 0; i < a->size() && i < 3; ++i) {
+            if ((*a)[i].is_number())
+                s.dissociationConstants.push_back((*a)[i].get<double>());
+            else
+                r.Problem(Item(Member(p, "dissociationConstants"), i), KORVO_TR("PracticeSource", "debe ser un número."));
+        }
+    }
+    r.Double(o, p, "solubilityProduct", s.solubilityProduct, false);
     // The line through the two solubility points is derived, never taken from the source.
     s.UpdateSolubilityLine();
     return s;
@@ -343,7 +354,7 @@ CReacciones ReadReaction(SourceReader& r, const Json& o, const std::string& p)
     r.OnlyKnown(o, p, {"position", "id", "name", "description", "reactant", "reactantCoef", "product",
                        "productCoef", "heat", "reservedFlag", "needsTemperature", "minTemperature", "unlimited",
                        "maxExtent", "equilibrium", "equilibriumK", "reactantPhase", "productPhase", "catalyst",
-                       "catalystExtent"});
+                       "catalystExtent", "activationEnergy"});
     r.Int(o, p, "id", x.id, true);
     r.Text(o, p, "name", x.name, true);
     r.Text(o, p, "description", x.description, false);
@@ -363,6 +374,7 @@ CReacciones ReadReaction(SourceReader& r, const Json& o, const std::string& p)
     r.Ints3(o, p, "productPhase", x.productPhase);
     r.ReferenceField(o, p, "catalyst", x.catalyst, false);
     r.Double(o, p, "catalystExtent", x.catalystExtent, false);
+    r.Double(o, p, "activationEnergy", x.activationEnergy, false);
     return x;
 }
 

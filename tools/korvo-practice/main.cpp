@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cmath>
 #include <limits>
 #include <string>
 
 #include "BenchDump.h"
 #include "BenchRun.h"
+#include "Mix.h"
 #include "ClassCommands.h"
 #include "PracticeDump.h"
 #include "PracticeSource.h"
@@ -53,6 +55,13 @@ const char* const kUsage = KORVO_TR_NOOP("korvo-practice",
     "      escribe el informe del banco guardado en PDF: el título de la práctica, los\n"
     "      resultados, una imagen de la mesa y el contenido, volumen, temperatura y pH de\n"
     "      cada recipiente\n"
+    "  korvo-practice mix PRÁCTICA REACTIVO=CANTIDAD... [--temperature C] [--steps N]\n"
+    "      pone los reactivos de la práctica (.krv o fuente JSON), por su nombre, en un vaso\n"
+    "      grande abierto (CANTIDAD en ml para los líquidos y en g para los sólidos), avanza\n"
+    "      N pasos (sin --steps, hasta que se asienta) a C ºC (25 sin --temperature) y\n"
+    "      escribe una línea por cantidad: volumen, temperatura, pH, y por sustancia\n"
+    "      disuelto FÓRMULA mol/l, sólido FÓRMULA g y gas FÓRMULA g (el que salió):\n"
+    "        korvo-practice mix practica.json \"Ácido clorhídrico 1 M=50\" \"Carbonato de calcio=1\"\n"
     "  korvo-practice variants PRACTICA.krv --class LISTA.csv [--seed N] -o CARPETA\n"
     "      escribe en CARPETA una práctica por alumno de la lista de clase, con su muestra\n"
     "      problema sorteada (la misma con la misma semilla), y la clave clave.csv\n"
@@ -384,6 +393,95 @@ int Report(int count, char** args)
     return 0;
 }
 
+// A number written with a decimal point and nothing after it.
+std::optional<double> ParseNumber(std::string_view text)
+{
+    double value = 0;
+    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The practice of "mix": a template, or a practice source built in memory.
+std::optional<PracticeTables> ReadPractice(const fs::path& path, int& status)
+{
+    const auto file = ReadInput(path, kMaxPracticeFileBytes, status);
+    if (!file)
+        return std::nullopt;
+    std::vector<uint8_t> bytes = file->bytes;
+    if (IsSource(path, bytes)) {
+        PracticeBuild build = BuildPracticeFromSource(AsText(bytes), OptionsFor(path));
+        if (!build.problems.empty()) {
+            status = ReportProblems(path.string(), build.problems);
+            return std::nullopt;
+        }
+        bytes = std::move(build.bytes);
+    } else if (DetectPracticeFileKind(bytes) == PracticeFileKind::SavedBench) {
+        status = Fail(Arg(KORVO_TR("korvo-practice", "«%1» es un banco guardado; mix usa una práctica (.krv o fuente JSON)."),
+                          {path.string()}));
+        return std::nullopt;
+    }
+    PracticeParseResult read = ReadTemplate(bytes);
+    if (!read.tables) {
+        status = Fail(read.error);
+        return std::nullopt;
+    }
+    return std::move(*read.tables);
+}
+
+int Mix(int count, char** args)
+{
+    const char* practice = nullptr;
+    MixRequest request;
+    for (int i = 0; i < count; ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--temperature" || arg == "--steps") {
+            if (i + 1 == count)
+                return Usage();
+            const std::string_view value = args[++i];
+            if (arg == "--steps") {
+                const std::optional<uint64_t> n = ParseCount(value);
+                if (!n || *n > kMaxRunSteps)
+                    return Fail(Arg(KORVO_TR("korvo-practice", "«%1» no es un número de pasos válido (de 0 a %2)."),
+                                    {value, std::to_string(kMaxRunSteps)}));
+                request.steps = *n;
+            } else {
+                const std::optional<double> t = ParseNumber(value);
+                if (!t || *t < 0 || *t > 1000)
+                    return Fail(Arg(KORVO_TR("korvo-practice", "«%1» no es una temperatura válida (de 0 a 1000 ºC)."),
+                                    {value}));
+                request.temperature = *t;
+            }
+        } else if (practice == nullptr) {
+            practice = args[i];
+        } else {
+            const size_t equals = arg.rfind('=');
+            if (equals == std::string_view::npos || equals == 0)
+                return Fail(Arg(KORVO_TR("korvo-practice", "«%1» no tiene la forma REACTIVO=CANTIDAD."), {arg}));
+            const std::optional<double> amount = ParseNumber(arg.substr(equals + 1));
+            if (!amount || *amount <= 0 || *amount > 1e6)
+                return Fail(Arg(KORVO_TR("korvo-practice",
+                                         "la cantidad de «%1» debe ser un número mayor que 0 (ml o g), con punto decimal."),
+                                {arg.substr(0, equals)}));
+            request.reagents.emplace_back(std::string(arg.substr(0, equals)), *amount);
+        }
+    }
+    if (practice == nullptr || *practice == '\0' || request.reagents.empty())
+        return Usage();
+    int status = 0;
+    const std::optional<PracticeTables> tables = ReadPractice(fs::path(practice), status);
+    if (!tables)
+        return status;
+    const MixResult mix = RunMix(*tables, request);
+    if (!mix.error.empty())
+        return Fail(mix.error);
+    for (const std::string& line : mix.lines)
+        PrintLine(line);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0
+                                                            : Fail(KORVO_TR("korvo-practice", "no se pudo escribir la salida."));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -409,6 +507,8 @@ int main(int argc, char** argv)
         return Check(fs::path(argv[2]));
     if (argc == 4 && command == "builtin")
         return Builtin(argv[2], fs::path(argv[3]));
+    if (command == "mix")
+        return Mix(argc - 2, argv + 2);
     if (command == "report")
         return Report(argc - 2, argv + 2);
     if (command == "variants" || command == "grade") {
