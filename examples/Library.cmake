@@ -14,6 +14,10 @@ set(KORVO_LIBRARY_PRACTICES
   solubilidad-cristalizacion
   ley-de-hess
   valoracion-redox
+  acido-fosforico
+  cloruros-mohr
+  conservacion-masa
+  cinetica
 )
 set(KORVO_LIBRARY_OUT ${CMAKE_BINARY_DIR}/src/shell/biblioteca)
 set(KORVO_LIBRARY_INDEX ${KORVO_LIBRARY_OUT}/biblioteca.json)
