@@ -14,22 +14,9 @@ constexpr double kFirst = 20 * kAcid / 0.1;
 
 CVaso250& Sample(LabBench& lab)
 {
-    auto& sample = lab.Insert<CVaso100>(code::kVaso100, 100, 400);
-    lab.AddReagent(sample, "Ácido fosfórico (problema)", 40);
     auto& beaker = lab.Insert<CVaso250>(code::kVaso250, 300, 400);
-    auto& pipette = lab.Insert<CPipetaVolumetrica>(code::kPipetaVolumetrica, 100, 100);
-    lab.Pipette(pipette, sample, beaker);
-    lab.Pipette(pipette, sample, beaker);
+    lab.PipetteSample("Ácido fosfórico (problema)", 2, beaker);
     return beaker;
-}
-
-void Burette(LabBench& lab, CRecipiente& beaker)
-{
-    auto& base = lab.Insert<CVaso100>(code::kVaso100, 600, 400);
-    lab.AddReagent(base, "Hidróxido de sodio 0.1 Molar", 50);
-    auto& burette = lab.Insert<CBureta50>(code::kBureta50, 600, 50);
-    lab.Decant(base, burette);
-    lab.OpenTitration(burette, beaker);
 }
 
 TEST(AcidoFosforico, TwoJumpsAtV1AndTwiceV1WithTheirTextbookPh)
@@ -39,24 +26,9 @@ TEST(AcidoFosforico, TwoJumpsAtV1AndTwiceV1WithTheirTextbookPh)
     auto& meter = lab.Insert<CPhmetro>(code::kPhmetro, 300, 100);
     lab.Dip(meter, beaker);
     lab.Run(2);
-    Burette(lab, beaker);
-    std::vector<std::pair<double, double>> curve;
-    const CRecipiente& burette = *lab.ui.titrationBurette;
-    lab.Titrate(
-        [&] {
-            const double pH = LabBench::Read(meter);
-            if (curve.empty() || curve.back().second != pH)
-                curve.push_back({burette.deliveredVolume, pH});
-            return false;
-        },
-        45);
-    auto readAt = [&](double ml) {
-        double last = curve.front().second;
-        for (const auto& [v, read] : curve)
-            if (v <= ml + 1e-9)
-                last = read;
-        return last;
-    };
+    lab.BuretteOver("Hidróxido de sodio 0.1 Molar", beaker);
+    const LabBench::Curve curve = lab.RecordCurve(meter, 45);
+    auto readAt = [&](double ml) { return curve.At(ml); };
     // The steepest rise per mL, searched on each side of the second buffer's middle.
     auto steepest = [&](double from, double to) {
         double best = 0, at = 0;
@@ -73,12 +45,7 @@ TEST(AcidoFosforico, TwoJumpsAtV1AndTwiceV1WithTheirTextbookPh)
     EXPECT_NEAR(v1, kFirst, 0.5);
     EXPECT_NEAR(v2, 2 * kFirst, 0.5);
     // The meter's first reading once each equivalence volume is in.
-    auto readFrom = [&](double ml) {
-        for (const auto& [v, read] : curve)
-            if (v >= ml - 1e-9)
-                return read;
-        return curve.back().second;
-    };
+    auto readFrom = [&](double ml) { return curve.From(ml); };
     EXPECT_NEAR(readFrom(kFirst), 4.7, 0.2);
     EXPECT_NEAR(readFrom(2 * kFirst), 9.7, 0.2);
     lab.ExpectGraded("Concentración del ácido fosfórico (problema)", 0.1 * v1 / 20);
@@ -98,7 +65,7 @@ TEST_P(FosforicoIndicador, EachIndicatorSeesItsOwnEquivalence)
     lab.AddIndicator(beaker, GetParam().name);
     lab.Run(2);
     const CIndicadores& indicator = lab.IndicatorNamed(GetParam().name);
-    Burette(lab, beaker);
+    lab.BuretteOver("Hidróxido de sodio 0.1 Molar", beaker);
     const double turned = lab.Titrate(
         [&] { return IndicatorColour(lab.Tables(), indicator, beaker.solution.liquid) == indicator.highColour; }, 45);
     std::printf("%s ha virado a %.2f mL\n", GetParam().name, turned);

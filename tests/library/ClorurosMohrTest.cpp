@@ -12,20 +12,12 @@ namespace {
 TEST(ClorurosMohr, ThePrecipitateTurnsRedAtTheChlorideEquivalence)
 {
     LabBench lab("cloruros-mohr");
-    auto& sample = lab.Insert<CVaso100>(code::kVaso100, 100, 400);
-    lab.AddReagent(sample, "Agua de pozo (problema)", 40);
-    auto& pipette = lab.Insert<CPipetaVolumetrica>(code::kPipetaVolumetrica, 100, 100);
     auto& flask = lab.Insert<CErlenmeyer250>(code::kErlenmeyer250, 300, 400);
-    lab.Pipette(pipette, sample, flask);
-    lab.Pipette(pipette, sample, flask);
+    lab.PipetteSample("Agua de pozo (problema)", 2, flask);
     lab.AddReagent(flask, "Cromato de potasio 5 % (indicador)", 1);
     lab.Run(2);
 
-    auto& silver = lab.Insert<CVaso100>(code::kVaso100, 500, 400);
-    lab.AddReagent(silver, "Nitrato de plata 0.0200 Molar", 50);
-    auto& burette = lab.Insert<CBureta50>(code::kBureta50, 500, 50);
-    lab.Decant(silver, burette);
-    lab.OpenTitration(burette, flask);
+    lab.BuretteOver("Nitrato de plata 0.0200 Molar", flask);
     // The first millilitre: white silver chloride, the colour of the precipitate to watch.
     lab.Titrate([] { return false; }, 1.0);
     lab.Run(2);
