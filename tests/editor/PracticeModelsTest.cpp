@@ -340,6 +340,18 @@ TEST_F(EditorTest, TheUnknownAndTheAnswersOfAClassPractice)
     ASSERT_TRUE(Set(answers, a, "unit", QStringLiteral("mol/l")));
     ASSERT_TRUE(Set(answers, a, "unknown", QStringLiteral("Vinagre")));
     EXPECT_THAT(ProblemOf(answers, a, "unknown").toStdString(), HasSubstr("no hay ningún reactivo llamado «Vinagre»"));
+    // Listed under its page and row; a click on it goes to the cell.
+    QListWidget* list = editor->ProblemList();
+    int listed = -1;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().contains(QStringLiteral("«Vinagre»")))
+            listed = i;
+    ASSERT_GE(listed, 0);
+    EXPECT_TRUE(list->item(listed)->text().startsWith(QStringLiteral("Respuestas, fila 1 («Concentración del problema»)")))
+        << list->item(listed)->text().toStdString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(listed)).center());
+    EXPECT_EQ(editor->Pages()->currentIndex(), int(PracticeSection::Answers));
+    EXPECT_EQ(editor->Table(PracticeSection::Answers)->currentIndex(), Cell(answers, a, "unknown"));
     ASSERT_TRUE(Set(answers, a, "unknown", QString::fromStdString(Tables().reagents[size_t(sample)].name)));
     // A fixed value takes the place of the sample.
     ASSERT_TRUE(Set(answers, a, "value", QStringLiteral("0.08")));
