@@ -11,6 +11,7 @@
 #include <map>
 
 #include "bench/BenchFile.h"
+#include "bench/LabNotebook.h"
 #include "dialogs/CDlgRespuestas.h"
 #include "dialogs/CDlgTitulacion.h"
 #include "dialogs/CLlaveBureta.h"
@@ -307,6 +308,23 @@ TEST_F(ClassWorkflow, TwoStudentsOfFiveHandInTheVinegarPractice)
     const std::string pdf = Slurp(root / "informe.txt");
     for (const char* text : {"Alumno: Ana Pérez", "Alumno: Eva Ruiz", "sin entrega", "Acidez del vinagre de vino"})
         EXPECT_NE(pdf.find(text), std::string::npos) << text;
+
+    // Eva's submission opens in the laboratory as she handed it in: her name, her answers and
+    // her notebook, then this session's entry for the practice.
+    const std::vector<NotebookEntry> before = app->notebook.Entries();
+    app->notebook.Replace({});
+    messages.SetDefaultAnswer(MsgAnswer::No);
+    ASSERT_TRUE(frame->OpenFile(frame->LastSubmission()));
+    EXPECT_EQ(app->document.Work().student, "Eva Ruiz");
+    EXPECT_EQ(app->document.Work().answers.size(), 2u);
+    const std::vector<NotebookEntry>& reopened = app->notebook.Entries();
+    ASSERT_GE(reopened.size(), 3u);
+    int titrations = 0;
+    for (const NotebookEntry& e : reopened)
+        titrations += e.text.contains(QStringLiteral("itulación")) ? 1 : 0;
+    EXPECT_GE(titrations, 2) << "both of her titrations";
+    EXPECT_TRUE(reopened.back().text.startsWith(QStringLiteral("Práctica:"))) << reopened.back().text.toStdString();
+    EXPECT_FALSE(before.empty());
 }
 
 } // namespace korvo::test
