@@ -341,6 +341,15 @@ TEST(Grading, SubmissionsAreMatchedAndNoneIsDroppedSilently)
               "noa@ies.es,,\r\n");
 }
 
+TEST(Grading, UnitsAsPeopleWriteThem)
+{
+    for (const auto& [a, b] : {std::pair{"mol/l", "mol/L"}, {"% (m/v)", "%m/v"}, {"g/100 ml", "g/100mL"},
+                               {"mol·l-1", "mol l-1"}})
+        EXPECT_TRUE(SameUnit(a, b)) << a << " " << b;
+    for (const auto& [a, b] : {std::pair{"mol/l", "mmol/l"}, {"g/l", "mg/l"}, {"% m/v", "% m/m"}})
+        EXPECT_FALSE(SameUnit(a, b)) << a << " " << b;
+}
+
 TEST(Grading, GradesAsMoodleReadsThem)
 {
     EXPECT_EQ(GradeText(10), "10");
