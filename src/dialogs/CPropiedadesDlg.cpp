@@ -58,6 +58,7 @@ CPropiedadesDlg::CPropiedadesDlg(CRecipiente& vessel, const PracticeTables& tabl
 
     table_ = new QTreeWidget(this);
     table_->setObjectName(QStringLiteral("composicion"));
+    table_->setAccessibleName(tr("Composición"));
     table_->setRootIsDecorated(false);
     table_->setUniformRowHeights(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);

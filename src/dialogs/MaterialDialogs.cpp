@@ -134,6 +134,9 @@ CAguaDlg::CAguaDlg(double currentVolume, double capacity, QWidget* parent)
     addEdit_ = NumberField(this, "cantidad", 1, WholeNumber(capacity - currentVolume), ShowNumber(1));
     const int makeUpLow = WholeNumber(currentVolume + 1);
     makeUpEdit_ = NumberField(this, "volumenAforo", makeUpLow, WholeNumber(capacity), ShowNumber(makeUpLow));
+    // The radio buttons say what each field is for; a screen reader hears it with the field.
+    addEdit_->setAccessibleName(tr("Mililitros de agua a adicionar"));
+    makeUpEdit_->setAccessibleName(tr("Volumen final en mililitros"));
 
     auto* grid = new QGridLayout;
     grid->addWidget(addRadio_, 0, 0);
@@ -200,6 +203,7 @@ CReactivoDlg::CReactivoDlg(const PracticeTables& tables, QWidget* parent)
     setWindowTitle(QStringLiteral("Adicionar reactivo"));
 
     list_ = NameList(this, SortedNames(tables.reagents));
+    list_->setAccessibleName(tr("Reactivos disponibles"));
     auto* listLabel = new QLabel(QStringLiteral("&Reactivos disponibles:"), this);
     listLabel->setBuddy(list_);
 
@@ -272,6 +276,7 @@ CIndicadorDlg::CIndicadorDlg(const PracticeTables& tables, QWidget* parent)
     setWindowTitle(QStringLiteral("Adicionar indicador"));
 
     list_ = NameList(this, SortedNames(tables.indicators));
+    list_->setAccessibleName(tr("Indicadores disponibles"));
     auto* listLabel = new QLabel(QStringLiteral("&Indicadores disponibles:"), this);
     listLabel->setBuddy(list_);
 

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QAbstractButton>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QProcess>
 #include <QStatusBar>
 #include <QRegularExpression>
@@ -22,6 +24,8 @@
 #include "dialogs/CDlgGrafica.h"
 #include "dialogs/CDlgTitulacion.h"
 #include "dialogs/CElegirPracticaDlg.h"
+#include "dialogs/CPropiedadesDlg.h"
+#include "dialogs/MaterialDialogs.h"
 #include "dialogs/CLlaveBureta.h"
 #include "equipment/HeatSources.h"
 #include "equipment/Instruments.h"
@@ -30,6 +34,7 @@
 #include "platform/Contrast.h"
 #include "shell/MainFrameFixture.h"
 #include "shell/Titration.h"
+#include "shell/about/CAboutDlg.h"
 
 namespace korvo::test {
 namespace {
@@ -641,6 +646,90 @@ TEST_F(AccessibilityTest, AtTwiceTheTextTheWindowsFit)
     chooser.grab().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/elegir-200-x%1.png").arg(scale));
     chooser.hide();
     QApplication::setFont(before);
+}
+
+// Every control a user can reach has a name for a screen reader, and Tab goes through a
+// window's controls in reading order: down the rows, left to right within a row.
+void ExpectNamedAndInReadingOrder(QWidget& window, const char* name)
+{
+    std::vector<QWidget*> chain;
+    for (QWidget* w = window.nextInFocusChain(); w != nullptr && w != &window; w = w->nextInFocusChain()) {
+        if (w->isVisibleTo(&window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->window() == &window &&
+            std::find(chain.begin(), chain.end(), w) == chain.end())
+            chain.push_back(w);
+        if (chain.size() > 200)
+            break;
+    }
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        const bool control = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton*>(w) != nullptr;
+        if (!control || !w->isVisibleTo(&window) || w->isWindow() || w->objectName().startsWith(QStringLiteral("qt_")))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
+            << name << ": " << w->metaObject()->className() << " " << w->objectName().toStdString();
+    }
+    // The chain is a ring: it is read from the control that comes first on the page.
+    auto place = [&window](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+    auto top = std::min_element(chain.begin(), chain.end(),
+                                [&](QWidget* x, QWidget* y) { return place(x).center().y() < place(y).center().y(); });
+    auto first = top;
+    for (auto it = chain.begin(); it != chain.end(); ++it) {
+        const QRect a = place(*it), t = place(*top);
+        if (a.top() < t.bottom() && t.top() < a.bottom() && a.left() < place(*first).left())
+            first = it;
+    }
+    std::rotate(chain.begin(), first, chain.end());
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        const QRect a(chain[i - 1]->mapTo(&window, QPoint(0, 0)), chain[i - 1]->size());
+        const QRect b(chain[i]->mapTo(&window, QPoint(0, 0)), chain[i]->size());
+        const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
+        const bool next = sameRow ? b.left() >= a.left() : b.top() >= a.top();
+        EXPECT_TRUE(next) << name << ": Tab goes from " << chain[i - 1]->metaObject()->className() << " "
+                          << chain[i - 1]->objectName().toStdString() << " back to "
+                          << chain[i]->metaObject()->className() << " " << chain[i]->objectName().toStdString();
+    }
+}
+
+TEST_F(AccessibilityTest, EveryControlHasANameAndTabFollowsTheReadingOrder)
+{
+    ASSERT_TRUE(app->StartBuiltinPractice(903).ok);
+    // The menus: every entry has its text.
+    for (QMenu* menu : frame->menuBar()->findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                EXPECT_FALSE(a->text().isEmpty()) << menu->title().toStdString();
+    for (QWidget* bar : {static_cast<QWidget*>(frame->MainToolBar()), static_cast<QWidget*>(frame->SpeedBar())})
+        ExpectNamedAndInReadingOrder(*frame, bar->objectName().toUtf8().constData());
+
+    CTitrationController* controller = InstallTitration(*frame);
+    auto* burette = Put(code::kBureta50, 300, 300);
+    auto* receiver = Put(code::kVaso250, 300, 700);
+    StandUnder(*burette, *receiver);
+    ASSERT_TRUE(view->RunCommand(kCmdTitrate, *burette));
+    QApplication::processEvents();
+    ExpectNamedAndInReadingOrder(*controller->TitrationDialog(), "Titulación");
+    controller->OpenGraph(burette);
+    QApplication::processEvents();
+    ExpectNamedAndInReadingOrder(*controller->GraphDialog(), "Gráfica");
+    controller->CloseGraph();
+    controller->CloseTitration();
+
+    const PracticeTables& t = app->tables;
+    auto check = [](QDialog& dlg, const char* name) {
+        dlg.show();
+        QApplication::processEvents();
+        ExpectNamedAndInReadingOrder(dlg, name);
+        dlg.hide();
+    };
+    { CAguaDlg dlg(60, 250); check(dlg, "agua"); }
+    { CReactivoDlg dlg(t); check(dlg, "reactivo"); }
+    { CIndicadorDlg dlg(t); check(dlg, "indicador"); }
+    { CVolumenDlg dlg(50); check(dlg, "volumen"); }
+    { CSalidaDlg dlg; check(dlg, "salida"); }
+    { CPropiedadesDlg dlg(*receiver, t); check(dlg, "propiedades"); }
+    { CElegirPracticaDlg dlg(frame.get()); check(dlg, "elegir práctica"); }
+    { CAboutDlg dlg([] {}); check(dlg, "acerca de"); }
 }
 
 } // namespace
