@@ -1,6 +1,7 @@
 #include "bench/BenchDocument.h"
 #include "bench/PieceDescription.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include <cctype>
@@ -27,7 +28,7 @@ QString InsertAction(const CEquipo& piece)
     QString name = Utf8(piece.GetDisplayName());
     if (name.size() > 1 && name[0].isUpper() && !name[1].isUpper())
         name[0] = name[0].toLower();
-    return QStringLiteral("Insertar ") + name;
+    return QCoreApplication::translate("BenchDocument", "Insertar %1").arg(name);
 }
 
 } // namespace
@@ -117,7 +118,7 @@ void CBenchDocument::Remove(CEquipo* piece)
 {
     if (!Contains(piece))
         return;
-    StepScope step(*this, QStringLiteral("Eliminar"), StepMerge::None);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Eliminar"), StepMerge::None);
     // A carrier's mounted parts go with it, after it.
     const std::vector<CEquipo*> parts = MountedParts(*piece);
     emit pieceAboutToBeRemoved(piece);
@@ -129,7 +130,7 @@ void CBenchDocument::Remove(CEquipo* piece)
 
 void CBenchDocument::Clear()
 {
-    StepScope step(*this, QStringLiteral("Limpiar mesa de trabajo"), StepMerge::None);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Limpiar mesa de trabajo"), StepMerge::None);
     emit aboutToReset();
     bench_.Clear();
     emit changed(BenchChange::Cleared, nullptr);
@@ -139,7 +140,7 @@ void CBenchDocument::MoveBy(CEquipo& piece, int dx, int dy)
 {
     if (!Contains(&piece) || (dx == 0 && dy == 0))
         return;
-    StepScope step(*this, QStringLiteral("Mover"), StepMerge::Move);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Mover"), StepMerge::Move);
     piece.MoveBy(dx, dy);
     emit changed(BenchChange::Moved, &piece);
 }
@@ -223,7 +224,7 @@ CEquipo* CBenchDocument::MountOnNearest(CEquipo& piece)
 
 bool CBenchDocument::Restack(CEquipo& piece, bool toFront)
 {
-    StepScope step(*this, QStringLiteral("Mover"), StepMerge::Move);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Mover"), StepMerge::Move);
     if (!(toFront ? bench_.MoveToTail(&piece) : bench_.MoveToHead(&piece)))
         return false;
     emit changed(BenchChange::Moved, &piece);
@@ -232,15 +233,16 @@ bool CBenchDocument::Restack(CEquipo& piece, bool toFront)
 
 bool CBenchDocument::PlaceAfterDrag(CEquipo& piece)
 {
-    StepScope step(*this, QStringLiteral("Mover"), StepMerge::Move);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Mover"), StepMerge::Move);
     if (!bench_.PlaceAfterDrag(&piece))
         return false;
     emit changed(BenchChange::Moved, &piece);
     return true;
 }
 
-void CBenchDocument::ReplacePractice(PracticeTables tables, BenchList bench)
+void CBenchDocument::ReplacePractice(PracticeTables tables, BenchList bench, StudentWork work)
 {
+    work_ = std::move(work);
     PutBench(std::move(tables), std::move(bench), BenchChange::Replaced);
     // A new history, from a bench that is not modified.
     mergeOpen_ = StepMerge::None;
@@ -270,8 +272,24 @@ void CBenchDocument::SetResultsText(std::string rtf)
 {
     if (tables_.notesResults == rtf)
         return;
-    StepScope step(*this, QStringLiteral("Escribir resultados"), StepMerge::None);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Escribir resultados"), StepMerge::None);
     tables_.notesResults = std::move(rtf);
+    emit changed(BenchChange::NotesEdited, nullptr);
+}
+
+void CBenchDocument::SetWork(StudentWork work, bool asStep)
+{
+    if (work_ == work)
+        return;
+    if (!asStep) {
+        work_ = std::move(work);
+        // The next step takes its "before" from the bench as it is now.
+        lastAfter_.reset();
+        emit changed(BenchChange::NotesEdited, nullptr);
+        return;
+    }
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Respuestas"), StepMerge::None);
+    work_ = std::move(work);
     emit changed(BenchChange::NotesEdited, nullptr);
 }
 
@@ -279,7 +297,7 @@ bool CBenchDocument::Pour(CRecipiente& source, CRecipiente& target, bool solidsT
 {
     if (&source == &target || !Contains(&source) || !Contains(&target))
         return false;
-    StepScope step(*this, solidsToo ? QStringLiteral("Transferir") : QStringLiteral("Decantar"), StepMerge::None);
+    StepScope step(*this, solidsToo ? QCoreApplication::translate("BenchDocument", "Transferir") : QCoreApplication::translate("BenchDocument", "Decantar"), StepMerge::None);
     BenchActivity what;
     what.kind = BenchActivity::Kind::Poured;
     what.withSolids = solidsToo;
@@ -386,7 +404,7 @@ std::vector<uint8_t> CBenchDocument::Snapshot() const
                 phase->colourCache = 0;
             }
     ByteWriter w;
-    const std::vector<uint8_t> file = SerializeBench(tables_, bench_.Items());
+    const std::vector<uint8_t> file = SerializeBench(tables_, bench_.Items(), BenchExtras{work_, {}});
     for (auto& [colour, value] : painted)
         *colour = value;
     // The file's bytes, then what each piece holds beyond its record, head to tail.
@@ -452,7 +470,7 @@ void CBenchDocument::ReportSpills(SpillSource source)
         }
     if (spilled) {
         if (spillShown_ == SpillSource::None)
-            ui_->ShowStatus(kFullText);
+            ui_->ShowStatus(Translate("BenchDocument", kFullText));
         spillShown_ = source;
     } else if (spillShown_ == source) {
         ui_->ShowStatus({});
@@ -535,6 +553,7 @@ bool CBenchDocument::Restore(const std::vector<uint8_t>& bytes)
     if (!state.Ok())
         return false;
     restoring_ = true;
+    work_ = std::move(read.extras.work);
     PutBench(std::move(*read.tables), std::move(read.bench), BenchChange::Restored);
     restoring_ = false;
     lastAfter_.reset();

@@ -42,8 +42,10 @@
 #include <vector>
 
 #include "bench/BenchList.h"
+#include "model/Translate.h"
 #include "equipment/BenchCommands.h"
 #include "equipment/Menu.h"
+#include "model/ClassWork.h"
 #include "model/PracticeTables.h"
 
 namespace korvo {
@@ -144,7 +146,12 @@ public:
     bool Restack(CEquipo& piece, bool toFront);
     // Another practice: the old pieces go, then `tables` and the pieces of `bench` (head
     // first, already relinked) come in. A new history begins; the bench is not modified.
-    void ReplacePractice(PracticeTables tables, BenchList bench);
+    void ReplacePractice(PracticeTables tables, BenchList bench, StudentWork work = {});
+    // The student's name and answers (kept in the bench, saved with it).
+    const StudentWork& Work() const { return work_; }
+    // Sets them as one step of the history; nothing when they are the same. Without
+    // `asStep` (the name asked as a practice starts) the bench is not modified by it.
+    void SetWork(StudentWork work, bool asStep = true);
     // The results page of the notes (RTF), as the student typed it.
     void SetResultsText(std::string rtf);
     // Pours `source` into `target`: the liquid ("Decantar"), and with `solidsToo` the solid
@@ -222,7 +229,7 @@ public:
     // kFullText, until an operation (for a spill by an operation) or a simulation step (for
     // a spill by the simulation) spills nothing, or the bench is replaced (another practice,
     // undo, redo).
-    static constexpr const char* kFullText = "El recipiente está lleno";
+    static constexpr const char* kFullText = KORVO_TR_NOOP("BenchDocument", "El recipiente está lleno");
 
 signals:
     void pieceAboutToBeRemoved(const CEquipo* piece);
@@ -303,6 +310,7 @@ private:
     };
 
     PracticeTables tables_;
+    StudentWork work_;
     CBenchList bench_;
     bool busy_ = false;
     NoBenchUi noUi_;

@@ -20,6 +20,7 @@
 
 #include "bench/BenchList.h"
 #include "equipment/CEquipo.h"
+#include "model/ClassWork.h"
 #include "model/PracticeTables.h"
 
 namespace korvo {
@@ -29,6 +30,14 @@ namespace korvo {
 // since the sums made with it (bounds, probe points, panning) would overflow.
 inline constexpr int32_t kBenchCoordinateLimit = 100'000'000;
 
+// What a saved bench may carry beyond the practice and its pieces: the student's name and
+// answers, and, in a submission, the session's lab notebook (CLabNotebook::Serialize).
+struct BenchExtras {
+    StudentWork work;
+    std::string notebook;  // empty: none (an ordinary save never carries it)
+    bool operator==(const BenchExtras&) const = default;
+};
+
 struct BenchFileRead {
     enum class Status { Loaded, Missing, Incompatible, Failed };
     Status status = Status::Missing;
@@ -36,6 +45,7 @@ struct BenchFileRead {
     // When Loaded: the pieces, head first, relinked. The links point at the pieces
     // themselves, so they hold when the pieces are handed to the application's list.
     BenchList bench;
+    BenchExtras extras;                    // when Loaded
     std::string error;                     // Spanish, for Incompatible and Failed
 };
 
@@ -46,21 +56,23 @@ BenchFileRead ParseBenchFile(std::span<const uint8_t> bytes);
 BenchFileRead LoadBenchFile(const std::filesystem::path& path);
 
 // The bytes of the saved bench of `tables` and `bench`, exactly as the format has them.
-std::vector<uint8_t> SerializeBench(const PracticeTables& tables, const BenchList& bench);
-inline std::vector<uint8_t> SerializeBench(const PracticeTables& tables, const CBenchList& bench)
+std::vector<uint8_t> SerializeBench(const PracticeTables& tables, const BenchList& bench,
+                                    const BenchExtras& extras = {});
+inline std::vector<uint8_t> SerializeBench(const PracticeTables& tables, const CBenchList& bench,
+                                           const BenchExtras& extras = {})
 {
-    return SerializeBench(tables, bench.Items());
+    return SerializeBench(tables, bench.Items(), extras);
 }
 
 // Writes the saved bench to a new file beside `path` and puts it in place of `path` only
 // once it was written and flushed completely: a failure (full disk, no permission) leaves
 // whatever was at `path` as it was. Returns the Spanish reason of a failure, or nothing.
 std::optional<std::string> SaveBenchFile(const std::filesystem::path& path, const PracticeTables& tables,
-                                         const BenchList& bench);
+                                         const BenchList& bench, const BenchExtras& extras = {});
 inline std::optional<std::string> SaveBenchFile(const std::filesystem::path& path, const PracticeTables& tables,
-                                                const CBenchList& bench)
+                                                const CBenchList& bench, const BenchExtras& extras = {})
 {
-    return SaveBenchFile(path, tables, bench.Items());
+    return SaveBenchFile(path, tables, bench.Items(), extras);
 }
 
 } // namespace korvo

@@ -1,5 +1,6 @@
 #include "bench/CChildView.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 
 #include <algorithm>
@@ -43,8 +44,8 @@ CChildView::CChildView(CBenchDocument& document, QWidget* parent)
     setCursor(Qt::ArrowCursor);
     setMinimumSize(100, 100);
     InstallBenchAccessibility();
-    setAccessibleName(tr("Mesa de trabajo"));
-    setAccessibleDescription(tr("Las piezas del laboratorio. Espacio elige una pieza, L la lee, "
+    setAccessibleName(QCoreApplication::translate("CChildView", "Mesa de trabajo"));
+    setAccessibleDescription(QCoreApplication::translate("CChildView", "Las piezas del laboratorio. Espacio elige una pieza, L la lee, "
                                 "la tecla de menú abre sus órdenes."));
     clock_.ResetTickCounter();
     clock_.SetTickListener([this] { emit clockTick(); });
@@ -259,10 +260,10 @@ void CChildView::UpdatePourCursor()
     if (!panning_)
         setCursor(pending ? LoadCursorResource(kCursorPour) : QCursor(Qt::ArrowCursor));
     if (decantPending_)
-        emit statusText(QStringLiteral("Decantar: haga clic en el recipiente que recibirá el líquido "
+        emit statusText(QCoreApplication::translate("CChildView", "Decantar: haga clic en el recipiente que recibirá el líquido "
                                        "(Esc cancela)."));
     else if (transferPending_)
-        emit statusText(QStringLiteral("Transferir: haga clic en el recipiente que recibirá todo el "
+        emit statusText(QCoreApplication::translate("CChildView", "Transferir: haga clic en el recipiente que recibirá todo el "
                                        "contenido (Esc cancela)."));
     else
         emit statusText(QString());
@@ -326,7 +327,7 @@ void CChildView::NextPourCandidate(bool forward)
     }
     pourCandidate_ = vessels[index];
     update();
-    emit statusText(QStringLiteral("Recipiente de destino: %1. Pulse Intro para verter o Esc para cancelar.")
+    emit statusText(QCoreApplication::translate("CChildView", "Recipiente de destino: %1. Pulse Intro para verter o Esc para cancelar.")
                         .arg(QString::fromStdString(pourCandidate_->GetDisplayName())));
 }
 
@@ -415,7 +416,7 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
         if (selected_ != nullptr) {
             // A burette dropped over a vessel's opening stands ready to titrate into it.
             if (const CRecipiente* receiver = document_.StandBurette(*selected_)) {
-                emit statusText(QStringLiteral("La bureta quedó en posición de titulación sobre «%1».")
+                emit statusText(QCoreApplication::translate("CChildView", "La bureta quedó en posición de titulación sobre «%1».")
                                     .arg(QString::fromStdString(receiver->GetDisplayName())));
                 placeNoticeShown_ = true;
             }

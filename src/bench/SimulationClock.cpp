@@ -75,7 +75,7 @@ void StepHeatSource(const CBenchList& bench, CFuenteCalor& source, const Practic
     if (target == nullptr)
         return;
     target->solution.condenseRate = iceBath ? kIceBathCondenseRate : kHeatSourceCondenseRate;
-    target->solution.ApplyHeat(tables, source.power);
+    target->solution.ApplyHeat(tables, source.power, source.hottest);
     changes.Mark(*target, true);
 }
 

@@ -1,6 +1,11 @@
 #include "dialogs/CElegirPracticaDlg.h"
 
 #include <QCollator>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -63,7 +68,8 @@ QIcon PracticeIcon()
 }
 
 // The list's columns.
-enum Columna { kTitulo, kResumen, kArchivo, kGuardado, kColumnas };
+// The level is the last column of the model but is shown second, beside the title.
+enum Columna { kTitulo, kResumen, kArchivo, kGuardado, kNivel, kColumnas };
 
 // A row that sorts by what it shows, the date by the moment it stands for.
 class FilaPractica : public QTreeWidgetItem {
@@ -74,6 +80,9 @@ public:
         const int column = treeWidget() != nullptr ? treeWidget()->sortColumn() : 0;
         if (column == kGuardado)
             return data(kGuardado, Qt::UserRole).toDateTime() < other.data(kGuardado, Qt::UserRole).toDateTime();
+        // Levels go in the order of the library's index (the school year), not by name.
+        if (column == kNivel)
+            return data(kNivel, Qt::UserRole).toInt() < other.data(kNivel, Qt::UserRole).toInt();
         static const QCollator byName = [] {
             QCollator c{QLocale()};
             c.setCaseSensitivity(Qt::CaseInsensitive);
@@ -87,7 +96,63 @@ public:
 // Where a row's entry is in entries_.
 constexpr int kIndiceEntrada = Qt::UserRole + 1;
 
+// Where a file that the index does not name sorts: after every one it names.
+constexpr int kFueraDelIndice = 1 << 20;
+
+// The largest library index read: a few hundred practices are far less.
+constexpr qint64 kMaxIndexBytes = 1 << 20;
+
 } // namespace
+
+std::vector<FichaBiblioteca> LeerIndiceBiblioteca(const QString& folder)
+{
+    std::vector<FichaBiblioteca> out;
+    if (folder.isEmpty())
+        return out;
+    QFile file(QDir(folder).filePath(QString::fromLatin1(kIndiceBiblioteca)));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxIndexBytes)
+        return out;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isArray())
+        return out;
+    for (const QJsonValue& value : document.array()) {
+        const QJsonObject entry = value.toObject();
+        const QString name = entry.value(QStringLiteral("file")).toString();
+        // Only files of this folder are named.
+        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+            continue;
+        out.push_back({name, entry.value(QStringLiteral("level")).toString(),
+                       entry.value(QStringLiteral("duration")).toString(),
+                       entry.value(QStringLiteral("measures")).toString()});
+    }
+    return out;
+}
+
+namespace {
+QString& LibraryOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void SetCarpetaBibliotecaPredeterminada(const QString& folder) { LibraryOverride() = folder; }
+
+QString CarpetaBiblioteca()
+{
+    if (!LibraryOverride().isEmpty())
+        return LibraryOverride();
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(QStringLiteral("biblioteca"));
+    if (QFileInfo(beside).isDir())
+        return beside;
+    const QString shared = QDir::cleanPath(programDir.filePath(QStringLiteral("../share/korvo/biblioteca")));
+    if (QFileInfo(shared).isDir())
+        return shared;
+    if (QFileInfo::exists(programDir.filePath(QString::fromLatin1(kIndiceBiblioteca))))
+        return programDir.absolutePath();
+    return QString();
+}
 
 std::optional<PracticeHeader> LeerPracticaListable(const std::filesystem::path& path)
 {
@@ -109,12 +174,12 @@ std::optional<PracticeHeader> LeerPracticaListable(const std::filesystem::path& 
 
 CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Abrir práctica"));
+    setWindowTitle(QCoreApplication::translate("CElegirPracticaDlg", "Abrir práctica"));
     icon_ = PracticeIcon();
 
-    cancel_ = new CBotonBisel(QStringLiteral("&Cancelar"), this);
+    cancel_ = new CBotonBisel(QCoreApplication::translate("CElegirPracticaDlg", "&Cancelar"), this);
     cancel_->setObjectName(QStringLiteral("cancelar"));
-    open_ = new CBotonBisel(QStringLiteral("&Abrir"), this);
+    open_ = new CBotonBisel(QCoreApplication::translate("CElegirPracticaDlg", "&Abrir"), this);
     open_->setObjectName(QStringLiteral("abrir"));
     open_->setDefault(true);
 
@@ -122,8 +187,9 @@ CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
     list_->setObjectName(QStringLiteral("lista"));
     list_->setAccessibleName(tr("Prácticas"));
     list_->setColumnCount(kColumnas);
-    list_->setHeaderLabels({QStringLiteral("Practica"), QStringLiteral("Resumen"), QStringLiteral("Archivo"),
-                            QStringLiteral("Guardada")});
+    list_->setHeaderLabels({tr("Practica"), tr("Resumen"), tr("Archivo"), tr("Guardada"), tr("Nivel")});
+    list_->header()->moveSection(kNivel, kResumen);
+    list_->setColumnHidden(kNivel, true);
     list_->setRootIsDecorated(false);
     list_->setItemsExpandable(false);
     list_->setUniformRowHeights(true);
@@ -140,14 +206,19 @@ CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
     tree_->setObjectName(QStringLiteral("arbol"));
     tree_->setMinimumWidth(200);
 
-    treeLabel_ = new QLabel(QStringLiteral("Ca&rpetas:"), this);
+    treeLabel_ = new QLabel(QCoreApplication::translate("CElegirPracticaDlg", "Ca&rpetas:"), this);
     treeLabel_->setBuddy(tree_);
-    listLabel_ = new QLabel(QStringLiteral("&Prácticas:"), this);
+    library_ = new CBotonBisel(tr("&Biblioteca de prácticas"), this);
+    library_->setObjectName(QStringLiteral("biblioteca"));
+    library_->setToolTip(tr("Las prácticas instaladas con Korvo, con su nivel"));
+    library_->setAutoDefault(false);
+    listLabel_ = new QLabel(QCoreApplication::translate("CElegirPracticaDlg", "&Prácticas:"), this);
     listLabel_->setBuddy(list_);
 
     auto* treeColumn = new QVBoxLayout;
     treeColumn->addWidget(treeLabel_);
     treeColumn->addWidget(tree_, 1);
+    treeColumn->addWidget(library_);
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(listLabel_);
     listColumn->addWidget(list_, 1);
@@ -166,12 +237,14 @@ CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
     main->addLayout(body, 1);
     main->addLayout(buttons);
 
-    setTabOrder(tree_, list_);
+    setTabOrder(tree_, library_);
+    setTabOrder(library_, list_);
     setTabOrder(list_, open_);
     setTabOrder(open_, cancel_);
 
     connect(open_, &QPushButton::clicked, this, &CElegirPracticaDlg::Abrir);
     connect(cancel_, &QPushButton::clicked, this, &CElegirPracticaDlg::Cancelar);
+    connect(library_, &QPushButton::clicked, this, &CElegirPracticaDlg::AbrirBiblioteca);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) { Abrir(); });
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { AlCambiarCarpeta(); });
 }
@@ -210,12 +283,13 @@ void CElegirPracticaDlg::Preparar()
     open_->SetBitmaps(kOpenBitmap, kMagenta);
     cancel_->SetBitmaps(kCancelBitmap, kMagenta);
     setWindowTitle(extension_.compare(QStringLiteral(".krv"), Qt::CaseInsensitive) == 0
-                       ? QStringLiteral("Seleccione la práctica a iniciar")
-                       : QStringLiteral("Seleccione la práctica a abrir"));
+                       ? QCoreApplication::translate("CElegirPracticaDlg", "Seleccione la práctica a iniciar")
+                       : QCoreApplication::translate("CElegirPracticaDlg", "Seleccione la práctica a abrir"));
 
     if (builtin_) {
         tree_->hide();
         treeLabel_->hide();
+        library_->hide();
         body_->setStretch(0, 0);
         // The practices the program carries have no file: their order is theirs.
         list_->setColumnHidden(kArchivo, true);
@@ -238,6 +312,9 @@ void CElegirPracticaDlg::Preparar()
 
     tree_->show();
     treeLabel_->show();
+    if (libraryFolder_.isEmpty())
+        libraryFolder_ = CarpetaBiblioteca();
+    library_->setVisible(!libraryFolder_.isEmpty());
     // Benches saved from one practice share its title: the file and its date tell them
     // apart. Any column sorts the list; the newest comes first to begin with.
     // The file and the date are shown whole; the summary takes what is left.
@@ -247,6 +324,7 @@ void CElegirPracticaDlg::Preparar()
     header->setSectionResizeMode(kResumen, QHeaderView::Stretch);
     header->setSectionResizeMode(kArchivo, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(kGuardado, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kNivel, QHeaderView::ResizeToContents);
     header->setSortIndicatorShown(true);
     list_->setSortingEnabled(true);
     list_->sortByColumn(kGuardado, Qt::DescendingOrder);
@@ -267,9 +345,10 @@ void CElegirPracticaDlg::AgregarEntrada(const EntradaPractica& entry)
     const QString saved = entry.guardado.isValid()
                               ? QLocale().toString(entry.guardado, QStringLiteral("dd/MM/yyyy HH:mm"))
                               : QString();
-    auto* item = new FilaPractica(QStringList{entry.titulo, entry.resumen, entry.archivo, saved});
+    auto* item = new FilaPractica(QStringList{entry.titulo, entry.resumen, entry.archivo, saved, entry.nivel});
     item->setData(kTitulo, kIndiceEntrada, int(entries_.size() - 1));
     item->setData(kGuardado, Qt::UserRole, entry.guardado);
+    item->setData(kNivel, Qt::UserRole, entry.orden < 0 ? kFueraDelIndice : entry.orden);
     item->setIcon(kTitulo, icon_);
     if (builtin_) {
         item->setToolTip(kResumen, entry.resumen);
@@ -304,7 +383,20 @@ void CElegirPracticaDlg::ListarCarpeta(const QString& folder)
     if (folder.isEmpty() || extension_.isEmpty())
         return;
     CWaitCursor wait;
-    const QString extension = extension_.toLower();
+    // A folder with a library index is a library: its practice templates are listed, with
+    // their levels, in the index's order.
+    const std::vector<FichaBiblioteca> index = LeerIndiceBiblioteca(folder);
+    const bool library = !index.empty();
+    if (library != showingLibrary_) {
+        showingLibrary_ = library;
+        // Installed practices were not saved by anyone: their date says nothing, and their
+        // titles are longer than a bench's.
+        list_->setColumnHidden(kNivel, !library);
+        list_->setColumnHidden(kGuardado, library);
+        list_->header()->resizeSection(kTitulo, library ? 280 : 180);
+        list_->sortByColumn(library ? kNivel : kGuardado, library ? Qt::AscendingOrder : Qt::DescendingOrder);
+    }
+    const QString extension = (library ? QStringLiteral(".krv") : extension_).toLower();
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System,
                                                            QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& file : files) {
@@ -314,10 +406,31 @@ void CElegirPracticaDlg::ListarCarpeta(const QString& folder)
             LeerPracticaListable(std::filesystem::path(file.absoluteFilePath().toStdU16String()));
         if (!header)
             continue;
-        AgregarEntrada({QString::fromStdString(header->title), QString::fromStdString(header->description),
-                        file.absoluteFilePath(), file.fileName(), file.lastModified()});
+        EntradaPractica entry{QString::fromStdString(header->title), QString::fromStdString(header->description),
+                              file.absoluteFilePath(), file.fileName(), file.lastModified()};
+        for (size_t i = 0; i < index.size(); ++i) {
+            if (index[i].archivo.compare(file.fileName(), Qt::CaseInsensitive) == 0) {
+                entry.nivel = index[i].nivel;
+                entry.orden = int(i);
+                break;
+            }
+        }
+        AgregarEntrada(entry);
     }
 }
+
+void CElegirPracticaDlg::AbrirBiblioteca()
+{
+    if (libraryFolder_.isEmpty())
+        return;
+    // Shown in the tree where it is; a folder the tree cannot reach is listed all the same.
+    if (!tree_->SeleccionarRuta(libraryFolder_) ||
+        QDir(shownFolder_).absolutePath() != QDir(libraryFolder_).absolutePath())
+        ListarCarpeta(QDir(libraryFolder_).absolutePath() + QLatin1Char('/'));
+    list_->setFocus();
+}
+
+QPushButton* CElegirPracticaDlg::BotonBiblioteca() const { return library_; }
 
 void CElegirPracticaDlg::Abrir()
 {

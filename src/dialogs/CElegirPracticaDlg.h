@@ -8,6 +8,9 @@
 // saved (sortable by any column, newest first at the start; the full path as the row's
 // tooltip), and answers the chosen file's path.
 // A file that has the extension but cannot be read as a practice is left out.
+// "Biblioteca de prácticas" goes to the folder of practices installed with the program;
+// there (and in any folder that has a library index) the list shows the practice
+// templates (.krv) with the level each is written for, in the order of the school year.
 //
 // "Abrir" (Enter, or a double click on a row) takes the selected row; with none selected
 // it does nothing. "Cancelar" and Escape close without a choice.
@@ -25,6 +28,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -41,7 +45,33 @@ struct EntradaPractica {
     QString clave;
     QString archivo;
     QDateTime guardado;
+    QString nivel;      // the level the practice is written for (a library's index), or ""
+    int orden = -1;     // its place in the library's index; -1 when not in one
 };
+
+// The file of a folder of practices that gives each practice's level, duration and what
+// it measures: a JSON array of {"file", "level", "duration", "measures"}.
+inline constexpr const char* kIndiceBiblioteca = "biblioteca.json";
+
+// One practice of a library's index.
+struct FichaBiblioteca {
+    QString archivo;
+    QString nivel;
+    QString duracion;
+    QString mide;
+};
+// The index of `folder` (kIndiceBiblioteca), in its order; empty when there is none or it
+// does not read.
+std::vector<FichaBiblioteca> LeerIndiceBiblioteca(const QString& folder);
+
+// The library of practices installed with the program: "biblioteca" beside the program
+// (a build, an installation for a class), else <prefix>/share/korvo/biblioteca beside
+// <prefix>/bin (the package), else the program's own folder when it holds the index (the
+// installer puts every file there). Empty when there is none.
+QString CarpetaBiblioteca();
+// Puts another folder in the place of the installed library ("" goes back to it): for a
+// program run from elsewhere, and tests.
+void SetCarpetaBibliotecaPredeterminada(const QString& folder);
 
 // The title and summary of the practice file at `path`, or nothing when the file cannot
 // be read whole as a practice template or saved bench.
@@ -59,6 +89,8 @@ public:
     void SetExtension(const QString& extension) { extension_ = extension; }
     void SetModoIncorporado(bool builtin) { builtin_ = builtin; }
     void SetCarpetaInicial(const QString& folder) { startFolder_ = folder; }
+    // The folder "Biblioteca de prácticas" opens (CarpetaBiblioteca() unless set).
+    void SetCarpetaBiblioteca(const QString& folder) { libraryFolder_ = folder; }
 
     // After OK: the resource number (built-in mode), the chosen file's path and its
     // folder (folder mode).
@@ -70,6 +102,7 @@ public:
     QString CarpetaMostrada() const { return shownFolder_; }
     const std::vector<EntradaPractica>& Entradas() const { return entries_; }
     CArbolCarpetas* Arbol() const { return tree_; }
+    QPushButton* BotonBiblioteca() const;
     QTreeWidget* Lista() const { return list_; }
 
 protected:
@@ -82,6 +115,7 @@ private:
     void VaciarLista();
     void AlCambiarCarpeta();
     void ListarCarpeta(const QString& folder);
+    void AbrirBiblioteca();
     void Abrir();
     void Cancelar();
 
@@ -90,6 +124,7 @@ private:
     QTreeWidget* list_;
     CArbolCarpetas* tree_;
     QLabel* treeLabel_;
+    CBotonBisel* library_;
     QHBoxLayout* body_;
     QLabel* listLabel_;
     std::vector<EntradaPractica> entries_;
@@ -99,8 +134,10 @@ private:
     QString shownFolder_;
     QString extension_ = QStringLiteral(".krv");
     QString startFolder_;
+    QString libraryFolder_;
     bool builtin_ = true;
     bool prepared_ = false;
+    bool showingLibrary_ = false;  // the folder shown has a library index
     int resourceNumber_ = 0;
 };
 

@@ -1,7 +1,11 @@
 #include "equipment/CRecipiente.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "equipment/BenchCommands.h"
 #include "equipment/PaintPhase.h"
@@ -24,6 +28,16 @@ constexpr float kSingle = float(k);
 
 // Gas venting: half the gas per step, all of it once less than this is left.
 constexpr double kVentAllBelow = 0.001;
+
+// Bubbles of a gas evolving from the contents, for `moles` evolved in a step: 1 from
+// 1e-7 mol, 10 more for every tenfold, all 30 from 1e-4 mol a step.
+int EvolvingGasBubbles(double moles)
+{
+    if (!(moles >= 1e-7))
+        return 0;
+    const double n = 1 + 10 * (std::log10(moles) + 7);
+    return n >= kBubbleCount ? kBubbleCount : std::max(1, int(n));
+}
 
 } // namespace
 
@@ -127,7 +141,7 @@ bool CRecipiente::AddReagent(const PracticeTables& tables, int32_t reagent, doub
     const CReactivos& bottle = tables.reagents[size_t(reagent)];
     const double need = bottle.RequestedVolume(tables, amount);
     if (need > FreeRoom()) {
-        MessageBox(QStringLiteral("La cantidad requerida no cabe en el equipo"), QString(), MsgButtons::Ok,
+        MessageBox(QCoreApplication::translate("CRecipiente", "La cantidad requerida no cabe en el equipo"), QString(), MsgButtons::Ok,
                    MsgIcon::Information);
         return false;
     }
@@ -401,19 +415,126 @@ CBitmap InteriorShape(const CBitmap& art, int width, int height)
     return shape;
 }
 
+bool IsOutside(uint32_t pixel) { return (pixel & 0xFFFFFFu) == 0xFFFFFFu; }
+
 // The inverse of a shape: white inside the vessel, black outside. (Any pixel that is not
 // pure white counts as inside, whatever its shade in the artwork.)
-std::unique_ptr<CBitmap> InverseOf(const CBitmap& shape)
+std::shared_ptr<const CBitmap> InverseOf(const CBitmap& shape)
 {
-    auto mask = std::make_unique<CBitmap>(shape.Width(), shape.Height(), kWhite);
+    const int w = shape.Width();
+    const int h = shape.Height();
+    auto mask = std::make_shared<CBitmap>(w, h, kWhite);
     mask->SetScale(shape.Scale());
-    for (int y = 0; y < shape.Height(); ++y) {
+    const uint32_t black = ColourToPixel(kBlack);
+    const uint32_t white = ColourToPixel(kWhite);
+    for (int y = 0; y < h; ++y) {
         const uint32_t* from = shape.ScanLine(y);
         uint32_t* to = mask->ScanLine(y);
-        for (int x = 0; x < shape.Width(); ++x)
-            to[x] = (from[x] & 0xFFFFFFu) == 0xFFFFFFu ? ColourToPixel(kBlack) : ColourToPixel(kWhite);
+        for (int x = 0; x < w; ++x)
+            to[x] = IsOutside(from[x]) ? black : white;
     }
     return mask;
+}
+
+// The interior as a region: in every row, each run of inside pixels that starts after
+// column 0 and is ended by an outside pixel.
+std::shared_ptr<const CRgn> InteriorRegion(const CBitmap& shape)
+{
+    auto region = std::make_shared<CRgn>();
+    const int w = shape.Width();
+    for (int y = 0; y < shape.Height(); ++y) {
+        const uint32_t* line = shape.ScanLine(y);
+        int runStart = -1;
+        for (int x = 0; x < w; ++x) {
+            const bool inside = !IsOutside(line[x]);
+            if (inside && runStart < 0 && x > 0 && IsOutside(line[x - 1]))
+                runStart = x;
+            else if (!inside && runStart >= 0) {
+                region->AddRect(CRect(runStart, y, x, y + 1));
+                runStart = -1;
+            }
+        }
+    }
+    return region;
+}
+
+// What every vessel of one picture shares: made once per picture and size, not once per
+// vessel (an opened bench, an undo or a redo makes all its vessels anew).
+struct InteriorGeometry {
+    std::shared_ptr<const CRgn> region;
+    std::shared_ptr<const CBitmap> mask;
+};
+struct InteriorPaint {
+    std::shared_ptr<const CBitmap> mask;
+};
+
+template <class Value>
+class PictureCache {
+public:
+    template <class Make>
+    const Value& Get(const CBitmap& picture, int width, int height, Make make)
+    {
+        const Key key{picture.Image().cacheKey(), width, height};
+        auto it = entries_.find(key);
+        if (it != entries_.end())
+            return it->second;
+        // Pictures are few; a cache that grows past them (pictures made and dropped, as
+        // tests do) starts again.
+        if (entries_.size() >= kMaxEntries)
+            entries_.clear();
+        return entries_.emplace(key, make()).first->second;
+    }
+
+private:
+    static constexpr size_t kMaxEntries = 512;
+    using Key = std::tuple<qint64, int, int>;
+    std::map<Key, Value> entries_;
+};
+
+const InteriorGeometry& GeometryOf(const CBitmap& picture, int width, int height)
+{
+    static PictureCache<InteriorGeometry> cache;
+    return cache.Get(picture, width, height, [&] {
+        const CBitmap shape = InteriorShape(picture, width, height);
+        return InteriorGeometry{InteriorRegion(shape), InverseOf(shape)};
+    });
+}
+
+const InteriorPaint& PaintOf(const CBitmap& art, int width, int height)
+{
+    static PictureCache<InteriorPaint> cache;
+    return cache.Get(art, width, height, [&] { return InteriorPaint{InverseOf(InteriorShape(art, width, height))}; });
+}
+
+// The interior behind `mask` painted with `ink`: one picture for every vessel of that
+// mask whose phase has that ink.
+std::shared_ptr<const CBitmap> PaintedInterior(const std::shared_ptr<const CBitmap>& mask, const PhaseInk& ink)
+{
+    using Key = std::pair<qint64, PhaseInk>;
+    static std::map<Key, std::shared_ptr<const CBitmap>> cache;
+    Key key{mask->Image().cacheKey(), ink};
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    // Colours are many over a session (a titration goes through them); what the vessels
+    // no longer use is dropped when the cache fills.
+    constexpr size_t kMaxEntries = 256;
+    if (cache.size() >= kMaxEntries)
+        cache.clear();
+    // The interior shape again (not pure white inside), then its pixels recoloured.
+    auto painted = std::make_shared<CBitmap>(mask->Width(), mask->Height());
+    painted->SetScale(mask->Scale());
+    {
+        const int w = mask->Width();
+        for (int y = 0; y < mask->Height(); ++y) {
+            const uint32_t* from = mask->ScanLine(y);
+            uint32_t* to = painted->ScanLine(y);
+            for (int x = 0; x < w; ++x)
+                to[x] = ~from[x] | 0xFF000000u;
+        }
+    }
+    PaintWithInk(ink, *painted);
+    cache.emplace(std::move(key), painted);
+    return painted;
 }
 
 } // namespace
@@ -426,25 +547,21 @@ void CRecipiente::PrepareDrawing(const CBitmap& art)
         solidDrawing = PhaseDrawing{};
         paintMask_.reset();
     }
-    if (liquidDrawing.colourBitmap && solidDrawing.colourBitmap && gasDrawing.interiorRegion && interiorMask &&
-        paintMask_)
+    if (gasDrawing.interiorRegion && interiorMask && paintMask_)
         return;
     // The geometry (the gas region, the interior mask) from the 1× picture.
     if (!gasDrawing.interiorRegion || !interiorMask) {
-        const CBitmap shape = InteriorShape(*picture, width, height);
-        if (!gasDrawing.interiorRegion)
-            MakeGasDrawing(shape);
+        const InteriorGeometry& geometry = GeometryOf(*picture, width, height);
+        if (!gasDrawing.interiorRegion) {
+            gasDrawing.interiorRegion = geometry.region;
+            RespawnGas();
+        }
         if (!interiorMask)
-            interiorMask = InverseOf(shape);
+            interiorMask = geometry.mask;
     }
-    // What the phases are painted with, at the picture's scale.
-    const CBitmap paintShape = InteriorShape(art, width, height);
-    if (!liquidDrawing.colourBitmap)
-        liquidDrawing.colourBitmap = std::make_unique<CBitmap>(paintShape);
-    if (!solidDrawing.colourBitmap)
-        solidDrawing.colourBitmap = std::make_unique<CBitmap>(paintShape);
+    // What the phases are painted through, at the picture's scale.
     if (!paintMask_)
-        paintMask_ = InverseOf(paintShape);
+        paintMask_ = PaintOf(art, width, height).mask;
 }
 
 void CRecipiente::ResetDrawing()
@@ -456,24 +573,8 @@ void CRecipiente::ResetDrawing()
     paintMask_.reset();
 }
 
-void CRecipiente::MakeGasDrawing(const CBitmap& shape)
+void CRecipiente::RespawnGas()
 {
-    // The interior as a region: in every row, each run of inside pixels that starts after
-    // column 0 and is ended by an outside pixel.
-    gasDrawing.interiorRegion = std::make_unique<CRgn>();
-    for (int y = 0; y < shape.Height(); ++y) {
-        const uint32_t* line = shape.ScanLine(y);
-        int runStart = -1;
-        for (int x = 0; x < shape.Width(); ++x) {
-            const bool inside = (line[x] & 0xFFFFFFu) != 0xFFFFFFu;
-            if (inside && runStart < 0 && x > 0 && (line[x - 1] & 0xFFFFFFu) == 0xFFFFFFu)
-                runStart = x;
-            else if (!inside && runStart >= 0) {
-                gasDrawing.interiorRegion->AddRect(CRect(runStart, y, x, y + 1));
-                runStart = -1;
-            }
-        }
-    }
     // Every bubble and particle starts from a fresh place.
     for (Bubble& b : gasDrawing.bubbles)
         RespawnBubble(b);
@@ -485,13 +586,9 @@ void CRecipiente::MakeGasDrawing(const CBitmap& shape)
 
 void CRecipiente::RefreshPhase(const PracticeTables& tables, CFase& phase, PhaseDrawing& drawing)
 {
-    if (drawing.painted && !NeedsRepaint(tables, phase))
+    if (drawing.colourBitmap && drawing.painted && !NeedsRepaint(tables, phase))
         return;
-    // Start again from the interior shape, so that the phase's pixels are found whatever
-    // colour they were painted last (white included).
-    CDC restore(*drawing.colourBitmap);
-    restore.BitBlt(0, 0, width, height, *paintMask_, 0, 0, RasterOp::NotSrcCopy);
-    PaintPhase(tables, phase, *drawing.colourBitmap, true);
+    drawing.colourBitmap = PaintedInterior(paintMask_, TakePhaseInk(tables, phase));
     drawing.painted = true;
 }
 
@@ -504,8 +601,8 @@ void CRecipiente::PaintBand(CDC& dc, const CBitmap& colour, int fromRow, int toR
     const int h = toRow - fromRow;
     // Inside the vessel the OR whitens and the AND leaves the phase's colour; outside,
     // both leave the bench as it is.
-    dc.BitBlt(left + fromCol, top + fromRow, w, h, *paintMask_, fromCol, fromRow, RasterOp::SrcPaint);
-    dc.BitBlt(left + fromCol, top + fromRow, w, h, colour, fromCol, fromRow, RasterOp::SrcAnd);
+    dc.BitBlt2(left + fromCol, top + fromRow, w, h, *paintMask_, fromCol, fromRow, RasterOp::SrcPaint, colour, fromCol,
+               fromRow, RasterOp::SrcAnd);
 }
 
 void CRecipiente::DrawSurfaceLine(CDC& dc, int row, Colour colour) const
@@ -530,7 +627,9 @@ void CRecipiente::DrawSurfaceLine(CDC& dc, int row, Colour colour) const
 
 void CRecipiente::DrawBubbles(CDC& dc)
 {
-    const int intensity = std::min(solution.boilIntensity, kBubbleCount);
+    // A boiling liquid bubbles, and so does one out of which a gas evolves.
+    const int intensity =
+        std::min(std::max(solution.boilIntensity, EvolvingGasBubbles(solution.gasEvolved)), kBubbleCount);
     if (intensity <= 0 || !(solution.liquid.volume > 0))
         return;
     const int s = LevelY(0.5 * solution.solid.volume + solution.liquid.volume);

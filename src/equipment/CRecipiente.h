@@ -57,14 +57,16 @@ class CRecipiente : public CEquipo {
 public:
     // What the vessel keeps to paint one phase of its interior: made at the first Draw.
     struct PhaseDrawing {
-        // width × height: white outside the phase, the phase's colour (and texture) inside.
-        std::unique_ptr<CBitmap> colourBitmap;
+        // width × height: white outside the phase, the phase's colour (and texture) inside;
+        // shared by the vessels of one picture whose phases look alike.
+        std::shared_ptr<const CBitmap> colourBitmap;
         // Whether colourBitmap was painted for this phase at least once.
         bool painted = false;
     };
     // The gas phase's drawing: the interior as a region, the bubbles and the vapour.
     struct GasDrawing {
-        std::unique_ptr<CRgn> interiorRegion;  // relative to the piece's top-left corner
+        // Relative to the piece's top-left corner; shared by the vessels of one picture.
+        std::shared_ptr<const CRgn> interiorRegion;
         std::array<Bubble, kBubbleCount> bubbles{};
         std::array<VapourParticle, kVapourCount> vapour{};
     };
@@ -74,8 +76,9 @@ public:
     double glassMass = 0;        // g, the empty vessel on the balance
     int32_t bottomRow = 0;       // row down to which liquid and solid are painted
     CSeno solution;              // the vessel interior
-    // Inverse of the interior shape (white inside, black outside), width × height.
-    std::unique_ptr<CBitmap> interiorMask;
+    // Inverse of the interior shape (white inside, black outside), width × height; shared
+    // by the vessels of one picture.
+    std::shared_ptr<const CBitmap> interiorMask;
     // Newest point first.
     std::list<TitrationPoint> titrationPoints;
     // The vessel that receives what this one passes on (vented gas, condensate, drops,
@@ -168,10 +171,11 @@ protected:
 private:
     // Makes what the phases are painted with from `art`, the picture painted now.
     void PrepareDrawing(const CBitmap& art);
-    void MakeGasDrawing(const CBitmap& shape);
+    // Bubbles and vapour particles from fresh places.
+    void RespawnGas();
     // The interior mask at the scale of the picture painted (the same as interiorMask at
-    // 1×), which the phases are painted through.
-    std::unique_ptr<CBitmap> paintMask_;
+    // 1×), which the phases are painted through; shared by the vessels of one picture.
+    std::shared_ptr<const CBitmap> paintMask_;
     // OR the interior mask over rows from..to, then AND the phase's colour bitmap.
     void PaintBand(CDC& dc, const CBitmap& colour, int fromRow, int toRow, int fromCol, int toCol) const;
     void RefreshPhase(const PracticeTables& tables, CFase& phase, PhaseDrawing& drawing);

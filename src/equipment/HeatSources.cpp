@@ -1,6 +1,7 @@
 #include "equipment/HeatSources.h"
 
 #include "equipment/Pictures.h"
+#include "model/Translate.h"
 #include "platform/CDC.h"
 #include "practice/ByteReader.h"
 #include "practice/ByteWriter.h"
@@ -11,6 +12,15 @@ namespace {
 
 // Power of the hot plate by level, cal per step.
 constexpr double kLevelPower[CParrilla::kMaxLevel + 1] = {0.0, 2.0, 5.0, 10.0, 15.0, 20.0};
+// The hot plate's surface by level, °C: 100 °C a level, 500 °C at the top one, about what
+// a laboratory hot plate's plate reaches; switched off it is at room temperature. Glass
+// standing on it gets no hotter.
+constexpr double kLevelSurface[CParrilla::kMaxLevel + 1] = {20.0, 100.0, 200.0, 300.0, 400.0, 500.0};
+// The burner heats through its wire gauze, which glows dull red at about 600 °C: the
+// hottest it brings the glass above it (well below the glass's softening, 820 °C).
+constexpr double kGauzeTemperature = 600.0;
+// The ice bath holds what stands in it no warmer than melting ice.
+constexpr double kIceTemperature = 0.0;
 constexpr int kBarSpacing = 21;
 constexpr Colour kBarColour = MakeColour(255, 0, 0);
 
@@ -56,7 +66,7 @@ bool CFuenteCalor::AdvanceFlame()
     return true;
 }
 
-CMechero::CMechero() : CFuenteCalor(code::kMechero, "Mechero Bunsen", 133)
+CMechero::CMechero() : CFuenteCalor(code::kMechero, KORVO_TR_NOOP("Equipo", "Mechero Bunsen"), 133)
 {
     flame = LoadPicture(kFlameStrip);
     flameFrames = 4;
@@ -64,11 +74,13 @@ CMechero::CMechero() : CFuenteCalor(code::kMechero, "Mechero Bunsen", 133)
     if (flame)
         flameSize = CSize(flame->Width() / flameFrames, flame->Height() / 2);
     power = 5.0;
+    hottest = kGauzeTemperature;
 }
 
-CParrilla::CParrilla() : CFuenteCalor(code::kParrilla, "Parrilla", 164)
+CParrilla::CParrilla() : CFuenteCalor(code::kParrilla, KORVO_TR_NOOP("Equipo", "Parrilla"), 164)
 {
     power = PowerOfLevel(level);
+    hottest = kLevelSurface[level];
 }
 
 void CParrilla::Draw(CDC* dc, const PracticeTables& tables)
@@ -104,6 +116,7 @@ void CParrilla::SetLevel(int32_t newLevel)
         return;
     level = newLevel;
     power = PowerOfLevel(newLevel);
+    hottest = kLevelSurface[newLevel];
 }
 
 bool CParrilla::HandleCommand(int commandId)
@@ -128,9 +141,10 @@ void CParrilla::StoreState(ByteWriter& w) const { w.WriteI32(level); }
 
 void CParrilla::LoadState(ByteReader& r) { SetLevel(r.ReadI32()); }
 
-CBanoHielo::CBanoHielo() : CFuenteCalor(code::kBanoHielo, "Baño de hielo", 183)
+CBanoHielo::CBanoHielo() : CFuenteCalor(code::kBanoHielo, KORVO_TR_NOOP("Equipo", "Baño de hielo"), 183)
 {
     power = -20.0;
+    hottest = kIceTemperature;
 }
 
 } // namespace korvo

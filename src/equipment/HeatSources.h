@@ -4,6 +4,7 @@
 // standing on a source (inside it, for the ice bath) the source's `power`.
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "equipment/CEquipo.h"
@@ -20,6 +21,9 @@ public:
     CPoint flameOffset;              // flame's corner, relative to the piece's corner
     CSize flameSize;                 // one frame
     double power = 0;                // cal per step handed to the vessel; negative cools
+    // The hottest (°C) the source brings the glass of a vessel on it: its heat warms the
+    // vessel up to this and no further (a dry or empty vessel settles there).
+    double hottest = std::numeric_limits<double>::infinity();
 
     CFuenteCalor();
 
@@ -34,13 +38,14 @@ protected:
     CFuenteCalor(int32_t typeCode, const char* displayName, int picture);
 };
 
-// The Bunsen burner: a four-frame flame, always 5 cal per step.
+// The Bunsen burner: a four-frame flame, always 5 cal per step, through a gauze at 600 °C.
 class CMechero : public CFuenteCalor {
 public:
     CMechero();
 };
 
-// The hot plate: off or one of five levels, shown as red bars on its front.
+// The hot plate: off or one of five levels, shown as red bars on its front. Its surface
+// reaches 100 °C a level.
 class CParrilla : public CFuenteCalor {
 public:
     static constexpr int32_t kMaxLevel = 5;

@@ -12,8 +12,8 @@ namespace korvo {
 
 namespace {
 
-constexpr int kTile = 8;
-using Tile = std::array<std::array<Colour, kTile>, kTile>;
+constexpr int kTile = PhaseInk::kTile;
+using Tile = decltype(PhaseInk::tile);
 
 // The texture canvas of a solid phase, one 8 × 8 tile: white, then every pattern of the
 // phase's textured contents ANDed over it. False when no pattern darkens anything.
@@ -62,37 +62,47 @@ Colour SurfaceLineColour(Colour colour)
     return MakeColour(darker(0), darker(8), darker(16));
 }
 
-bool PaintPhase(const PracticeTables& tables, CFase& phase, CBitmap& picture, bool force)
+PhaseInk TakePhaseInk(const PracticeTables& tables, CFase& phase)
 {
-    if (!force && !NeedsRepaint(tables, phase))
-        return false;
     const PhaseLook look = PhaseColour(tables, phase);
-
+    PhaseInk ink;
     // 1. A textured solid gets its canvas of patterns.
-    Tile tile{};
-    const bool textured = look.textureSum != 0 && phase.state == kSolid && BuildTextureTile(tables, phase, tile);
-
+    ink.textured = look.textureSum != 0 && phase.state == kSolid && BuildTextureTile(tables, phase, ink.tile);
+    if (!ink.textured)
+        ink.tile = {};
+    ink.colourPixel = ColourToPixel(phase.state == kLiquid ? ShownLiquidColour(look.colour) : look.colour);
     // 2. Remember what is painted.
     MarkPainted(phase, look);
+    return ink;
+}
 
-    // 3. Every pixel of the phase (not pure white): black on the pattern, else the colour.
+void PaintWithInk(const PhaseInk& ink, CBitmap& picture)
+{
+    // Every pixel of the phase (not pure white): black on the pattern, else the colour.
     if (picture.IsNull())
-        return true;
-    const uint32_t colourPixel =
-        ColourToPixel(phase.state == kLiquid ? ShownLiquidColour(look.colour) : look.colour);
+        return;
     const uint32_t blackPixel = ColourToPixel(kBlack);
     // The pattern keeps its logical size on a picture of a larger scale.
     const double scale = picture.Scale();
     auto logical = [scale](int v) { return scale == 1.0 ? v : int(v / scale); };
-    for (int y = 0; y < picture.Height(); ++y) {
+    const int width = picture.Width();
+    const int height = picture.Height();
+    for (int y = 0; y < height; ++y) {
         uint32_t* line = picture.ScanLine(y);
-        const auto& tileRow = tile[size_t(logical(y) % kTile)];
-        for (int x = 0; x < picture.Width(); ++x) {
+        const auto& tileRow = ink.tile[size_t(logical(y) % kTile)];
+        for (int x = 0; x < width; ++x) {
             if ((line[x] & 0xFFFFFFu) == 0xFFFFFFu)
                 continue;
-            line[x] = textured && tileRow[size_t(logical(x) % kTile)] != kWhite ? blackPixel : colourPixel;
+            line[x] = ink.textured && tileRow[size_t(logical(x) % kTile)] != kWhite ? blackPixel : ink.colourPixel;
         }
     }
+}
+
+bool PaintPhase(const PracticeTables& tables, CFase& phase, CBitmap& picture, bool force)
+{
+    if (!force && !NeedsRepaint(tables, phase))
+        return false;
+    PaintWithInk(TakePhaseInk(tables, phase), picture);
     return true;
 }
 

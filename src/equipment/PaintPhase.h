@@ -2,6 +2,10 @@
 // Painting a phase: the vessel keeps, per phase, a picture the size of the piece that is
 // white outside the phase and holds the phase's colour inside; this recolours it.
 
+#include <array>
+#include <compare>
+#include <cstdint>
+
 #include "platform/CBitmap.h"
 
 namespace korvo {
@@ -24,5 +28,20 @@ Colour SurfaceLineColour(Colour colour);
 // caches. Does nothing, and returns false, when the caches already match (NeedsRepaint)
 // unless `force` is set.
 bool PaintPhase(const PracticeTables& tables, CFase& phase, CBitmap& picture, bool force = false);
+
+// What a phase is painted with: its shown colour and, for a textured solid, the 8 × 8 tile
+// of its patterns (white where none darkens). Equal inks paint equal pictures, so vessels of
+// one picture whose phases look alike share what they paint with.
+struct PhaseInk {
+    static constexpr int kTile = 8;
+    uint32_t colourPixel = 0;
+    bool textured = false;
+    std::array<std::array<Colour, kTile>, kTile> tile{};
+    auto operator<=>(const PhaseInk&) const = default;
+};
+// The ink of `phase` now, recorded in its colour and texture caches as painted.
+PhaseInk TakePhaseInk(const PracticeTables& tables, CFase& phase);
+// Recolours every pixel of `picture` that is not pure white with `ink`.
+void PaintWithInk(const PhaseInk& ink, CBitmap& picture);
 
 } // namespace korvo

@@ -170,7 +170,8 @@ class CMatrazGases : public CRecipiente {
 public:
     CMatrazGases();
     int LevelY(double volume) const override;
-    // Only the interior's step: the gas is never vented.
+    // The interior's step; its gas is kept, up to the pressure its stopper holds
+    // (kReliefPressure): what lies beyond leaves to the outflow partner or the air.
     bool Tick(const PracticeTables& tables) override;
     void Draw(CDC* dc, const PracticeTables& tables) override;
 };

@@ -25,7 +25,11 @@ CComponentes::MassVolume CContenido::Remove(const PracticeTables& tables, double
     if (!s)
         return {};
     const double n = s->ToMoles(amount, unit);
+    const double before = moles;
     moles -= n;
+    // What a removal of (nearly) all of it leaves is rounding, not matter: none is left.
+    if (before > 0 && moles > 0 && moles <= before * kRoundingResidue)
+        moles = 0;
     const CComponentes::MassVolume mv = s->MassAndVolume(n);
     if (moles <= 0) {
         mass = 0;
@@ -42,7 +46,10 @@ void CContenido::Dissociate(const PracticeTables& tables, double solventVolume)
     const CComponentes* s = tables.Substance(component);
     if (!s)
         return;
-    const double k = s->dissociationK;
+    // A substance given by its stepwise constants alone ionises, for the reactions that take
+    // its ionised amount, as its first step says.
+    const double k = s->dissociationK == 0 && !s->dissociationConstants.empty() ? s->dissociationConstants.front()
+                                                                                 : s->dissociationK;
     if (k == 0 || solventVolume <= 0)
         return;
 

@@ -1,11 +1,13 @@
 #include "model/CFase.h"
+#include "model/Translate.h"
 #include "model/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "model/AcidBase.h"
+#include "model/Equilibrium.h"
+#include "model/Heat.h"
 #include "model/PracticeTables.h"
 
 namespace korvo {
@@ -14,11 +16,11 @@ const char* StateName(int32_t state)
 {
     switch (state) {
     case kSolid:
-        return "Solido";
+        return KORVO_TR_NOOP("CFase", "Solido");
     case kLiquid:
-        return "Liquido";
+        return KORVO_TR_NOOP("CFase", "Liquido");
     case kGas:
-        return "Gaseoso";
+        return KORVO_TR_NOOP("CFase", "Gaseoso");
     default:
         return "";
     }
@@ -32,6 +34,7 @@ CFase::CFase(const CFase& other)
       indicatorList(other.indicatorList),
       volume(other.volume),
       mass(other.mass),
+      temperature(other.temperature),
       colourCache(other.colourCache),
       textureCache(other.textureCache)
 {
@@ -46,6 +49,7 @@ CFase& CFase::operator=(const CFase& other)
         indicatorList = other.indicatorList;
         volume = other.volume;
         mass = other.mass;
+        temperature = other.temperature;
         colourCache = other.colourCache;
         textureCache = other.textureCache;
         RelinkSolvent();
@@ -60,6 +64,7 @@ CFase::CFase(CFase&& other) noexcept
       solvent(other.solvent),
       volume(other.volume),
       mass(other.mass),
+      temperature(other.temperature),
       colourCache(other.colourCache),
       textureCache(other.textureCache)
 {
@@ -75,6 +80,7 @@ CFase& CFase::operator=(CFase&& other) noexcept
         solvent = other.solvent;
         volume = other.volume;
         mass = other.mass;
+        temperature = other.temperature;
         colourCache = other.colourCache;
         textureCache = other.textureCache;
         other.Clear();
@@ -152,6 +158,26 @@ void CFase::RemoveFrom(const PracticeTables& tables, CContenido& content, double
     if (state == kLiquid && solvent)
         content.Dissociate(tables, solvent->volume);
     mass -= mv.mass;
+    if (content.moles <= 0)
+        DropResidue(tables);
+}
+
+void CFase::DropResidue(const PracticeTables& tables)
+{
+    // The last of a phase gone leaves the sums at what rounding made of them (-2.4e-14 mL
+    // of a boiled-dry beaker): they are 0, as what they add up is.
+    bool anyMatter = false;
+    bool anyVolume = false;
+    for (const CContenido& c : contents) {
+        if (c.moles <= 0)
+            continue;
+        anyMatter = true;
+        anyVolume = anyVolume || Counts(tables, c);
+    }
+    if (!anyVolume)
+        volume = 0;
+    if (!anyMatter)
+        mass = 0;
 }
 
 void CFase::RemoveSubstance(const PracticeTables& tables, int32_t component, double amount, AmountUnit unit)
@@ -200,17 +226,24 @@ double CFase::IonConcentration() const
     return ions / (volume * 0.001);
 }
 
-double CFase::IonConcentration(const PracticeTables& tables) const
+double CFase::IonConcentration(const PracticeTables& tables, double celsius) const
 {
     if (volume <= 0)
         return 0;
     double ions = 0;
-    for (const IonAmounts& i : SolveAcidBase(*this, tables, true).ions)
+    for (const IonAmounts& i : SolveEquilibrium(*this, tables, nullptr, true, celsius).ions)
         ions += i.anion + i.cation;
     return ions / (volume * 0.001);
 }
 
 double CFase::HeatCapacity(const PracticeTables& tables) const
+{
+    const double sum = ContentHeatCapacity(tables);
+    // An empty phase still counts 31 cal/°C, which keeps divisions finite.
+    return sum > 0 ? sum : kEmptyHeatCapacity;
+}
+
+double CFase::ContentHeatCapacity(const PracticeTables& tables) const
 {
     double sum = 0;
     for (const CContenido& c : contents) {
@@ -224,8 +257,7 @@ double CFase::HeatCapacity(const PracticeTables& tables) const
         else
             sum += s->molarMass * c.moles;  // mass counted at 1 cal/(g·°C)
     }
-    // An empty phase still counts 31 cal/°C, which keeps divisions finite.
-    return sum > 0 ? sum : 31.0;
+    return sum;
 }
 
 double CFase::BoilingTemperature(const PracticeTables& tables) const
@@ -241,12 +273,13 @@ double CFase::BoilingTemperature(const PracticeTables& tables) const
         if (s->roomState == kLiquid)
             b = std::min(b, s->boilingPoint);
         else if (s->roomState == kSolid)
-            solids += c.moles;
+            solids += c.moles * SoluteParticles(*s);  // a salt raises it by each of its ions
     }
     if (solvent) {
         const CComponentes* w = tables.Substance(solvent->component);
-        // Boiling-point elevation, 0.512 °C·kg/mol with the solvent's mass
-        // in grams; no elevation without solvent mass to divide by.
+        // Boiling-point elevation, 0.512 °C·kg/mol times the particles of the
+        // solutes, with the solvent's mass in grams; no elevation without
+        // solvent mass to divide by.
         if (w && b == w->boilingPoint && solvent->mass > 0) {
             const double elevated = b + 512 * solids / solvent->mass;
             if (std::isfinite(elevated))  // a vanishing solvent must not give infinity
@@ -302,7 +335,10 @@ void CFase::AddRecipe(const PracticeTables& tables, int32_t reagent, double fact
     Redissociate(tables);
 }
 
-double CFase::PH(const PracticeTables& tables) const { return SolveAcidBase(*this, tables, false).pH; }
+double CFase::PH(const PracticeTables& tables, double celsius) const
+{
+    return SolveEquilibrium(*this, tables, nullptr, false, celsius).pH;
+}
 
 bool CFase::ApplyCommonIon(const PracticeTables& tables)
 {
@@ -342,16 +378,16 @@ void CFase::AddIndicator(int32_t indicator)
 
 namespace {
 
-std::string FormatAmount(double value) { return FormatNumber(value < 0.01 ? "%.2e" : "%.2f", value); }
+std::string FormatAmount(double value) { return FormatNumberForReading(value < 0.01 ? "%.2e" : "%.2f", value); }
 
-std::string FormatExponent(double value) { return FormatNumber("%.2e", value); }
+std::string FormatExponent(double value) { return FormatNumberForReading("%.2e", value); }
 
 } // namespace
 
-int CFase::PropertyRowCount(const PracticeTables& tables, bool withIons) const
+int CFase::PropertyRowCount(const PracticeTables& tables, bool withIons, double celsius) const
 {
     int rows = 0;
-    const AcidBaseState equilibrium = SolveAcidBase(*this, tables, withIons);
+    const EquilibriumState equilibrium = SolveEquilibrium(*this, tables, nullptr, withIons, celsius);
     std::size_t index = 0;
     for (const CContenido& c : contents) {
         const IonAmounts ions = withIons && index < equilibrium.ions.size() ? equilibrium.ions[index] : IonAmounts{};
@@ -370,7 +406,7 @@ int CFase::PropertyRowCount(const PracticeTables& tables, bool withIons) const
 }
 
 void CFase::FillPropertyRows(const PracticeTables& tables, std::vector<PropertyRow>& rows, int& next,
-                             bool withIons) const
+                             bool withIons, double celsius) const
 {
     auto slot = [&]() -> PropertyRow& {
         if (next < 0)
@@ -380,7 +416,7 @@ void CFase::FillPropertyRows(const PracticeTables& tables, std::vector<PropertyR
         return rows[size_t(next++)];
     };
     // The ions shown are those of the acid–base equilibrium.
-    const AcidBaseState equilibrium = SolveAcidBase(*this, tables, withIons);
+    const EquilibriumState equilibrium = SolveEquilibrium(*this, tables, nullptr, withIons, celsius);
     std::size_t index = 0;
     for (const CContenido& c : contents) {
         const IonAmounts ions = withIons && index < equilibrium.ions.size() ? equilibrium.ions[index] : IonAmounts{};
@@ -391,29 +427,29 @@ void CFase::FillPropertyRows(const PracticeTables& tables, std::vector<PropertyR
         PropertyRow& row = slot();
         row.substance = s->formula;
         if (s->roomState == state)
-            row.state = StateName(state);
+            row.state = Translate("CFase", StateName(state));
         else if (state == kGas)
-            row.state = "Gaseoso";
+            row.state = KORVO_TR("CFase", "Gaseoso");
         else if (c.molten != 0)
-            row.state = "Liquido";
+            row.state = KORVO_TR("CFase", "Liquido");
         else if (c.frozen != 0)
-            row.state = "Solido";
+            row.state = KORVO_TR("CFase", "Solido");
         else
-            row.state = "Disolución";
+            row.state = KORVO_TR("CFase", "Disolución");
         row.moles = FormatAmount(c.moles);
         row.mass = FormatAmount(c.mass);
         if (state == kLiquid && (s->roomState == kLiquid || c.molten != 0))
             row.volume = FormatAmount(c.volume);
         else
             row.volume.clear();
-        row.phase = StateName(state);
+        row.phase = Translate("CFase", StateName(state));
         if (withIons) {
             auto ionRow = [&](const std::string& ion, double amount) {
                 PropertyRow& r = slot();
                 r.substance = ion;
                 r.moles = FormatExponent(amount);
                 r.mass = "-";
-                r.state = "En solución";
+                r.state = KORVO_TR("CFase", "En solución");
                 r.volume = "-";
                 r.phase.clear();
             };
@@ -476,41 +512,74 @@ bool CFase::MeltInto(const PracticeTables& tables, CFase& liquid, double tempera
     return moved;
 }
 
-bool CFase::EvaporateInto(const PracticeTables& tables, CFase& gas, double temperature)
+double CFase::EvaporateInto(const PracticeTables& tables, CFase& gas, double temperature, double heat)
 {
+    if (!(heat > 0))
+        return 0;
+    // Which liquids leave, and in what proportion: the one whose boiling point the
+    // liquid is at counts 1, the others their mole fraction scaled by the ratio of
+    // absolute temperatures. The heat decides how much leaves in all: each mole
+    // takes its heat of vaporisation.
     const double n = TotalMoles();
-    bool moved = false;
+    struct Share {
+        CContenido* content;
+        double weight;
+        double latent;
+    };
+    std::vector<Share> shares;
+    double heatPerUnit = 0;  // cal for one unit of weight
     for (CContenido& c : contents) {
         const CComponentes* s = tables.Substance(c.component);
         if (!s || s->roomState != kLiquid || c.moles <= 0)
             continue;
-        double a = std::min(c.moles, 0.001);
-        if (s->boilingPoint != temperature) {
-            // The others leave in proportion to their mole fraction.
-            a = n > 0 ? a * s->TemperatureRatio(temperature) * c.moles / n : 0.0;
-            // Never more than is there: the gas must not receive matter
-            // that the liquid did not hold.
-            a = std::min(a, c.moles);
-        }
+        const double weight =
+            s->boilingPoint == temperature ? 1.0 : (n > 0 ? s->TemperatureRatio(temperature) * c.moles / n : 0.0);
+        const double latent = VaporisationHeat(tables, c.component);
+        if (!(weight > 0) || !(latent > 0))
+            continue;
+        shares.push_back({&c, weight, latent});
+        heatPerUnit += weight * latent;
+    }
+    if (!(heatPerUnit > 0))
+        return heat;
+    const double units = heat / heatPerUnit;
+    double used = 0;
+    for (const Share& share : shares) {
+        // Never more than is there: the gas must not receive matter that the liquid did
+        // not hold.
+        const double a = std::min(units * share.weight, share.content->moles);
         if (!(a > 0))
             continue;
-        Move(tables, c, gas, a);
-        moved = true;
+        used += a * share.latent;
+        Move(tables, *share.content, gas, a);
     }
-    return moved;
+    return std::max(0.0, heat - used);
 }
 
-bool CFase::CondenseInto(const PracticeTables& tables, CFase& liquid, double temperature, double rate)
+bool CFase::CondenseInto(const PracticeTables& tables, CFase& liquid, double temperature, double rate,
+                         double* released, double capacity)
 {
     bool moved = false;
     for (CContenido& c : contents) {
         const CComponentes* s = tables.Substance(c.component);
         if (!s || c.moles <= 0 || !(temperature + 1 < s->boilingPoint))
             continue;
-        const double a = std::min(c.moles, rate);
+        double a = std::min(c.moles, rate);
+        const double latent = VaporisationHeat(tables, c.component);
+        if (released && capacity > 0 && latent > 0) {
+            // What condenses gives up its heat of vaporisation, which warms the interior;
+            // never past the point where this vapour stops condensing: a vapour cooled
+            // slowly keeps its vessel near its dew point as it turns back to liquid.
+            const double room = (s->boilingPoint - 1 - temperature) * capacity / latent;
+            a = std::min(a, room);
+        }
         if (!(a > 0))
             continue;
         Move(tables, c, liquid, a);
+        if (released && capacity > 0 && latent > 0) {
+            *released += a * latent;
+            temperature += a * latent / capacity;
+        }
         moved = true;
     }
     return moved;
@@ -542,7 +611,8 @@ bool CFase::DissolveInto(const PracticeTables& tables, CFase& liquid, double tem
     bool moved = false;
     for (CContenido& c : contents) {
         const CComponentes* s = tables.Substance(c.component);
-        if (!s || c.moles <= 0)
+        // A salt with a solubility product dissolves as the equilibrium says (SettleSalts).
+        if (!s || c.moles <= 0 || s->solubilityProduct > 0)
             continue;
         double room = s->SolubleMoles(water, temperature) - liquid.MolesOf(c.component);
         room = std::min(room, c.moles);
@@ -566,7 +636,7 @@ bool CFase::Crystallise(const PracticeTables& tables, CFase& solid, double tempe
     if (solvent) {
         for (CContenido& c : contents) {
             const CComponentes* s = tables.Substance(c.component);
-            if (!s || s->roomState != kSolid || c.moles <= 0)
+            if (!s || s->roomState != kSolid || c.moles <= 0 || s->solubilityProduct > 0)
                 continue;
             // MolesOf this substance in this phase is this content's amount.
             const double excess = s->SolubleMoles(solvent->volume, temperature) - c.moles;

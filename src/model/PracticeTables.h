@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/CComponentes.h"
+#include "model/ClassWork.h"
 #include "model/CIndicadores.h"
 #include "model/CReacciones.h"
 #include "model/CReactivos.h"
@@ -42,6 +43,19 @@ public:
     OleDate createdOn;
     int32_t speedAdjustable = 1;
     int32_t propertiesAllowed = 1;
+
+    // The results the student hands in (empty: a practice without answers).
+    std::vector<PracticeAnswer> answers;
+    // Set in a file drawn for one student of a class.
+    std::optional<StudentVariant> variant;
+
+    // Sections of a file's extension block that this program does not know (written by a
+    // later one), kept so that saving the practice again keeps them.
+    struct ForeignSection {
+        std::string tag;
+        std::vector<uint8_t> payload;
+    };
+    std::vector<ForeignSection> foreignSections;
 
     int32_t SubstanceCount() const { return int32_t(components.size()); }
     // The substance at a position, or null for "no substance" and any position

@@ -160,10 +160,11 @@ CBitmap CBitmap::MaskFromColour(Colour transparent) const
     mask.CreateBitmap(Width(), Height(), kBlack);
     mask.SetScale(Scale());
     const uint32_t key = ColourToPixel(transparent);
+    const int width = Width();
     for (int y = 0; y < Height(); ++y) {
         const uint32_t* src = ScanLine(y);
         uint32_t* dst = mask.ScanLine(y);
-        for (int x = 0; x < Width(); ++x)
+        for (int x = 0; x < width; ++x)
             if ((src[x] | 0xFF000000u) == key)
                 dst[x] = 0xFFFFFFFFu;
     }
@@ -173,9 +174,10 @@ CBitmap CBitmap::MaskFromColour(Colour transparent) const
 void CBitmap::BlackenColour(Colour transparent)
 {
     const uint32_t key = ColourToPixel(transparent);
+    const int width = Width();
     for (int y = 0; y < Height(); ++y) {
         uint32_t* row = ScanLine(y);
-        for (int x = 0; x < Width(); ++x)
+        for (int x = 0; x < width; ++x)
             if ((row[x] | 0xFF000000u) == key)
                 row[x] = 0xFF000000u;
     }

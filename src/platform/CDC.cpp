@@ -282,39 +282,20 @@ bool CDC::Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, Ras
     if (withSource && (src == nullptr || src->isNull()))
         return true;
 
-    const double scale = Scale();
-    const double sourceScale = withSource && src->devicePixelRatio() > 0 ? src->devicePixelRatio() : scale;
-    const bool whole = scale == std::floor(scale);
-    const CRect block = CRect::FromXYWH(x, y, w, h);
-    if (withSource && (sourceScale != scale || !whole)) {
-        ResampledBlt(DevRect(block), block.Offset(state_.org.x, state_.org.y), *src, sx, sy, op);
+    const std::optional<DeviceBlock> block = DirectBlock(x, y, w, h, withSource ? src : nullptr, sx, sy);
+    if (!block) {
+        ResampledBlt(DevRect(CRect::FromXYWH(x, y, w, h)), CRect::FromXYWH(x, y, w, h).Offset(state_.org.x, state_.org.y),
+                     *src, sx, sy, op);
         return true;
     }
-    if (scale != 1.0) {
-        // The block in target pixels; a source of the same whole scale is copied pixel for
-        // pixel (a fractional scale comes here only without a source).
-        const CRect d = DevRect(block);
-        x = d.left - state_.org.x;  // undone below, where the origin is added
-        y = d.top - state_.org.y;
-        w = d.Width();
-        h = d.Height();
-        sx *= int(scale);
-        sy *= int(scale);
-    }
-
-    // Clip the block to the destination and (with a source) to the source.
-    int dx = x + state_.org.x;
-    int dy = y + state_.org.y;
-    auto clip = [&](int& d, int& s, int& len, int dLimit, int sLimit) {
-        if (d < 0) { s -= d; len += d; d = 0; }
-        if (withSource && s < 0) { d -= s; len += s; s = 0; }
-        if (d + len > dLimit) len = dLimit - d;
-        if (withSource && s + len > sLimit) len = sLimit - s;
-    };
-    clip(dx, sx, w, target_->width(), withSource ? src->width() : 0);
-    clip(dy, sy, h, target_->height(), withSource ? src->height() : 0);
-    if (w <= 0 || h <= 0)
+    if (block->w <= 0 || block->h <= 0)
         return true;
+    const int dx = block->dx;
+    const int dy = block->dy;
+    w = block->w;
+    h = block->h;
+    sx = block->sx;
+    sy = block->sy;
 
     uint32_t* dst = DeviceBits() + std::ptrdiff_t(dy) * Stride() + dx;
     const int dstStride = Stride();
@@ -358,6 +339,96 @@ bool CDC::Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, Ras
     }
     WithSourceOp(op, [&](auto combine) { CombineRows(dst, dstStride, sp, srcStride, w, h, combine); });
     return true;
+}
+
+std::optional<CDC::DeviceBlock> CDC::DirectBlock(int x, int y, int w, int h, const QImage* src, int sx, int sy) const
+{
+    const double scale = Scale();
+    const double sourceScale = src != nullptr && src->devicePixelRatio() > 0 ? src->devicePixelRatio() : scale;
+    const bool whole = scale == std::floor(scale);
+    if (src != nullptr && (sourceScale != scale || !whole))
+        return std::nullopt;
+    if (scale != 1.0) {
+        // The block in target pixels; a source of the same whole scale is copied pixel for
+        // pixel (a fractional scale comes here only without a source).
+        const CRect d = DevRect(CRect::FromXYWH(x, y, w, h));
+        x = d.left - state_.org.x;  // undone below, where the origin is added
+        y = d.top - state_.org.y;
+        w = d.Width();
+        h = d.Height();
+        sx *= int(scale);
+        sy *= int(scale);
+    }
+    // Clip the block to the destination and (with a source) to the source.
+    const bool withSource = src != nullptr;
+    int dx = x + state_.org.x;
+    int dy = y + state_.org.y;
+    auto clip = [&](int& d, int& s, int& len, int dLimit, int sLimit) {
+        if (d < 0) { s -= d; len += d; d = 0; }
+        if (withSource && s < 0) { d -= s; len += s; s = 0; }
+        if (d + len > dLimit) len = dLimit - d;
+        if (withSource && s + len > sLimit) len = sLimit - s;
+    };
+    clip(dx, sx, w, target_->width(), withSource ? src->width() : 0);
+    clip(dy, sy, h, target_->height(), withSource ? src->height() : 0);
+    return DeviceBlock{dx, dy, w, h, sx, sy};
+}
+
+namespace {
+
+// Two raster operations in one pass: d = second(first(d, a), b).
+template <class First, class Second>
+void CombineRows2(uint32_t* dst, int dstStride, const uint32_t* a, int aStride, const uint32_t* b, int bStride, int w,
+                  int h, First first, Second second)
+{
+    for (int row = 0; row < h; ++row) {
+        uint32_t* __restrict d = dst + std::ptrdiff_t(row) * dstStride;
+        const uint32_t* __restrict p = a + std::ptrdiff_t(row) * aStride;
+        const uint32_t* __restrict q = b + std::ptrdiff_t(row) * bStride;
+        for (int i = 0; i < w; ++i)
+            d[i] = second(first(d[i], p[i]), q[i]);
+    }
+}
+
+} // namespace
+
+bool CDC::BitBlt2(int x, int y, int w, int h, const CBitmap& first, int fx, int fy, RasterOp firstOp,
+                  const CBitmap& second, int sx, int sy, RasterOp secondOp)
+{
+    if (!IsValid())
+        return false;
+    const QImage& a = first.Image();
+    const QImage& b = second.Image();
+    // The pairs the pieces paint with (a sprite through its mask, a colour through a mask).
+    const bool fusable = (firstOp == RasterOp::SrcAnd && secondOp == RasterOp::SrcPaint) ||
+                         (firstOp == RasterOp::SrcPaint && secondOp == RasterOp::SrcAnd);
+    auto direct = [this](const QImage& image) {
+        return !image.isNull() && image.format() == QImage::Format_RGB32 && image.constBits() != target_->constBits();
+    };
+    if (fusable && w > 0 && h > 0 && direct(a) && direct(b)) {
+        const std::optional<DeviceBlock> p = DirectBlock(x, y, w, h, &a, fx, fy);
+        const std::optional<DeviceBlock> q = DirectBlock(x, y, w, h, &b, sx, sy);
+        if (p && q && p->dx == q->dx && p->dy == q->dy && p->w == q->w && p->h == q->h) {
+            if (p->w <= 0 || p->h <= 0)
+                return true;
+            const int stride = Stride();
+            uint32_t* dst = DeviceBits() + std::ptrdiff_t(p->dy) * stride + p->dx;
+            const int aStride = int(a.bytesPerLine() / 4);
+            const int bStride = int(b.bytesPerLine() / 4);
+            const uint32_t* ap = reinterpret_cast<const uint32_t*>(a.constBits()) + std::ptrdiff_t(p->sy) * aStride + p->sx;
+            const uint32_t* bp = reinterpret_cast<const uint32_t*>(b.constBits()) + std::ptrdiff_t(q->sy) * bStride + q->sx;
+            auto andOp = [](uint32_t d, uint32_t v) { return (d & v) | kOpaque; };
+            auto orOp = [](uint32_t d, uint32_t v) { return d | v | kOpaque; };
+            if (firstOp == RasterOp::SrcAnd)
+                CombineRows2(dst, stride, ap, aStride, bp, bStride, p->w, p->h, andOp, orOp);
+            else
+                CombineRows2(dst, stride, ap, aStride, bp, bStride, p->w, p->h, orOp, andOp);
+            return true;
+        }
+    }
+    const bool one = BitBlt(x, y, w, h, first, fx, fy, firstOp);
+    const bool two = BitBlt(x, y, w, h, second, sx, sy, secondOp);
+    return one && two;
 }
 
 namespace {
@@ -451,9 +522,7 @@ bool CDC::PatBlt(int x, int y, int w, int h, RasterOp op)
 bool CDC::MaskedBlt(int x, int y, int w, int h, const CBitmap& src, int imageX, int imageY,
                     int maskX, int maskY)
 {
-    const bool a = BitBlt(x, y, w, h, src, maskX, maskY, RasterOp::SrcAnd);
-    const bool b = BitBlt(x, y, w, h, src, imageX, imageY, RasterOp::SrcPaint);
-    return a && b;
+    return BitBlt2(x, y, w, h, src, maskX, maskY, RasterOp::SrcAnd, src, imageX, imageY, RasterOp::SrcPaint);
 }
 
 // ---------------------------------------------------------------- state

@@ -40,6 +40,7 @@
 
 #include <memory>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "model/AmountUnit.h"
@@ -186,6 +187,11 @@ public:
     // image black the destination stays; where the mask is black the image shows.
     bool MaskedBlt(int x, int y, int w, int h, const CBitmap& src, int imageX, int imageY,
                    int maskX, int maskY);
+    // Two block transfers onto the same w × h block at (x, y): `first` at (fx, fy) with
+    // `firstOp`, then `second` at (sx, sy) with `secondOp`; the same pixels as two BitBlt
+    // calls, in one pass over the destination where both sources have its scale.
+    bool BitBlt2(int x, int y, int w, int h, const CBitmap& first, int fx, int fy, RasterOp firstOp,
+                 const CBitmap& second, int sx, int sy, RasterOp secondOp);
 
     // ---- drawing state
     CPen SelectPen(const CPen& pen);
@@ -294,6 +300,14 @@ private:
     void FillDevice(CRect devRect, uint32_t pixel);
     void ThinLine(CPoint from, CPoint to, uint32_t pixel); // device coordinates, end left out
     bool Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, RasterOp op);
+    // A block in target pixels, clipped to the target and to its source: destination and
+    // source corners and size. Empty (w or h not above 0) when nothing is left.
+    struct DeviceBlock {
+        int dx = 0, dy = 0, w = 0, h = 0, sx = 0, sy = 0;
+    };
+    // The block of a transfer from `src` at the target's own whole scale (with a source
+    // of another scale, or a fractional scale, there is none: nothing).
+    std::optional<DeviceBlock> DirectBlock(int x, int y, int w, int h, const QImage* src, int sx, int sy) const;
     // Blt for a source whose scale differs from the target's (or is fractional).
     void ResampledBlt(const CRect& dev, const CRect& logical, const QImage& src, int sx, int sy, RasterOp op);
 

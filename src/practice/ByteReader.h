@@ -37,6 +37,9 @@ public:
     // Also accepts the UTF-16 form (0xFF 0xFFFE, then a length in 16-bit units).
     std::string ReadString();
 
+    // The next `n` bytes as they stand (empty, and the read failed, when fewer are left).
+    // The span points into the buffer the reader borrows.
+    std::span<const uint8_t> ReadBytes(size_t n);
     // A u32 count of records that follow, each at least `minRecordBytes` long.
     // Fails, naming `what`, when the rest of the buffer cannot hold them, so a
     // caller may reserve the returned count safely.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     // A UTF-8 text, written in Windows-1252 with its length prefix:
     // 0-254 one byte; 255-65533 0xFF and a u16; longer 0xFF, 0xFFFF and a u32.
     void WriteString(std::string_view utf8);
+    // Bytes as they stand, without any prefix.
+    void WriteBytes(std::span<const uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
     // Bytes already in Windows-1252, with the same prefix.
     void WriteRawString(std::string_view cp1252);
 

@@ -1,6 +1,8 @@
 #include "practice/PracticeFile.h"
+#include "model/Translate.h"
 
 #include "practice/FileIO.h"
+#include "practice/PracticeExtensions.h"
 #include "practice/Records.h"
 
 namespace korvo {
@@ -32,10 +34,10 @@ void WriteRecords(ByteWriter& w, const std::vector<T>& records, void (*write)(By
 
 void ReadPracticeTables(ByteReader& r, PracticeTables& t)
 {
-    ReadRecords(r, t.reactions, kMinReactionRecordBytes, "reacciones", ReadReaction);
-    ReadRecords(r, t.reagents, kMinReagentRecordBytes, "reactivos", ReadReagent);
-    ReadRecords(r, t.components, kMinSubstanceRecordBytes, "sustancias", ReadSubstance);
-    ReadRecords(r, t.indicators, kMinIndicatorRecordBytes, "indicadores", ReadIndicator);
+    ReadRecords(r, t.reactions, kMinReactionRecordBytes, KORVO_TR_NOOP("ByteReader", "reacciones"), ReadReaction);
+    ReadRecords(r, t.reagents, kMinReagentRecordBytes, KORVO_TR_NOOP("ByteReader", "reactivos"), ReadReagent);
+    ReadRecords(r, t.components, kMinSubstanceRecordBytes, KORVO_TR_NOOP("ByteReader", "sustancias"), ReadSubstance);
+    ReadRecords(r, t.indicators, kMinIndicatorRecordBytes, KORVO_TR_NOOP("ByteReader", "indicadores"), ReadIndicator);
 }
 
 void WritePracticeTables(ByteWriter& w, const PracticeTables& t)
@@ -72,8 +74,8 @@ void WritePracticeTrailer(ByteWriter& w, const PracticeTables& t)
 
 std::string CorruptFileMessage(std::string_view reason, size_t offset)
 {
-    return "El archivo de práctica está dañado o incompleto: " + std::string(reason) + " (posición " +
-           std::to_string(offset) + ").";
+    return Arg(KORVO_TR("PracticeFile", "El archivo de práctica está dañado o incompleto: %1 (posición %2)."),
+               {reason, std::to_string(offset)});
 }
 
 PracticeParseResult ParseTemplateRaw(std::span<const uint8_t> bytes)
@@ -86,6 +88,9 @@ PracticeParseResult ParseTemplateRaw(std::span<const uint8_t> bytes)
     r.ReadString();  // the marker; its value is not examined
     ReadPracticeTables(r, t);
     ReadPracticeTrailer(r, t);
+    ExtensionBlock block;
+    if (ReadExtensionBlock(r, block))
+        ReadPracticeSections(block, t, r);
     result.bytesRead = r.Position();
     if (!r.Ok()) {
         result.error = CorruptFileMessage(r.Error(), r.ErrorOffset());
@@ -128,6 +133,9 @@ std::vector<uint8_t> WriteTemplate(const PracticeTables& t)
     w.WriteString(kPracticeMarker);
     WritePracticeTables(w, t);
     WritePracticeTrailer(w, t);
+    ExtensionBlock block;
+    AddPracticeSections(block, t);
+    WriteExtensionBlock(w, block);
     return w.Take();
 }
 

@@ -22,6 +22,7 @@
 #include "model/PracticeTables.h"
 #include "practice/ByteReader.h"
 #include "practice/ByteWriter.h"
+#include "practice/Extensions.h"
 
 namespace korvo {
 
@@ -44,6 +45,9 @@ public:
     virtual int32_t PieceTypeCode(uint32_t index) const = 0;
     // The piece's own record (without the type code, which the writer puts before it).
     virtual void WritePieceRecord(ByteWriter& w, uint32_t index) const = 0;
+    // The bench's own sections of the extension block (tags "banco.…"), after the
+    // practice's; a bench with nothing to add sets none.
+    virtual void WriteExtensions(ExtensionBlock& block) const {}
 };
 
 // Receives the pieces of a saved bench while it is read.
@@ -56,6 +60,12 @@ public:
     // A type code that names no class, or a bad record, is failed in `r` (the reader then
     // stops); the sink discards whatever it built when the read fails.
     virtual void ReadPiece(ByteReader& r, int32_t typeCode, const PracticeTables& tables) = 0;
+    // After every piece was read: the file's extension block (empty for a file without
+    // one). A section that does not read is failed in `r`.
+    virtual void ReadExtensions(const ExtensionBlock& block, ByteReader& r) {}
+    // The bench sections ReadExtensions understands; the others of the block are kept
+    // with the practice (PracticeTables::foreignSections) and written back.
+    virtual std::vector<std::string> KnownSectionTags() const { return {}; }
 };
 
 // The whole file: practice sections, then every piece the source gives.

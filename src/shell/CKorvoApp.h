@@ -82,7 +82,7 @@ public:
 private:
     PracticeCommandResult ReadTemplateFile(const std::filesystem::path& path, bool mustExist);
     // Once a file was read completely: the document takes the new practice and bench.
-    PracticeCommandResult ReplacePractice(PracticeTables newTables, BenchList newBench);
+    PracticeCommandResult ReplacePractice(PracticeTables newTables, BenchList newBench, StudentWork work = {});
 };
 
 } // namespace korvo

@@ -31,6 +31,7 @@ class CEquipo;
 class CRecipiente;
 class CRecovery;
 class CShellUi;
+class CTerminationSignals;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -98,10 +99,19 @@ public:
     // False when the folder cannot be used.
     bool StartRecovery(const QString& folder, int seconds);
     CRecovery& Recovery() const { return *recovery_; }
+    // The program is asked to end from outside (SIGTERM or SIGHUP: a logout, a shutdown,
+    // a closed terminal) or the session manager asks for the data to be committed: the
+    // modified bench is written to the recovery file, which stays to be offered on the
+    // next start; on a signal the program then ends without questions.
+    void WatchSessionEnd();
     // At start-up: a bench left by a laboratory that did not end is offered ("¿Desea
     // recuperarla?"); Sí opens it as a modified bench, No deletes it. True when a bench
     // was recovered. A damaged file is reported and kept aside.
     bool OfferRecovery();
+
+    // "Preferencias": the settings window; what it stores takes effect at once (the
+    // autosave period among them). Returns the dialog's result.
+    int ShowPreferences();
 
     // Asks where to save: the path, or nothing when the user cancelled. A standard save
     // dialog unless replaced (tests).
@@ -121,6 +131,19 @@ public:
     // cancelled. Standard dialogs unless replaced (tests).
     std::function<std::optional<QString>(const QString& suggested)> askStudentName;
     std::function<std::optional<QString>()> chooseReportPath;
+
+    // "Resultados ▸ Respuestas…": the form of the answers the practice asks for (and the
+    // student's name). True when the student accepted it.
+    bool EditAnswers();
+    // "Archivo ▸ Entregar…": the bench, the name, the answers and the notebook saved as a
+    // submission in a folder the student chooses, with a confirmation. True when saved.
+    bool Submit();
+    // The path of the last submission written, for the confirmation and tests.
+    QString LastSubmission() const { return lastSubmission_; }
+    // The answers form, and the folder of a submission: nothing when the user cancelled.
+    // The program's dialogs unless replaced (tests).
+    std::function<std::optional<StudentWork>(const StudentWork& current)> askAnswers;
+    std::function<std::optional<QString>()> chooseSubmitFolder;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -143,6 +166,10 @@ private:
     bool LoadPractice(const std::function<PracticeCommandResult()>& load);
     // After another practice came in: notes, speed, selection, bench and title.
     void ShowNewPractice();
+    // A practice that asks for answers and has no student yet: the name, asked once.
+    void AskStudentOnStart();
+    // The name the student is asked for, offered as `suggested`; nothing when cancelled.
+    std::optional<QString> AskName(const QString& suggested, const QString& caption);
     void ResetSpeed();
     void ApplySpeed();
     void UpdateTitle();
@@ -169,8 +196,10 @@ private:
     // The answers to the pieces' questions, handed to the document while the window lives.
     std::unique_ptr<CShellUi> ui_;
     std::unique_ptr<CRecovery> recovery_;
+    CTerminationSignals* termination_ = nullptr;
     std::unique_ptr<CPracticeEditor> editor_;
     CCuadernoDock* notebookDock_ = nullptr;
+    QString lastSubmission_;
 };
 
 } // namespace korvo

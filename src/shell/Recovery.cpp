@@ -57,21 +57,35 @@ int CRecovery::IntervalSetting()
     return ok && seconds >= 1 ? seconds : kDefaultSeconds;
 }
 
+void CRecovery::SetIntervalSetting(int seconds) { QSettings().setValue(kSetting, std::max(1, seconds)); }
+
+void CRecovery::SetInterval(int seconds)
+{
+    if (lock_ != nullptr)
+        timer_.start(std::max(1, seconds) * 1000);
+    else
+        timer_.setInterval(std::max(1, seconds) * 1000);
+}
+
 CRecovery::CRecovery(CBenchDocument& document, QObject* parent) : QObject(parent), document_(document)
 {
     timer_.setTimerType(Qt::VeryCoarseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { WriteNow(); });
     // Saved, discarded or undone to the saved state: nothing to recover any more.
     connect(&document_, &CBenchDocument::modifiedChanged, this, [this](bool modified) {
-        if (!modified)
+        if (!modified) {
+            keep_ = false;
             Discard();
+        }
     });
 }
 
 CRecovery::~CRecovery()
 {
-    // A normal end: the file and the lock go.
-    Discard();
+    // A normal end: the file goes, unless it is kept for the next start; the lock goes,
+    // which leaves a kept file to be offered.
+    if (!keep_)
+        Discard();
     if (lock_ != nullptr)
         lock_->unlock();
 }
@@ -118,7 +132,8 @@ std::optional<QString> CRecovery::WriteNow()
 {
     if (lock_ == nullptr || !document_.IsModified() || document_.IsBusy())
         return std::nullopt;
-    if (auto error = SaveBenchFile(ToPath(file_), document_.Tables(), document_.Bench()))
+    if (auto error = SaveBenchFile(ToPath(file_), document_.Tables(), document_.Bench(),
+                                    BenchExtras{document_.Work(), {}}))
         return QString::fromStdString(*error);
     OwnerOnly(file_, false);
     if (notebook_ != nullptr) {
@@ -130,6 +145,15 @@ std::optional<QString> CRecovery::WriteNow()
         OwnerOnly(notes, false);
     }
     return std::nullopt;
+}
+
+void CRecovery::KeepForNextStart()
+{
+    if (lock_ == nullptr || !document_.IsModified())
+        return;
+    // Busy in the middle of a command: the last autosave is what there is to keep.
+    WriteNow();
+    keep_ = QFileInfo::exists(file_);
 }
 
 void CRecovery::Discard()

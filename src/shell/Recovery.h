@@ -35,6 +35,8 @@ public:
     static QString DefaultFolder();
     // The autosave interval the settings ask for (seconds, at least 1).
     static int IntervalSetting();
+    // Stores the autosave interval (seconds, at least 1) in the settings.
+    static void SetIntervalSetting(int seconds);
 
     // `document` outlives this object, which is not started yet.
     explicit CRecovery(CBenchDocument& document, QObject* parent = nullptr);
@@ -45,6 +47,9 @@ public:
     // then simply not autosaved.
     bool Start(const QString& folder, int seconds);
     bool Started() const { return lock_ != nullptr; }
+    // A new autosave interval (seconds, at least 1), counted from now.
+    void SetInterval(int seconds);
+    int Interval() const { return timer_.interval() / 1000; }
     // The notebook written beside the bench (not owned; it outlives this object), or null.
     void SetNotebook(const CLabNotebook* notebook) { notebook_ = notebook; }
     // The notebook file that goes with recovery file `file`.
@@ -60,6 +65,14 @@ public:
     std::optional<QString> WriteNow();
     // Removes this laboratory's file.
     void Discard();
+    // The program is about to end without the user having decided about the bench (asked
+    // to end by the system or the session): the bench is written now and the file stays
+    // when this object goes, to be offered on the next start as after a crash. It goes as
+    // usual when the bench is no longer modified, or after ForgetKeep.
+    void KeepForNextStart();
+    // The user decided (a normal close): the file goes at the end after all.
+    void ForgetKeep() { keep_ = false; }
+    bool Kept() const { return keep_; }
 
     // A file left by a laboratory that did not end. While the object lives its lock is
     // held, so that no other laboratory offers the same file.
@@ -83,6 +96,7 @@ private:
     QString file_;
     std::unique_ptr<QLockFile> lock_;
     QTimer timer_;
+    bool keep_ = false;
 };
 
 } // namespace korvo

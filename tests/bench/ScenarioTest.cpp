@@ -50,8 +50,8 @@ TEST_F(Scenario, WaterOnAHotPlateBoilsAndThenCoolsInTheIceBathWithoutGoingBelowZ
         highest = std::max(highest, t);
     });
     ASSERT_GT(firstBoilingStep, 0) << "reached boiling";
-    // 20 cal per step in, 2 relaxed out, over a heat capacity of about 131 cal/°C.
-    EXPECT_NEAR(firstBoilingStep, 80 / (18.0 / 131), 30);
+    // 20 cal per step in, 2 relaxed out, over the 100 cal/°C of 100 g of water.
+    EXPECT_NEAR(firstBoilingStep, 80 / (18.0 / 100), 30);
     EXPECT_EQ(beaker.solution.boilIntensity, 30);
     EXPECT_GT(beaker.solution.gas.TotalMoles() + (100 - beaker.solution.liquid.volume), 0) << "water boils off";
     EXPECT_EQ(thermometer.DisplayText(), "100 \xC2\xBA" "C");
@@ -70,7 +70,8 @@ TEST_F(Scenario, WaterOnAHotPlateBoilsAndThenCoolsInTheIceBathWithoutGoingBelowZ
         lowest = std::min(lowest, t);
     });
     EXPECT_EQ(beaker.solution.condenseRate, 0.01);
-    EXPECT_LT(lowest, 0.02);
+    // The bath takes it to 0 °C, the room's 2 cal bring it back a little above.
+    EXPECT_NEAR(lowest, 2 / beaker.solution.HeatCapacity(tables), 1e-9);
     EXPECT_LT(thermometer.reading, 0.05);
     EXPECT_EQ(thermometer.DisplayText(), "0 \xC2\xBA" "C");
     (void)bath;

@@ -308,6 +308,72 @@ TEST_F(ChooserTest, KeyboardReachesEveryControl)
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
 }
 
+// "Biblioteca de prácticas" lists the templates of the library folder with the level its
+// index gives each, in the index's order (files it does not name last, without a level),
+// and not the saved benches there; the chosen template is answered. Elsewhere the level
+// column is gone again.
+TEST_F(ChooserTest, TheLibraryButtonListsThePracticesOfTheCourseWithTheirLevels)
+{
+    FillFolder();
+    QTemporaryDir libraryDisk;
+    const QString library = libraryDisk.path();
+    auto put = [&](const QString& name, const std::vector<uint8_t>& bytes) {
+        QFile file(library + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    };
+    auto practice = [](const char* title) {
+        PracticeTables t;
+        t.title = title;
+        t.description = std::string("Resumen de ") + title;
+        return WriteTemplate(t);
+    };
+    put(QStringLiteral("densidades.krv"), practice("Densidad de líquidos y sólidos"));
+    put(QStringLiteral("vinagre.krv"), practice("Acidez de un vinagre comercial"));
+    put(QStringLiteral("propia.krv"), practice("Una práctica propia"));
+    put(QStringLiteral("guardada.krs1"), SavedBench("Banco guardado"));
+    const std::string index = R"([{"file": "vinagre.krv", "level": "4º ESO", "duration": "50 min", "measures": "acidez"},
+                                  {"file": "densidades.krv", "level": "3º ESO", "duration": "50 min", "measures": "densidad"},
+                                  {"file": "../fuera.krv", "level": "x"}])";
+    put(QStringLiteral("biblioteca.json"), std::vector<uint8_t>(index.begin(), index.end()));
+
+    CElegirPracticaDlg dlg;
+    dlg.SetExtension(QStringLiteral(".krs1"));
+    dlg.SetModoIncorporado(false);
+    dlg.SetCarpetaInicial(folder);
+    dlg.SetCarpetaBiblioteca(library);
+    ShowActive(dlg);
+    auto* list = dlg.Lista();
+    constexpr int kLevel = 4;
+    EXPECT_TRUE(list->isColumnHidden(kLevel)) << "no levels for saved benches";
+    QPushButton* button = dlg.BotonBiblioteca();
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), QStringLiteral("&Biblioteca de prácticas"));
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_EQ(QDir(dlg.CarpetaMostrada()).absolutePath(), QDir(library).absolutePath());
+    EXPECT_EQ(Column(*list, 0), (QStringList{"Acidez de un vinagre comercial", "Densidad de líquidos y sólidos",
+                                             "Una práctica propia"}));
+    EXPECT_EQ(Column(*list, kLevel), (QStringList{"4º ESO", "3º ESO", ""}));
+    EXPECT_FALSE(list->isColumnHidden(kLevel));
+    EXPECT_EQ(list->headerItem()->text(kLevel), QStringLiteral("Nivel"));
+    EXPECT_EQ(list->header()->visualIndex(kLevel), 1) << "the level beside the title";
+    EXPECT_TRUE(list->hasFocus());
+    Snapshot(dlg, QStringLiteral("elegir_biblioteca"));
+
+    // Back to the benches' folder through the tree: no level column there.
+    ASSERT_TRUE(dlg.Arbol()->SeleccionarRuta(folder));
+    EXPECT_TRUE(list->isColumnHidden(kLevel));
+    EXPECT_EQ(dlg.Entradas().size(), 3u);
+
+    // The keyboard's way back, and a double click opens the practice.
+    QTest::keyClick(&dlg, Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(Row(*list, QStringLiteral("Densidad de líquidos y sólidos")) != nullptr, 2000);
+    DoubleClick(*list, Row(*list, QStringLiteral("Densidad de líquidos y sólidos")));
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.ClaveElegida(), QDir(library).absoluteFilePath(QStringLiteral("densidades.krv")));
+}
+
 TEST_F(ChooserTest, StartFolderThatIsGoneFallsBackToAnother)
 {
     CElegirPracticaDlg dlg;

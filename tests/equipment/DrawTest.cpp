@@ -174,6 +174,29 @@ TEST_F(Drawing, LiquidIsRepaintedWhenItsColourChanges)
     });
 }
 
+// Vessels of one picture share what they paint with; each still shows its own contents,
+// and a change of one's colour leaves the other's alone.
+TEST_F(Drawing, VesselsOfOnePictureEachShowTheirOwnContents)
+{
+    CVaso100 water;
+    CVaso100 ink;
+    ink.MoveBy(200, 0);
+    water.solution.liquid.AddSubstance(tables, test::kTestWater, 50, AmountUnit::Millilitres);
+    ink.solution.liquid.AddSubstance(tables, test::kTestInk, 50, AmountUnit::Millilitres);
+    water.Draw(&dc, tables);
+    ink.Draw(&dc, tables);
+    const Colour waterShown = ShownLiquidColour(PhaseColour(tables, water.solution.liquid).colour);
+    ASSERT_NE(waterShown, kInkColour);
+    EXPECT_EQ(At(water, 40, 60), waterShown);
+    EXPECT_EQ(At(ink, 40, 60), kInkColour);
+
+    tables.components[test::kTestInk].colour = kZincColour;
+    water.Draw(&dc, tables);
+    ink.Draw(&dc, tables);
+    EXPECT_EQ(At(water, 40, 60), waterShown);
+    EXPECT_EQ(At(ink, 40, 60), ShownLiquidColour(kZincColour));
+}
+
 TEST_F(Drawing, TexturedSolidShowsItsPatternInBlackWithTheRoundedTop)
 {
     CVaso100 beaker;  // 78 wide: strips over columns 20..56 and 25..51

@@ -59,23 +59,22 @@ TEST_F(InteriorTest, HeatingWaterToTheBoil)
 {
     CSeno s = WithWater(100);
     EXPECT_FALSE(s.ApplyHeat(t, 500));
-    EXPECT_NEAR(s.temperature, 20 + 500.0 / 131, 1e-9);
+    EXPECT_NEAR(s.temperature, 20 + 500.0 / 100, 1e-9);  // 100 g at 1 cal/(g·°C); no glass
     EXPECT_EQ(s.heatedThisTick, 1);
-    while (s.temperature < 100)
-        s.ApplyHeat(t, 500);
-    EXPECT_EQ(s.temperature, 100);
-    EXPECT_EQ(s.boilIntensity, 30);
+    // From 99 °C, 500 cal: 100 cal bring it to the boil, 400 cal boil off 400 / 540 g.
+    s.temperature = 99;
     const double before = s.liquid.MolesOf(kWater);
     EXPECT_TRUE(s.ApplyHeat(t, 500));
     EXPECT_EQ(s.temperature, 100);
-    EXPECT_NEAR(before - s.liquid.MolesOf(kWater), 0.001, 1e-12);
-    EXPECT_NEAR(s.gas.MolesOf(kWater), 0.002, 1e-12);  // the step that reached 100 boiled too
+    EXPECT_EQ(s.boilIntensity, 30);
+    EXPECT_NEAR((before - s.liquid.MolesOf(kWater)) * 18.01528, 400.0 / 540, 1e-9);
+    EXPECT_NEAR(s.gas.MolesOf(kWater) * 18.01528, 400.0 / 540, 1e-9);
 }
 
 TEST_F(InteriorTest, BoilIntensityAndRelaxation)
 {
     CSeno s = WithWater(100);
-    const double d = 2.0 / 131;
+    const double d = 2.0 / 100;
     s.temperature = 70 + d;
     EXPECT_TRUE(s.RelaxToAmbient(t));
     EXPECT_NEAR(s.temperature, 70, 1e-9);
@@ -96,7 +95,7 @@ TEST_F(InteriorTest, BoilIntensityAndRelaxation)
     CSeno empty;
     empty.temperature = 10;
     empty.RelaxToAmbient(t);
-    EXPECT_NEAR(empty.temperature, 10 + 2.0 / 62, 1e-12);
+    EXPECT_NEAR(empty.temperature, 10 + 2.0 / kEmptyHeatCapacity, 1e-12);
 }
 
 TEST_F(InteriorTest, NegativeHeatStopsAtZero)
@@ -179,17 +178,19 @@ TEST_F(InteriorTest, DissolvingAndCrystallisingRates)
 
 TEST_F(InteriorTest, ElevatedBoilingScalesEvaporation)
 {
+    // 0.1 mol of NaCl (two ions) in 100 g of water: 0.512 × 2 × 1 mol/kg above 100 °C.
     CSeno s = WithWater(100);
     s.liquid.AddSubstance(t, kNaCl, 0.1, AmountUnit::Moles);
     const double tb = s.liquid.BoilingTemperature(t);
-    EXPECT_NEAR(tb, 100.512, 1e-9);
+    EXPECT_NEAR(tb, 101.024, 1e-9);
     s.temperature = tb - 0.1;
-    const double nw = s.liquid.MolesOf(kWater);
-    const double n = s.liquid.TotalMoles();
+    // 100 g of water and 5.844 g of salt counted at 1 cal/(g·°C).
+    const double capacity = 100 + 0.1 * 58.44277;
     s.ApplyHeat(t, 100);
     EXPECT_NEAR(s.temperature, tb, 1e-12);
-    const double expected = 0.001 * (tb + 273.6) / (100 + 273.6) * nw / n;
-    EXPECT_NEAR(s.gas.MolesOf(kWater), expected, 1e-15);
+    // The water alone is volatile: all the heat beyond the boil goes into it.
+    EXPECT_NEAR(s.gas.MolesOf(kWater) * 18.01528, (100 - 0.1 * capacity) / 540, 1e-9);
+    EXPECT_EQ(s.gas.MolesOf(kNaCl), 0.0);
 }
 
 TEST_F(InteriorTest, MixtureBoilsAtItsLowestBoilingPoint)
@@ -201,10 +202,15 @@ TEST_F(InteriorTest, MixtureBoilsAtItsLowestBoilingPoint)
     s.temperature = 78;
     const double ne = s.liquid.MolesOf(kEthanol), nw = s.liquid.MolesOf(kWater);
     const double n = ne + nw;
+    const double capacity = 50 + 50 * 0.789 * 0.587;  // water, and ethanol at 0.587 cal/(g·°C)
     s.ApplyHeat(t901, 1000);
     EXPECT_EQ(s.temperature, 78.4);
-    EXPECT_NEAR(s.gas.MolesOf(kEthanol), 0.001, 1e-15);
-    EXPECT_NEAR(s.gas.MolesOf(kWater), 0.001 * (78.4 + 273.6) / 373.6 * nw / n, 1e-15);
+    // Ethanol leaves with its mole, water with its mole fraction scaled by the absolute
+    // temperatures; together they take the heat beyond the boil, water 540 cal/g and
+    // ethanol 21 cal/(mol·K) at its boiling point (Trouton).
+    const double ethanol = s.gas.MolesOf(kEthanol), water = s.gas.MolesOf(kWater);
+    EXPECT_NEAR(water / ethanol, (78.4 + 273.6) / 373.6 * nw / n, 1e-12);
+    EXPECT_NEAR(water * 540 * 18.01528 + ethanol * 21 * (78.4 + 273.15), 1000 - 0.4 * capacity, 1e-9);
     EXPECT_EQ(s.gas.MolesOf(kAcetone), 0.0);
 }
 
@@ -235,10 +241,27 @@ TEST_F(InteriorTest, CondensingGas)
 
 TEST_F(InteriorTest, PouringMixesTemperatures)
 {
+    // What is poured and what the target holds share their heat: water at 80 °C into
+    // 100 mL at 20 °C, whatever the source holds beside it.
+    struct Case {
+        double held, poured, expected;
+    } cases[] = {
+        {100, 1, 20.594},   // 1 mL barely warms it
+        {100, 10, 25.455},
+        {10, 10, 25.455},   // all of a small source
+        {500, 10, 25.455},  // from a large one: the same
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.poured);
+        CSeno source = WithWater(c.held), target = WithWater(100);
+        source.temperature = 80;
+        source.PourLiquid(t, target, c.poured);
+        EXPECT_NEAR(target.temperature, c.expected, 1e-3);
+        EXPECT_EQ(source.temperature, 80);
+    }
     CSeno hot = WithWater(100), cold = WithWater(100);
     hot.temperature = 80;
     hot.PourLiquid(t, cold, 10);
-    EXPECT_DOUBLE_EQ(cold.temperature, 50);  // whole volumes weigh, not the poured one
     EXPECT_NEAR(cold.liquid.volume, 110, 1e-9);
     EXPECT_NEAR(hot.liquid.volume, 90, 1e-9);
 
@@ -253,13 +276,14 @@ TEST_F(InteriorTest, PouringMixesTemperatures)
     empty.PourLiquid(t, big, 5);
     EXPECT_EQ(big.temperature, 20);
 
-    // Solids: weighted by the heat capacities after the transfer.
+    // Solids: half of 58.44 g of salt (counted at 1 cal/(g·°C)) at 100 °C into 100 g of
+    // water at 20 °C.
     CSeno a, b = WithWater(100);
     a.solid.AddSubstance(t, kNaCl, 1, AmountUnit::Moles);
     a.temperature = 100;
     a.PourSolids(t, b, a.solid.volume / 2);
-    const double cs = b.solid.HeatCapacity(t), cl = b.liquid.HeatCapacity(t);
-    EXPECT_NEAR(b.temperature, (cs * 100 + cl * 20) / (cs + cl), 1e-12);
+    const double cs = 58.44277 / 2;
+    EXPECT_NEAR(b.temperature, (cs * 100 + 100 * 20) / (cs + 100), 1e-12);
     EXPECT_NEAR(b.solid.MolesOf(kNaCl), 0.5, 1e-15);
 }
 
@@ -315,7 +339,7 @@ TEST_F(InteriorTest, OpenCasesStayFinite)
     CSeno mix;
     mix.liquid.AddSubstance(t901, kWater, 1e-4, AmountUnit::Moles);
     mix.liquid.AddSubstance(t901, kEthanol, 1e-4, AmountUnit::Moles);
-    mix.liquid.EvaporateInto(t901, mix.gas, 1e7);
+    mix.liquid.EvaporateInto(t901, mix.gas, 1e7, 1e12);
     EXPECT_LE(mix.gas.MolesOf(kWater), 1e-4);
     EXPECT_GE(mix.liquid.MolesOf(kWater), 0);
 

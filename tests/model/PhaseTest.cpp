@@ -232,7 +232,29 @@ TEST_F(PhaseTest, BoilingPointElevation)
 {
     CFase l = Water(100);
     EXPECT_EQ(l.BoilingTemperature(t), 100);
-    l.AddSubstance(t, kNaCl, 0.1, AmountUnit::Moles);
+    // 0.5 mol/kg of a salt: 0.512 °C·kg/mol × its particles per formula unit.
+    struct Case {
+        const char* what;
+        double k;
+        int32_t cations, anions;
+        double boiling;
+    } cases[] = {
+        {"NaCl, two ions", -1, 1, 1, 100.512},
+        {"a salt of three ions", -1, 2, 1, 100.768},
+        {"not an electrolyte", 0, 1, 1, 100.256},
+        {"a weak electrolyte counts as one particle", 1e-5, 1, 1, 100.256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PracticeTables salted = t;
+        salted.components[kNaCl].dissociationK = c.k;
+        salted.components[kNaCl].cationCount = c.cations;
+        salted.components[kNaCl].anionCount = c.anions;
+        CFase w = Water(100);
+        w.AddSubstance(salted, kNaCl, 0.05, AmountUnit::Moles);
+        EXPECT_NEAR(w.BoilingTemperature(salted), c.boiling, 1e-9);
+    }
+    l.AddSubstance(t, kNaCl, 0.05, AmountUnit::Moles);
     EXPECT_NEAR(l.BoilingTemperature(t), 100.512, 1e-9);
     // A lower-boiling liquid sets the temperature and takes no elevation.
     t.components[kOil].boilingPoint = 60;

@@ -17,26 +17,40 @@ TEST(Neutralisation, TakesTheIonisedAcidAndBaseInOneStep)
     s.liquid.AddSubstance(t, naoh, 0.001, AmountUnit::Moles);
     s.liquid.AddSubstance(t, hcl, 0.0001654, AmountUnit::Moles);
     EXPECT_DOUBLE_EQ(Extent(t, 0, s), 0.0001654);
-    const double capacity = s.liquid.HeatCapacity(t) + s.solid.HeatCapacity(t);
+    const double capacity = s.HeatCapacity(t);
     EXPECT_TRUE(RunReactions(t, s));
     EXPECT_NEAR(s.MolesEverywhere(naoh), 0.0008346, 1e-15);
     EXPECT_NEAR(s.MolesEverywhere(hcl), 0.0, 1e-18);
     EXPECT_NEAR(s.MolesEverywhere(nacl), 0.0001654, 1e-15);
-    // -16.1 cal of heat.
-    EXPECT_NEAR((s.temperature - 20) * capacity, -16.097, 1e-3);
+    // 13.4 kcal released per mole neutralised: +2.2 cal.
+    EXPECT_NEAR((s.temperature - 20) * capacity, 0.0001654 * 13.4e3, 1e-9);
     EXPECT_EQ(s.heatedThisTick, 1);
-    // The negative heat runs the liquid's SolidifyInto: the base and the salt
-    // were put straight into the liquid (not dissolved from the solid phase,
-    // so not flagged `dissolved`) and melt far above the new temperature, so
-    // up to 0.1 mol of each leaves the liquid as solid. The next step's
-    // dissolution brings them back (see the titration scenario).
-    EXPECT_EQ(s.liquid.MolesOf(naoh), 0.0);
-    EXPECT_NEAR(s.solid.MolesOf(naoh), 0.0008346, 1e-15);
-    EXPECT_NEAR(s.solid.MolesOf(nacl), 0.0001654, 1e-15);
-    // The liquid is left neutral: water's ions only.
-    EXPECT_NEAR(s.liquid.PH(t), 7.0, 1e-9);
+    // The heat warms: the base left over stays dissolved, and the liquid reads its pH.
+    EXPECT_NEAR(s.liquid.MolesOf(naoh), 0.0008346, 1e-15);
+    EXPECT_EQ(s.solid.TotalMoles(), 0.0);
+    // Read at 25 °C, where pKw is 14.
+    EXPECT_NEAR(s.liquid.PH(t, 25), 14 + std::log10(0.0008346 / 0.1), 1e-3);
     // Nothing left to neutralise.
     EXPECT_LE(Extent(t, 0, s), 0.0);
+}
+
+TEST(Neutralisation, OneHundredthOfAMoleWarmsAHundredMillilitresByOnePointThreeDegrees)
+{
+    // 0.01 mol of HCl and of NaOH in 100 mL: 13.4 kcal/mol × 0.01 mol over 100 g of water
+    // at 1 cal/(g·°C) is 1.34 °C (the salt and the ions add a trace of heat capacity).
+    const PracticeTables t = korvo::testing::Practice903();
+    const int32_t naoh = 2, hcl = 3;
+    CSeno s;
+    s.liquid.AddSubstance(t, kWater, 100, AmountUnit::Millilitres);
+    s.liquid.AddSubstance(t, naoh, 0.01, AmountUnit::Moles);
+    s.liquid.AddSubstance(t, hcl, 0.01, AmountUnit::Moles);
+    s.heatedThisTick = 1;  // no relaxation in this step
+    s.Step(t);
+    EXPECT_NEAR(s.temperature - 20, 1.3, 0.2);
+    EXPECT_GT(s.temperature, 20) << "neutralisation is exothermic";
+    EXPECT_NEAR(s.MolesEverywhere(hcl), 0, 1e-15);
+    // Neutral: read at 25 °C, where water's pKw is 14 (the warmed liquid itself reads 7.06).
+    EXPECT_NEAR(s.liquid.PH(t, 25), 7.0, 0.01);
 }
 
 class CopperSulfateWater : public ::testing::Test {

@@ -34,13 +34,16 @@ void BenchStep(const PracticeTables& t, CSeno& s, double heat = 0)
     VentToAir(t, s);
 }
 
+// Water's pKw at 20 °C, the room temperature of the bench (tabulated: 14.167).
+constexpr double kPKw20 = 14.167;
+
 double TextbookPH(double acidMoles, double baseMoles, double litres)
 {
     if (acidMoles > baseMoles)
         return -std::log10((acidMoles - baseMoles) / litres);
     if (baseMoles > acidMoles)
-        return 14 + std::log10((baseMoles - acidMoles) / litres);
-    return 7;
+        return kPKw20 + std::log10((baseMoles - acidMoles) / litres);
+    return kPKw20 / 2;
 }
 
 } // namespace
@@ -58,8 +61,8 @@ TEST(Titration, StrongAcidWithStrongBase)
         double acidMoles;  // in the 100 mL
         int turnDrop;      // drop after which the colour has turned
     } cases[] = {
-        {"Solución problema 1", 0.001654, 332},  // end point 16.54 mL; turns at 16.60 mL
-        {"Solución problema 2", 0.000854, 172},  // 8.54 mL; turns at 8.60 mL
+        {"Solución problema 1", 0.001654, 331},  // end point 16.54 mL; turns at 16.55 mL
+        {"Solución problema 2", 0.000854, 171},  // 8.54 mL; turns at 8.55 mL
         {"Solución problema 3", 0.001, 201},     // 10.00 mL; turns at 10.05 mL
     };
     for (const Case& c : cases) {
@@ -75,20 +78,12 @@ TEST(Titration, StrongAcidWithStrongBase)
             BenchStep(t, flask);
             const double baseMoles = drop * 0.05e-4;
             const double ph = flask.liquid.PH(t);
-            const bool crossing = baseMoles >= c.acidMoles && baseMoles - 0.05e-4 < c.acidMoles;
-            if (crossing) {
-                // The drop that reaches the end point leaves a little base over
-                // (none for problem 3, up to rounding). The neutralisation's
-                // heat is negative, so the same step runs the liquid's
-                // SolidifyInto: the base came in with a recipe, is not flagged
-                // `dissolved`, and melts far above 20 °C, so the excess leaves
-                // the liquid as solid. The liquid then reads neutral; the next
-                // step's dissolution returns the base (flagged `dissolved`
-                // from then on) and the pH jumps to the alkaline branch.
-                EXPECT_NEAR(ph, 7.0, 1e-6) << drop;
-            } else {
+            // The drop that reaches the end point of problem 3 leaves, up to rounding,
+            // neither acid nor base: water's own ions.
+            if (std::abs(baseMoles - c.acidMoles) < 1e-12)
+                EXPECT_NEAR(ph, kPKw20 / 2, 0.005) << drop;
+            else
                 EXPECT_NEAR(ph, TextbookPH(c.acidMoles, baseMoles, (100 + drop * 0.05) / 1000), 0.01) << drop;
-            }
             if (turned == 0 && PhaseColour(t, flask.liquid).colour != kColourless)
                 turned = drop;
         }
@@ -106,24 +101,25 @@ TEST(Heating, WaterBoilsAtAHundredAndCoolsBack)
     CSeno beaker;
     beaker.liquid.AddSubstance(t, kWater, 100, AmountUnit::Millilitres);
     BenchStep(t, beaker, 500);
-    EXPECT_NEAR(beaker.temperature, 20 + 500.0 / 131, 1e-9);
+    EXPECT_NEAR(beaker.temperature, 20 + 500.0 / 100, 1e-9);  // 100 g of water take the heat
     int steps = 1;
     while (beaker.temperature < 100 && steps < 100) {
         BenchStep(t, beaker, 500);
         ++steps;
     }
-    EXPECT_EQ(steps, 21);  // 80 °C at 3.82 °C per step
+    EXPECT_EQ(steps, 16);  // 80 °C at 5 °C per step
     EXPECT_EQ(beaker.boilIntensity, 30);
     for (int i = 0; i < 50; ++i) {
         const double before = beaker.liquid.MolesOf(kWater);
         BenchStep(t, beaker, 500);
         EXPECT_EQ(beaker.temperature, 100);
-        EXPECT_NEAR(before - beaker.liquid.MolesOf(kWater), 0.001, 1e-12);
+        // 500 cal boil off 500 / 540 g of water.
+        EXPECT_NEAR((before - beaker.liquid.MolesOf(kWater)) * 18.01528, 500.0 / 540, 1e-9);
     }
     EXPECT_EQ(beaker.boilIntensity, 30);
 
     // Off the heat: 2 cal per step over the heat capacity, down to 20 °C.
-    const double capacity = beaker.liquid.HeatCapacity(t) + beaker.solid.HeatCapacity(t);
+    const double capacity = beaker.liquid.MolesOf(kWater) * 18.01528;  // 1 cal/(g·°C)
     BenchStep(t, beaker);
     EXPECT_NEAR(beaker.temperature, 100 - 2 / capacity, 1e-9);
     double last = beaker.temperature;
@@ -140,8 +136,8 @@ TEST(Heating, WaterBoilsAtAHundredAndCoolsBack)
 }
 
 // Practice 901: 100 mL of "Mezcla de liquidos" on a hot plate at level 4
-// (15 cal per step).
-TEST(Distillation, MixtureBoilsOffInOrder)
+// (15 cal per step, its surface at 400 °C).
+TEST(Distillation, MixtureBoilsOffInOrderAndLeavesItsSaltDry)
 {
     const PracticeTables t = Practice901();
     const int32_t salt = 2, ethanol = 3, acetone = 4;
@@ -150,22 +146,24 @@ TEST(Distillation, MixtureBoilsOffInOrder)
     CSeno receiver;  // collects what boils off
     flask.liquid.AddRecipe(t, mixture, 100 / t.reagents[size_t(mixture)].RecipeVolume(t));
     const double water0 = flask.liquid.MolesOf(kWater), ethanol0 = flask.liquid.MolesOf(ethanol);
+    const double salt0 = flask.liquid.MolesOf(salt);
     EXPECT_DOUBLE_EQ(flask.liquid.BoilingTemperature(t), 56.5);
 
-    int acetoneGone = 0, ethanolGone = 0;
+    int acetoneGone = 0, ethanolGone = 0, dry = 0;
     double last = flask.temperature;
-    for (int step = 1; step <= 2200; ++step) {
-        const double boiling = flask.liquid.BoilingTemperature(t);
+    for (int step = 1; step <= 40000 && !dry; ++step) {
         flask.heatedThisTick = 0;
-        flask.ApplyHeat(t, 15);
+        flask.ApplyHeat(t, 15, 400);
         flask.Step(t);
         flask.gas.TransferFraction(t, &receiver.gas, 1.0);
-        EXPECT_GE(flask.temperature, last);
-        EXPECT_LE(flask.temperature, boiling);
+        // (The salt coming out of the saturated water lowers it by a trace at times.)
+        EXPECT_GE(flask.temperature, last - 1e-3);
         last = flask.temperature;
         if (!acetoneGone && flask.liquid.MolesOf(acetone) <= 0) {
             acetoneGone = step;
-            EXPECT_EQ(flask.temperature, 56.5);
+            // The heat left over in that step warms the rest towards the next boil.
+            EXPECT_GE(flask.temperature, 56.5);
+            EXPECT_LT(flask.temperature, 78.4);
             EXPECT_DOUBLE_EQ(flask.liquid.BoilingTemperature(t), 78.4);
             // Acetone is out; the others only partly.
             EXPECT_GT(flask.liquid.MolesOf(ethanol), 0.75 * ethanol0);
@@ -173,30 +171,30 @@ TEST(Distillation, MixtureBoilsOffInOrder)
         }
         if (!ethanolGone && flask.liquid.MolesOf(ethanol) <= 0) {
             ethanolGone = step;
-            EXPECT_EQ(flask.temperature, 78.4);
+            EXPECT_GE(flask.temperature, 78.4);
             EXPECT_GT(flask.liquid.BoilingTemperature(t), 100);  // water, raised by the salt
             EXPECT_GT(flask.liquid.MolesOf(kWater), 0.25 * water0);
         }
+        if (ethanolGone && !(flask.liquid.volume > 0))
+            dry = step;
     }
     EXPECT_GT(acetoneGone, 0);
     EXPECT_GT(ethanolGone, acetoneGone);
+    ASSERT_GT(dry, ethanolGone);
     // Nothing is lost: what left the flask is in the receiver.
     EXPECT_NEAR(receiver.gas.MolesOf(ethanol), ethanol0, 1e-9);
-    EXPECT_NEAR(receiver.gas.MolesOf(kWater) + flask.liquid.MolesOf(kWater), water0, 1e-9);
-
-    // The water does not boil dry. The salt stays in the liquid (it would
-    // only crystallise out while the flask relaxes, never while it is
-    // heated), so as the water goes the elevation 512 × salt ÷ water mass
-    // grows without bound, and so does the boiling temperature the flask is
-    // held at; the water's share of each step's evaporation shrinks with its
-    // mole fraction. After 2200 steps about 0.0068 mol of water is left at
-    // some 190 °C and still climbing.
-    EXPECT_GT(flask.liquid.MolesOf(kWater), 0);
-    EXPECT_GT(flask.temperature, 150);
-    EXPECT_DOUBLE_EQ(flask.liquid.MolesOf(salt), t.reagents[size_t(mixture)].contents[0].moles * 100 /
-                                                     t.reagents[size_t(mixture)].RecipeVolume(t));
-    EXPECT_EQ(flask.solid.TotalMoles(), 0);
-    EXPECT_TRUE(std::isfinite(flask.liquid.BoilingTemperature(t)));
+    EXPECT_NEAR(receiver.gas.MolesOf(kWater), water0, 1e-9);
+    // Dry: the salt lies in the flask as a solid, no liquid is left to read a pH from,
+    // and the flask warms no further than the plate's surface.
+    EXPECT_EQ(flask.liquid.volume, 0.0);
+    EXPECT_EQ(flask.liquid.PH(t), -1);
+    EXPECT_NEAR(flask.solid.MolesOf(salt), salt0, 1e-12);
+    EXPECT_EQ(flask.boilIntensity, 0);
+    for (int step = 0; step < 2000; ++step) {
+        flask.ApplyHeat(t, 15, 400);
+        flask.Step(t);
+    }
+    EXPECT_EQ(flask.temperature, 400);
 }
 
 // Practice 902: 10 g of copper sulfate pentahydrate in a test tube over a
@@ -215,7 +213,7 @@ TEST(Reversibility, CopperSulfateDehydratesAndHydrates)
     int step = 0;
     while (tube.solid.MolesOf(penta) > 0 && step < 1000) {
         const double before = tube.solid.MolesOf(penta);
-        const bool hotEnough = tube.temperature + 5 / (tube.solid.HeatCapacity(t) + 31) >= 35;
+        const bool hotEnough = tube.temperature + 5 / std::max(tube.solid.HeatCapacity(t), 31.0) >= 35;
         BenchStep(t, tube, 5);
         ++step;
         const double dehydrated = before - tube.solid.MolesOf(penta);
@@ -246,7 +244,9 @@ TEST(Reversibility, CopperSulfateDehydratesAndHydrates)
     EXPECT_NEAR(tube.liquid.MolesOf(anhydrous), 0.002, 1e-15);
     EXPECT_NEAR(tube.solid.MolesOf(penta), n - 0.002, 1e-12);
     EXPECT_EQ(tube.solid.MolesOf(anhydrous), 0);
-    EXPECT_GT(tube.temperature, 22.5);  // 0.25 kcal per mole: it warms
+    // 0.25 kcal per mole hydrated: it warms; so little matter counts the interior's least
+    // heat capacity, 31 cal/°C.
+    EXPECT_NEAR(tube.temperature, 20 + (n - 0.002) * 250 / 31, 1e-9);
     EXPECT_EQ(PhaseColour(t, tube.solid).colour, Colour(0xFF0000));  // blue again
 }
 

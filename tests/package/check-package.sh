@@ -28,14 +28,16 @@ for f in ./usr/bin/korvo ./usr/bin/korvo-practice \
          ./usr/share/man/man1/korvo.1.gz ./usr/share/man/es/man1/korvo.1.gz \
          ./usr/share/man/man1/korvo-practice.1.gz ./usr/share/man/es/man1/korvo-practice.1.gz \
          ./usr/share/doc/korvo/copyright ./usr/share/doc/korvo/changelog.gz \
-         ./usr/share/korvo/ejemplos/titulacion-acido-acetico.krv; do
+         ./usr/share/korvo/ejemplos/titulacion-acido-acetico.krv \
+         ./usr/share/korvo/biblioteca/biblioteca.json ./usr/share/korvo/biblioteca/acidez-vinagre.krv \
+         ./usr/share/korvo/ejemplos/acidez-vinagre/practica.json; do
     grep -qx "$f" "$work/files" || fail "falta $f"
 done
 grep -q '^./usr/lib\|test\|bench' "$work/files" && fail "archivos que no son para el usuario: $(grep '^./usr/lib\|test\|bench' "$work/files" | head -3)"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6help6 libqt6printsupport6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6help6 libqt6printsupport6 libqt6sql6-sqlite; do
     echo "$depends" | grep -q "$lib" || fail "Depends no nombra $lib"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = "education" ] || fail "sección"
@@ -69,6 +71,10 @@ mkdir -p "$HOME"
     fail "korvo --version"
 "$root/usr/bin/korvo-practice" --version | grep -q "$version" || fail "korvo-practice --version"
 "$root/usr/bin/korvo-practice" check "$root/usr/share/korvo/ejemplos/titulacion-acido-acetico.krv" >/dev/null || fail "korvo-practice check del ejemplo"
+# Every practice the library's index names is in the library and passes the checks.
+for krv in $(grep -o '"file": *"[^"]*"' "$root/usr/share/korvo/biblioteca/biblioteca.json" | sed 's/.*"\([^"]*\)"$/\1/'); do
+    "$root/usr/bin/korvo-practice" check "$root/usr/share/korvo/biblioteca/$krv" >/dev/null || fail "korvo-practice check de $krv"
+done
 # The help where the program looks for it: share/korvo/help beside its bin folder.
 [ -f "$root/usr/bin/../share/korvo/help/Korvo.qhc" ] || fail "la ayuda no está junto a bin"
 timeout 8 "$root/usr/bin/korvo" -Embedding >"$work/korvo.log" 2>&1

@@ -122,7 +122,7 @@ TEST(BuiltinPractices, SpotChecks)
     EXPECT_EQ(neutral.catalyst, t903.SubstanceCount());  // the stored number names no substance
     EXPECT_EQ(neutral.reactant, (std::array<int32_t, 3>{2, 3, 5}));
     EXPECT_EQ(neutral.product, (std::array<int32_t, 3>{4, 0, 5}));
-    EXPECT_EQ(neutral.heat, -97.324);
+    EXPECT_EQ(neutral.heat, 13.4);  // kcal released per mole of water formed
     EXPECT_EQ(neutral.reservedFlag, 1);
     EXPECT_EQ(neutral.description, "Reacción de neutralización entre un ácido fuerte y una base fuerte");
 

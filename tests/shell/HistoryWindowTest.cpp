@@ -5,7 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QFormLayout>
+#include <QLabel>
 #include <QProcess>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -223,6 +228,67 @@ TEST_F(HistoryWindowTest, TwoLaboratoriesKeepTheirOwnFiles)
     EXPECT_TRUE(messages.Texts().empty());
 }
 
+// "Preferencias", from "Edición" or its shortcut, shows the autosave period first; typed
+// and accepted with Enter it is stored and the running autosave follows it at once, while
+// Escape stores nothing.
+TEST_F(HistoryWindowTest, TheAutosavePeriodIsChangedInPreferences)
+{
+    QTemporaryDir place;
+    ASSERT_TRUE(place.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, place.filePath(QStringLiteral("ajustes")));
+    QSettings().remove(QStringLiteral("autoguardado"));
+    ASSERT_TRUE(frame->StartRecovery(Folder("recuperacion"), CRecovery::IntervalSetting()));
+    ASSERT_EQ(frame->Recovery().Interval(), CRecovery::kDefaultSeconds);
+
+    QAction* preferences = frame->Action(cmd::kPreferences);
+    ASSERT_NE(preferences, nullptr);
+    QMenu* edit = nullptr;
+    for (QAction* a : frame->menuBar()->actions())
+        if (a->text() == QStringLiteral("&Edición"))
+            edit = a->menu();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->actions().contains(preferences));
+    ASSERT_FALSE(preferences->shortcuts().isEmpty());
+
+    struct Case {
+        const char* what;
+        QString typed;
+        Qt::Key key;
+        int stored;
+    };
+    const Case cases[] = {
+        {"accepted with Enter", QStringLiteral("15"), Qt::Key_Return, 15},
+        {"cancelled with Escape", QStringLiteral("99"), Qt::Key_Escape, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString label;
+        bool shown = false;
+        bool focused = false;
+        OnModal([&](QDialog& dlg) {
+            auto* field = dlg.findChild<QSpinBox*>(QStringLiteral("autoguardado"));
+            ASSERT_NE(field, nullptr);
+            shown = true;
+            focused = dlg.focusWidget() == field;
+            if (auto* form = dlg.findChild<QFormLayout*>(); form != nullptr)
+                if (auto* caption = qobject_cast<QLabel*>(form->itemAt(0, QFormLayout::LabelRole)->widget()))
+                    label = caption->buddy() == field ? caption->text() : QString();
+            dlg.grab().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/preferencias.png"));
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, c.typed);
+            QTest::keyClick(field, c.key);
+        });
+        QApplication::setActiveWindow(frame.get());
+        QTest::keySequence(frame.get(), preferences->shortcuts().front());
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(focused);
+        EXPECT_EQ(label, QStringLiteral("&Autoguardado cada:"));
+        EXPECT_EQ(CRecovery::IntervalSetting(), c.stored);
+        EXPECT_EQ(frame->Recovery().Interval(), c.stored);
+    }
+    QSettings().remove(QStringLiteral("autoguardado"));
+}
+
 // A laboratory killed after an autosave: the next start offers its bench and restores it
 // byte for byte, as a modified bench with the practice's title. A normal end leaves nothing.
 TEST_F(HistoryWindowTest, ABenchLeftByAKilledLaboratoryIsRecovered)
@@ -269,6 +335,59 @@ TEST_F(HistoryWindowTest, ABenchLeftByAKilledLaboratoryIsRecovered)
     EXPECT_FALSE(third.isEmpty());
     EXPECT_FALSE(QFile::exists(third));
     EXPECT_FALSE(QFile::exists(QString(third).replace(QStringLiteral(".krs1"), QStringLiteral(".lock"))));
+}
+
+// A laboratory asked to end by the system a moment after a change, long before its next
+// autosave: it ends normally, leaving the bench and its notebook to the next start, which
+// offers them as after a crash.
+TEST_F(HistoryWindowTest, ABenchEndedBySignalIsOfferedOnTheNextStart)
+{
+    for (int number : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(number == SIGTERM ? "SIGTERM" : "SIGHUP");
+        const QString folder = Folder(number == SIGTERM ? "recuperacion-term" : "recuperacion-hup");
+        QProcess child;
+        child.start(QStringLiteral(KORVO_RECOVERY_CHILD), {folder, QStringLiteral("señal")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        ASSERT_TRUE(child.waitForReadyRead(20000)) << child.readAllStandardError().toStdString();
+        const QString left = QString::fromLocal8Bit(child.readLine()).trimmed();
+        ASSERT_FALSE(QFile::exists(left));  // not autosaved yet
+        ::kill(pid_t(child.processId()), number);
+        ASSERT_TRUE(child.waitForFinished(10000));
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 128 + number);
+        ASSERT_TRUE(QFile::exists(left));
+        EXPECT_TRUE(QFile::exists(CRecovery::NotebookPathOf(left)));
+
+        CKorvoApp nextApp;
+        nextApp.tempRoot = root;
+        CMainFrame next(nextApp);
+        ASSERT_TRUE(next.StartRecovery(folder, 60));
+        messages.Clear();
+        messages.Answer(MsgAnswer::Yes);
+        ASSERT_TRUE(next.OfferRecovery());
+        EXPECT_EQ(messages.Texts(), std::vector<QString>{kRecoverQuestion});
+        ASSERT_EQ(nextApp.bench.Size(), 1u);
+        const auto* beaker = dynamic_cast<const CRecipiente*>(nextApp.bench.Head());
+        ASSERT_NE(beaker, nullptr);
+        EXPECT_NEAR(beaker->solution.liquid.volume, 75.0, 0.5);
+        EXPECT_TRUE(nextApp.document.IsModified());
+    }
+}
+
+// Once the user has closed the window (answering about the bench), a bench kept for the
+// session's end goes as usual: nothing is offered that the user chose to drop.
+TEST_F(HistoryWindowTest, AKeptBenchGoesWhenTheUserClosesTheWindow)
+{
+    const QString folder = Folder("recuperacion");
+    ASSERT_TRUE(frame->StartRecovery(folder, 3600));
+    InsertAt(kBeaker250, 300, 400);
+    frame->Recovery().KeepForNextStart();
+    const QString file = frame->Recovery().FilePath();
+    ASSERT_TRUE(QFile::exists(file));
+    messages.Answer(MsgAnswer::No);
+    EXPECT_TRUE(frame->close());
+    frame.reset();
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 // A laboratory killed before its bench was modified leaves only its lock; the next one

@@ -82,6 +82,8 @@ protected:
     }
     void TearDown() override
     {
+        // A dialog a test waited for in vain must not be answered in the next test.
+        qDeleteAll(PendingModals().children());
         // The window would ask before closing: it goes without asking.
         frame.reset();
         app.reset();
@@ -154,11 +156,17 @@ protected:
         return shown;
     }
 
+    // The watches of OnModal still waiting; they end with the test.
+    static QObject& PendingModals()
+    {
+        static QObject holder;
+        return holder;
+    }
     // Runs `fn` on the next modal dialog as soon as it is shown (polled, so that it may
     // open inside another event loop, a context menu's for one).
     static void OnModal(std::function<void(QDialog&)> fn)
     {
-        auto* timer = new QTimer;
+        auto* timer = new QTimer(&PendingModals());
         timer->setInterval(5);
         QObject::connect(timer, &QTimer::timeout, [timer, fn] {
             auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());

@@ -46,7 +46,7 @@ TEST_F(MainFrameTest, WindowLayoutTitlesAndPrompts)
     QStringList popups;
     for (QAction* a : frame->menuBar()->actions())
         popups << a->text();
-    EXPECT_EQ(popups, (QStringList{"&Archivo", "&Edición", "&Ver", "&Equipo", "&Reactivos", "&Procesos", "Ay&uda"}));
+    EXPECT_EQ(popups, (QStringList{"&Archivo", "&Edición", "&Ver", "&Equipo", "&Reactivos", "&Procesos", "Re&sultados", "Ay&uda"}));
     // Twenty toolbar buttons in the given order, then undo and redo after a separator.
     QList<int> ids;
     for (QAction* a : frame->MainToolBar()->actions())

@@ -1,7 +1,9 @@
 // A laboratory for the recovery tests, run as a child process: it starts practice 900,
 // puts a beaker of water on the bench (so the bench is modified), autosaves every second
 // into the folder it is given and prints the recovery file's path once the file exists.
-// Then it runs on until it is killed, or, with "salir", ends normally.
+// Then it runs on until it is killed, or, with "salir", ends normally. With "señal" it does
+// not autosave: it prints the path the file will have as soon as the bench is modified and
+// waits for the system to ask it to end (SIGTERM, SIGHUP), as the program does.
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
@@ -25,17 +27,25 @@ int main(int argc, char** argv)
         return 2;
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const bool leave = argc > 2 && std::strcmp(argv[2], "salir") == 0;
+    const bool signalled = argc > 2 && std::strcmp(argv[2], "señal") == 0;
     korvo::MessageBoxRecorder quiet(korvo::MsgAnswer::No);
     korvo::CKorvoApp app;
     if (!app.StartBuiltinPractice(900).ok)
         return 3;
     korvo::CMainFrame frame(app);
-    if (!frame.StartRecovery(folder, 1))
+    if (!frame.StartRecovery(folder, signalled ? 3600 : 1))
         return 4;
+    if (signalled)
+        frame.WatchSessionEnd();
     auto* beaker = korvo::AsVessel(app.document.InsertNew(korvo::code::kVaso250));
     app.document.Apply(*beaker, [&] {
         return beaker->AddWater(app.tables, korvo::kWater, 75, korvo::AmountUnit::Millilitres);
     }, QStringLiteral("Agregar agua"));
+    if (signalled) {
+        std::printf("%s\n", frame.Recovery().FilePath().toLocal8Bit().constData());
+        std::fflush(stdout);
+        return QApplication::exec();
+    }
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (!QFileInfo::exists(frame.Recovery().FilePath()))

@@ -55,6 +55,8 @@ Json Content(const PracticeTables& t, const CContenido& c, std::optional<int32_t
     line["anionMoles"] = Number(c.anionMoles);
     line["cationMoles"] = Number(c.cationMoles);
     line["name"] = c.name;
+    if (c.unknown)
+        line["unknown"] = Json{{"min", Number(c.unknown->min)}, {"max", Number(c.unknown->max)}};
     return line;
 }
 
@@ -115,6 +117,8 @@ void DumpPracticeMembers(Json& json, const PracticeTables& t, const PracticeTabl
         r["productPhase"] = Ints(x.productPhase);
         r["catalyst"] = Reference(t, x.catalyst, raw ? std::optional(raw->catalyst) : std::nullopt);
         r["catalystExtent"] = Number(x.catalystExtent);
+        if (x.activationEnergy != 0)
+            r["activationEnergy"] = Number(x.activationEnergy);
         reactions.push_back(std::move(r));
     }
     json["reactions"] = std::move(reactions);
@@ -166,6 +170,14 @@ void DumpPracticeMembers(Json& json, const PracticeTables& t, const PracticeTabl
         o["solubilitySlope"] = Number(s.solubilitySlope);
         o["solubilityIntercept"] = Number(s.solubilityIntercept);
         o["texture"] = s.texture;
+        if (!s.dissociationConstants.empty()) {
+            Json k = Json::array();
+            for (double v : s.dissociationConstants)
+                k.push_back(Number(v));
+            o["dissociationConstants"] = std::move(k);
+        }
+        if (s.solubilityProduct != 0)
+            o["solubilityProduct"] = Number(s.solubilityProduct);
         substances.push_back(std::move(o));
     }
     json["substances"] = std::move(substances);
@@ -201,6 +213,30 @@ void DumpPracticeMembers(Json& json, const PracticeTables& t, const PracticeTabl
                              {"text", DateText(t.createdOn.days)}};
     json["speedAdjustable"] = t.speedAdjustable;
     json["propertiesAllowed"] = t.propertiesAllowed;
+    // A practice without answers, and a file that was not drawn for a student, show
+    // neither member: their dumps stay what they were.
+    if (!t.answers.empty()) {
+        Json answers = Json::array();
+        for (const PracticeAnswer& a : t.answers) {
+            Json o = Json::object();
+            o["name"] = a.name;
+            o["unit"] = a.unit;
+            o["tolerance"] = Number(a.tolerance);
+            o["relative"] = a.relative;
+            if (!a.unknown.empty())
+                o["unknown"] = a.unknown;
+            o["factor"] = Number(a.factor);
+            if (a.value)
+                o["value"] = Number(*a.value);
+            answers.push_back(std::move(o));
+        }
+        json["answers"] = std::move(answers);
+    }
+    if (t.variant)
+        json["variant"] = Json{{"identifier", t.variant->identifier},
+                               {"surnames", t.variant->surnames},
+                               {"name", t.variant->name},
+                               {"practice", t.variant->practice}};
 }
 
 } // namespace korvo

@@ -241,7 +241,7 @@ const std::vector<PracticeRow>& Practices()
                  .description = "Reacción de neutralización entre un ácido fuerte y una base fuerte",
                  .reactants = {{1, 2, Ionised}, {1, 3, Ionised}},
                  .products = {{1, 4, Ionised}, {1, 1, Liquid}},
-                 .heat = -97.324, .reservedFlag = 1,
+                 .heat = 13.4, .reservedFlag = 1,
                  .catalyst = 999},  // names no substance: no catalyst
             },
             .indicators = {

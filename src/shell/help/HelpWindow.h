@@ -20,7 +20,7 @@ class QTextBrowser;
 namespace korvo {
 
 // Text shown by the caller when ShowHelpContents returns false.
-inline constexpr const char* kHelpMissingMessage = "No se encontró la ayuda de Korvo.";
+inline constexpr const char* kHelpMissingMessage = QT_TRANSLATE_NOOP("HelpWindow", "No se encontró la ayuda de Korvo.");
 
 // Where the installed help collection is: <directory of the executable>/Korvo.qhc,
 // or the path given to SetHelpCollectionPath.
