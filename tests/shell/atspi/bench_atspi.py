@@ -130,6 +130,13 @@ def main():
         if not names:
             fail("el cambio de nombre de los avisos no llegó como evento")
         pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+        # The hot plate is a control from 0 (off) to 5: setting its value sets its level.
+        plate = wait_for("la parrilla", lambda: find(bench, lambda o: o.name == "Parrilla"))
+        value = plate.queryValue()
+        print("parrilla: %s (%s), valor %g de %g" % (plate.description, plate.getRoleName(),
+                                                     value.currentValue, value.maximumValue), flush=True)
+        value.currentValue = 5
+        wait_for("la parrilla en el nivel 5", lambda: "nivel 5 de 5" in plate.description)
         thermometer = find(bench, lambda o: o.name == "Termometro")
         if thermometer is None or "lectura" not in thermometer.description:
             fail("el termómetro no dice su lectura")
