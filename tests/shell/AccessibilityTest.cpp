@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QProcess>
+#include <QSettings>
 #include <QStatusBar>
 #include <QRegularExpression>
 
@@ -33,6 +34,7 @@
 #include "model/CIndicadores.h"
 #include "platform/Contrast.h"
 #include "shell/MainFrameFixture.h"
+#include "shell/Plots.h"
 #include "shell/Titration.h"
 #include "shell/about/CAboutDlg.h"
 
@@ -458,6 +460,13 @@ TEST_F(KeyboardTitrationTest, KeysForTheHotPlateMountingAndDeleting)
     view->SetSelection(thermometer);
     QTest::keyClick(view, Qt::Key_M);
     EXPECT_EQ(FindContaining(app->bench, *thermometer), beaker);
+    // G opens the thermometer's plot.
+    CPlotController* plots = InstallPlots(*frame);
+    QTest::keyClick(view, Qt::Key_G);
+    EXPECT_NE(plots->WindowOf(thermometer), nullptr);
+    plots->Close(plots->WindowOf(thermometer));
+    QApplication::setActiveWindow(frame.get());
+    view->setFocus();
     // A stand-alone piece with nothing to go on says so, and stays.
     view->SetSelection(plate);
     for (const auto& [key, level] : {std::pair{Qt::Key_4, 4}, std::pair{Qt::Key_0, 0}, std::pair{Qt::Key_1, 1}}) {
@@ -567,6 +576,28 @@ TEST_F(AccessibilityTest, TheHighContrastBenchKeepsOutlinesAndLiquidsApartFromIt
     // Off again: the white bench.
     view->SetHighContrast(false);
     EXPECT_EQ(QColor(view->grab().toImage().pixel(5, 5)), QColor(Qt::white));
+}
+
+TEST_F(AccessibilityTest, TheBenchFollowsADarkHighContrastDesktopUnlessTheUserChose)
+{
+    if (QSettings().contains(QStringLiteral("altoContraste")))
+        GTEST_SKIP() << "the user has chosen";
+    auto* contrast = frame->findChild<QAction*>(QStringLiteral("highContrast"));
+    ASSERT_NE(contrast, nullptr);
+    const QPalette before = QApplication::palette();
+    EXPECT_FALSE(view->HighContrast());
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    EXPECT_TRUE(contrast->isChecked());
+    EXPECT_TRUE(view->HighContrast());
+    EXPECT_EQ(QColor(view->grab().toImage().pixel(5, 5)), QColor(Qt::black));
+    QApplication::setPalette(before);
+    QApplication::processEvents();
+    EXPECT_FALSE(view->HighContrast());
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("altoContraste")));
 }
 
 // Every visible widget of `window`, at any depth, gets at least its minimum size hint.
