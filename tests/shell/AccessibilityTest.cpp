@@ -320,6 +320,20 @@ TEST_F(AccessibilityTest, ChangesThatMatterAreAnnouncedOnce)
     for (const QString& n : Notices())
         emptied += n.count(QStringLiteral("Bureta de 10 ml: se vació"));
     EXPECT_EQ(emptied, 1);
+
+    // A cylinder filled to the brim by a pour, then left on the clock: "lleno" once.
+    auto* cylinder = Put(code::kProbeta10, 1100, 400);
+    auto* jug = Put(code::kVaso600, 1300, 400);
+    AddWater(jug, 100);
+    Ticks(1);
+    notices.clear();
+    ASSERT_TRUE(app->document.Pour(*Vessel(jug), *Vessel(cylinder), false));
+    Ticks(10);
+    int full = 0;
+    for (const QString& n : Notices())
+        full += n.count(QStringLiteral("Probeta 10 ml: está lleno"));
+    EXPECT_EQ(full, 1);
+    EXPECT_TRUE(Of(cylinder)->text(QAccessible::Description).contains(QStringLiteral("lleno")));
 }
 
 // ---------------------------------------------------------------- keyboard only
@@ -363,6 +377,13 @@ protected:
             QTest::keyClicks(field, amount);
             QTest::keyClick(field, Qt::Key_Return);
         });
+    }
+    // The window's commands follow its enabling rules and take keys while it is active.
+    void UpdateAndActivate()
+    {
+        frame->UpdateCommands();
+        QApplication::setActiveWindow(frame.get());
+        view->setFocus();
     }
     // Space until the selected piece is of `typeCode` (a user listening to each name).
     void SelectByKeys(int typeCode)
@@ -473,6 +494,18 @@ TEST_F(KeyboardTitrationTest, KeysForTheHotPlateMountingAndDeleting)
         QTest::keyClick(view, key);
         EXPECT_EQ(plate->level, level);
     }
+    // D decants: Space chooses the receiving vessel, Enter pours.
+    auto* cup = Put(code::kVaso100, 1100, 300);
+    AddWater(beaker, 80);
+    view->SetSelection(beaker);
+    UpdateAndActivate();
+    QTest::keyClick(view, Qt::Key_D);
+    ASSERT_TRUE(view->DecantPending());
+    QTest::keyClick(view, Qt::Key_Space);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(view->DecantPending());
+    EXPECT_NEAR(Vessel(cup)->solution.liquid.volume, 80, 0.5);
+    EXPECT_EQ(view->SelectedItem(), cup);
     // Digits mean nothing to a beaker; Shift+Delete empties it, Delete deletes it.
     AddWater(beaker, 50);
     view->SetSelection(beaker);
@@ -483,6 +516,7 @@ TEST_F(KeyboardTitrationTest, KeysForTheHotPlateMountingAndDeleting)
     QTest::keyClick(view, Qt::Key_Delete);
     EXPECT_FALSE(app->document.Contains(beaker));
     // Nothing left to take the thermometer.
+    view->RemovePiece(cup);
     view->SetSelection(thermometer);
     const CRect before = thermometer->bounds;
     QTest::keyClick(view, Qt::Key_M);
