@@ -389,9 +389,11 @@ void CElegirPracticaDlg::ListarCarpeta(const QString& folder)
     const bool library = !index.empty();
     if (library != showingLibrary_) {
         showingLibrary_ = library;
-        // Installed practices were not saved by anyone: their date says nothing, and their
-        // titles are longer than a bench's.
+        // Installed practices were not saved by anyone: their file and date say nothing
+        // (the full path stays the row's tooltip), and their titles are longer than a
+        // bench's.
         list_->setColumnHidden(kNivel, !library);
+        list_->setColumnHidden(kArchivo, library);
         list_->setColumnHidden(kGuardado, library);
         list_->header()->resizeSection(kTitulo, library ? 280 : 180);
         list_->sortByColumn(library ? kNivel : kGuardado, library ? Qt::AscendingOrder : Qt::DescendingOrder);
