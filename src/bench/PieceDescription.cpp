@@ -63,7 +63,10 @@ QStringList SubstanceNames(const CFase& phase, const PracticeTables& tables)
         if (!(c.moles > kTrace))
             return;
         if (const CComponentes* s = tables.Substance(c.component)) {
-            const QString name = QString::fromStdString(s->name);
+            // Frozen water is ice.
+            const QString name = phase.state == kSolid && c.component == kWater
+                                     ? QCoreApplication::translate("PieceDescription", "hielo")
+                                     : QString::fromStdString(s->name);
             if (!names.contains(name))
                 names << name;
         }

@@ -173,6 +173,12 @@ TEST_F(AccessibilityTest, NamesDescriptionsAndReadings)
             EXPECT_EQ(iface->text(QAccessible::Value), c.value);
         }
     }
+    // Frozen water is ice.
+    auto* ice = Put(code::kVaso100, 1200, 300);
+    Vessel(ice)->solution.solid.AddSubstance(t, kWater, 5, AmountUnit::Grams);
+    ASSERT_GT(Vessel(ice)->solution.solid.mass, 0);
+    EXPECT_TRUE(Of(ice)->text(QAccessible::Description).contains(QStringLiteral("de sólido (hielo)")))
+        << Of(ice)->text(QAccessible::Description).toStdString();
     // Heat shows in the reading, and the thermometer reads what the beaker holds.
     for (int i = 0; i < 60; ++i)
         Ticks(3);
