@@ -42,7 +42,7 @@ namespace {
 // The pages: "General" for the document's texts, one per table in the order of
 // PracticeSection, then the notes.
 constexpr int kGeneralPage = int(PracticeSection::Document);
-constexpr int kNotesPage = int(PracticeSection::Indicators) + 1;
+constexpr int kNotesPage = int(PracticeSection::Answers) + 1;
 
 QString TemplateFilter() { return QCoreApplication::translate("PracticeEditor", "Plantillas de práctica (*.krv)"); }
 const QString kProblemStyle = QStringLiteral("border: 2px solid #cc0000;");
@@ -140,6 +140,7 @@ CPracticeEditor::CPracticeEditor(QWidget* parent) : QMainWindow(parent)
     models_[size_t(PracticeSection::Reagents)] = NewReagentModel(draft_, this);
     models_[size_t(PracticeSection::Reactions)] = NewReactionModel(draft_, this);
     models_[size_t(PracticeSection::Indicators)] = NewIndicatorModel(draft_, this);
+    models_[size_t(PracticeSection::Answers)] = NewAnswerModel(draft_, this);
     lines_ = new CRecipeLineModel(draft_, this);
 
     pages_ = new QTabWidget(this);
@@ -151,6 +152,8 @@ CPracticeEditor::CPracticeEditor(QWidget* parent) : QMainWindow(parent)
                    QCoreApplication::translate("PracticeEditor", "Rea&cciones"));
     pages_->addTab(BuildTablePage(PracticeSection::Indicators, QStringLiteral("indicador")),
                    QCoreApplication::translate("PracticeEditor", "&Indicadores"));
+    pages_->addTab(BuildTablePage(PracticeSection::Answers, QCoreApplication::translate("PracticeEditor", "respuesta")),
+                   QCoreApplication::translate("PracticeEditor", "Res&puestas"));
     pages_->addTab(BuildNotesPage(), QCoreApplication::translate("PracticeEditor", "&Notas"));
 
     auto* bottom = new QWidget(this);

@@ -118,8 +118,8 @@ private:
     QTabWidget* notesTabs_ = nullptr;
     CNotesPage* notes_[3] = {};
     // The tables and their views by PracticeSection (the Document slot stays empty).
-    std::array<CDraftTableModel*, 5> models_{};
-    std::array<QTableView*, 5> views_{};
+    std::array<CDraftTableModel*, 6> models_{};
+    std::array<QTableView*, 6> views_{};
     CRecipeLineModel* lines_ = nullptr;
     QTableView* linesView_ = nullptr;
 };

@@ -666,6 +666,49 @@ CDraftTableModel* NewIndicatorModel(CPracticeDraft& draft, QObject* parent)
     return m;
 }
 
+CDraftTableModel* NewAnswerModel(CPracticeDraft& draft, QObject* parent)
+{
+    auto* m = new CRecordModel<PracticeAnswer>(draft, PracticeSection::Answers, parent,
+                                               [](auto& t) -> auto& { return t.answers; });
+    using A = PracticeAnswer;
+    Member(*m, QCoreApplication::translate("PracticeModels", "Respuesta"), "name", ColumnKind::Text, &A::name,
+           QCoreApplication::translate("PracticeModels", "Lo que el alumno entrega, p. ej. «Concentración del problema»."));
+    Member(*m, QCoreApplication::translate("PracticeModels", "Unidad"), "unit", ColumnKind::Text, &A::unit);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Tolerancia"), "tolerance", ColumnKind::Real, &A::tolerance);
+    Member(*m, QCoreApplication::translate("PracticeModels", "En %"), "relative", ColumnKind::Flag, &A::relative,
+           QCoreApplication::translate("PracticeModels", "Marcada: la tolerancia es un porcentaje del valor esperado; "
+                                                          "sin marcar, está en la unidad de la respuesta."));
+    const auto fromSample = [](const A& a) { return !a.value; };
+    Member(*m, QCoreApplication::translate("PracticeModels", "Reactivo problema"), "unknown", ColumnKind::Text, &A::unknown,
+           QCoreApplication::translate("PracticeModels", "El nombre del reactivo cuya línea problema da el valor esperado."),
+           fromSample);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Factor"), "factor", ColumnKind::Real, &A::factor,
+           QCoreApplication::translate("PracticeModels", "El valor esperado es la cantidad sorteada por este factor."),
+           fromSample);
+    m->Add({QCoreApplication::translate("PracticeModels", "Valor fijo"), "value", -1, ColumnKind::Text,
+            QCoreApplication::translate("PracticeModels", "En vez del reactivo problema, un valor esperado igual para "
+                                                           "todos; vacío: ninguno."),
+            {}},
+           [](const A& a) -> QVariant { return a.value ? NumberText(*a.value) : QString(); },
+           [](PracticeTables&, A& a, const QVariant& v) {
+               const QString text = v.toString().trimmed();
+               if (text.isEmpty())
+                   a.value.reset();
+               else if (const std::optional<double> number = ParseNumber(text))
+                   a.value = *number;
+           });
+    m->make = [](const PracticeTables& t) {
+        PracticeAnswer a;
+        a.tolerance = 2;
+        for (const CReactivos& r : t.reagents)
+            for (const CContenido& c : r.contents)
+                if (c.unknown && a.unknown.empty())
+                    a.unknown = r.name;
+        return a;
+    };
+    return m;
+}
+
 // --- Recipe lines ----------------------------------------------------------
 
 CRecipeLineModel::CRecipeLineModel(CPracticeDraft& draft, QObject* parent)
@@ -673,6 +716,13 @@ CRecipeLineModel::CRecipeLineModel(CPracticeDraft& draft, QObject* parent)
 {
     columns_.push_back({QCoreApplication::translate("PracticeModels", "Sustancia"), "component", -1, ColumnKind::Substance, {}, {}});
     columns_.push_back({QCoreApplication::translate("PracticeModels", "Cantidad (mol)"), "moles", -1, ColumnKind::Real, {}, {}});
+    // A line may be each student's unknown: its amount is drawn in the range for every variant.
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Problema"), "unknown", -1, ColumnKind::Flag,
+                        QCoreApplication::translate("PracticeModels", "La cantidad de esta línea se sortea para cada alumno "
+                                                                       "entre el mínimo y el máximo."),
+                        {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Mínimo"), "unknown.min", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Máximo"), "unknown.max", -1, ColumnKind::Real, {}, {}});
 }
 
 void CRecipeLineModel::SetReagent(int reagent)
@@ -708,7 +758,18 @@ QString CRecipeLineModel::HeaderOf(int column) const
 QVariant CRecipeLineModel::Get(int row, int column) const
 {
     const CContenido& c = Current()->contents[size_t(row)];
-    return column == 0 ? QVariant(c.component) : QVariant(c.moles);
+    switch (column) {
+    case 0: return QVariant(c.component);
+    case 1: return QVariant(c.moles);
+    case 2: return QVariant(c.unknown ? 1 : 0);
+    case 3: return c.unknown ? QVariant(c.unknown->min) : QVariant();
+    default: return c.unknown ? QVariant(c.unknown->max) : QVariant();
+    }
+}
+
+bool CRecipeLineModel::Applies(int row, int column) const
+{
+    return column < 3 || Current()->contents[size_t(row)].unknown.has_value();
 }
 
 void CRecipeLineModel::Set(PracticeTables& t, int row, int column, const QVariant& value)
@@ -716,6 +777,19 @@ void CRecipeLineModel::Set(PracticeTables& t, int row, int column, const QVarian
     CContenido& c = t.reagents[size_t(reagent_)].contents[size_t(row)];
     if (column == 1) {
         c.moles = value.toDouble();
+        return;
+    }
+    if (column == 2) {
+        // Made an unknown, the line's amount ±20 % is a range to start from.
+        if (value.toInt() == 0)
+            c.unknown.reset();
+        else if (!c.unknown)
+            c.unknown = UnknownRange{c.moles * 0.8, c.moles * 1.2};
+        return;
+    }
+    if (column >= 3) {
+        if (c.unknown)
+            (column == 3 ? c.unknown->min : c.unknown->max) = value.toDouble();
         return;
     }
     // A recipe line is named after its substance.

@@ -105,6 +105,8 @@ CDraftTableModel* NewSubstanceModel(CPracticeDraft& draft, QObject* parent);
 CDraftTableModel* NewReagentModel(CPracticeDraft& draft, QObject* parent);
 CDraftTableModel* NewReactionModel(CPracticeDraft& draft, QObject* parent);
 CDraftTableModel* NewIndicatorModel(CPracticeDraft& draft, QObject* parent);
+// The answers the student hands in (a class's practice).
+CDraftTableModel* NewAnswerModel(CPracticeDraft& draft, QObject* parent);
 
 // The recipe lines of one reagent, chosen with SetReagent (-1: none).
 class CRecipeLineModel : public CDraftTableModel {
@@ -122,6 +124,7 @@ protected:
     QVariant Get(int row, int column) const override;
     void Set(PracticeTables& t, int row, int column, const QVariant& value) override;
     QString HeaderOf(int column) const override;
+    bool Applies(int row, int column) const override;
 
 private:
     const CReactivos* Current() const;
