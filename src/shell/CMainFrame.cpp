@@ -297,7 +297,7 @@ void CMainFrame::BuildActions()
     actions_[cmd::kViewNotebook] = notebook;
     for (const cmd::InsertCommand& c : cmd::InsertCommands()) {
         const int typeCode = c.typeCode;
-        make(c.id, QString::fromUtf8(c.text), [this, typeCode] { bench_->Insert(typeCode); });
+        make(c.id, QString::fromUtf8(c.text), [this, typeCode] { bench_->InsertForUser(typeCode); });
     }
     make(cmd::kWater, QStringLiteral("&Agua"), [this] { RunOnSelectedVessel(kCmdAddWater); });
     make(cmd::kReagent, QStringLiteral("&Reactivo"), [this] { RunOnSelectedVessel(kCmdAddReagent); });

@@ -72,16 +72,97 @@ TEST_F(MainFrameTest, WindowLayoutTitlesAndPrompts)
     EXPECT_EQ(frame->SpeedSlider()->value(), 3);
 }
 
-TEST_F(MainFrameTest, EveryInsertionCommandPutsItsPieceAtTheHeadOnTheInsertionPoint)
+// Each insertion command puts its piece on the insertion point when the place is free; a
+// place taken sends it to the nearest free place, in front of everything and selected, so
+// that a new piece is never hidden behind another.
+TEST_F(MainFrameTest, EveryInsertionCommandPutsItsPieceInFrontAtAFreePlaceAndSelectsIt)
 {
     for (const cmd::InsertCommand& c : cmd::InsertCommands()) {
+        SCOPED_TRACE(c.id);
+        app->document.Clear();
         CEquipo* piece = InsertAt(c.id, 400, 500);
-        ASSERT_NE(piece, nullptr) << c.id;
-        EXPECT_EQ(piece->typeCode, c.typeCode) << c.id;
-        EXPECT_EQ(piece->bounds.bottom, 500) << c.id;
-        EXPECT_LE(std::abs((piece->bounds.left + piece->bounds.right) / 2 - 400), 1) << c.id;
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->typeCode, c.typeCode);
+        EXPECT_EQ(piece->bounds.bottom, 500);
+        EXPECT_LE(std::abs((piece->bounds.left + piece->bounds.right) / 2 - 400), 1);
+    }
+
+    app->document.Clear();
+    for (const cmd::InsertCommand& c : cmd::InsertCommands()) {
+        SCOPED_TRACE(c.id);
+        CEquipo* piece = InsertAt(c.id, 400, 500);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->selected, 1);
+        // In front: the ice bath alone goes behind, where it cools what stands in it.
+        EXPECT_EQ(piece == app->bench.Tail(), c.typeCode != code::kBanoHielo);
+        for (const auto& other : app->bench)
+            if (other.get() != piece) {
+                EXPECT_FALSE(other->bounds.Intersects(piece->bounds)) << other->typeCode;
+            }
+        const CPoint middle((piece->bounds.left + piece->bounds.right) / 2, piece->bounds.bottom);
+        EXPECT_LE(std::abs(middle.x - 400), 400);
+        EXPECT_LE(std::abs(middle.y - 500), 400);
     }
     EXPECT_EQ(app->bench.Size(), cmd::InsertCommands().size());
+}
+
+// The trap of a first session: a hot plate and then a beaker inserted at one point. The
+// beaker stands on the plate and is heated; a thermometer inserted next is not hidden
+// behind them, and moved by the keys onto the plate it takes no heat from the beaker.
+TEST_F(MainFrameTest, ABeakerInsertedOverAHotPlateStandsOnItAndIsHeated)
+{
+    auto* plate = InsertAs<CParrilla>(kHotPlate, 500, 500);
+    CEquipo* beaker = InsertAt(kBeaker250, 500, 500);
+    ASSERT_TRUE(plate && beaker);
+    EXPECT_EQ(beaker->bounds.bottom, plate->bounds.top);
+    EXPECT_EQ(app->bench.Tail(), beaker);
+    AddWater(beaker, 100);
+    RightClick(Middle(*plate), "Nivel 5");
+    auto* thermometer = InsertAs<CTermometro>(kThermometer, 500, 500);
+    ASSERT_NE(thermometer, nullptr);
+    EXPECT_FALSE(thermometer->bounds.Intersects(beaker->bounds));
+    EXPECT_FALSE(thermometer->bounds.Intersects(plate->bounds));
+    Ticks(200);
+    EXPECT_GT(Vessel(beaker)->solution.temperature, 25.0);
+}
+
+// A vessel dropped or moved by the keys with its lower part over a hot plate's top stands
+// on the plate; dropped beside it, it stays where it was dropped.
+TEST_F(MainFrameTest, AVesselDroppedOrMovedOntoAHeatSourceStandsOnIt)
+{
+    struct Case {
+        const char* what;
+        int into;  // how far the vessel's bottom comes below the plate's top
+        int across;
+        bool keys;
+        bool stands;
+    };
+    const Case cases[] = {
+        {"dropped 20 px into the plate", 20, 0, false, true},
+        {"dropped 5 px above the plate", -5, 0, false, true},
+        {"dropped beside the plate", 20, 200, false, false},
+        {"moved by a key 6 px above onto 5 px above", -6, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app->document.Clear();
+        auto* plate = InsertAs<CParrilla>(kHotPlate, 500, 600);
+        CEquipo* beaker = InsertAt(kBeaker250, 900, 300);
+        ASSERT_TRUE(plate && beaker);
+        const int plateMiddle = (plate->bounds.left + plate->bounds.right) / 2;
+        const QPoint move(plateMiddle + c.across - (beaker->bounds.left + beaker->bounds.right) / 2,
+                          plate->bounds.top + c.into - beaker->bounds.bottom);
+        if (c.keys) {
+            app->document.MoveBy(*beaker, move.x(), move.y());
+            view->SetSelection(beaker);
+            view->setFocus();
+            QTest::keyClick(view, Qt::Key_Down);
+        } else {
+            Drag(Middle(*beaker), Middle(*beaker) + move);
+        }
+        const int expected = c.stands ? plate->bounds.top : plate->bounds.top + c.into + (c.keys ? 1 : 0);
+        EXPECT_EQ(beaker->bounds.bottom, expected);
+    }
 }
 
 TEST_F(MainFrameTest, ClickSelectsTheFrontmostAndEmptyBenchClearsTheSelection)
@@ -139,15 +220,19 @@ TEST_F(MainFrameTest, CtrlDragPansAndMovesTheInsertionPoint)
     Drag(from, from + QPoint(100, 0), Qt::ControlModifier);
     EXPECT_EQ(view->PanOffset(), CPoint(100, 0));
     EXPECT_EQ(beaker->bounds, at);  // pieces keep their bench place
+    EXPECT_EQ(view->SelectedItem(), beaker);  // and the selection
+    Click(W(900, 100));
     EXPECT_EQ(view->SelectedItem(), nullptr);
     // The insertion point is the bench point under the view's centre.
     EXPECT_EQ(PuntoInsercion(), CPoint(view->width() / 2 - 100, view->height() / 2));
     // The beaker is shown 100 pixels to the right: clicking there selects it.
     Click(Middle(*beaker));
     EXPECT_EQ(view->SelectedItem(), beaker);
-    // A new piece stands in the middle of the window.
+    // A new piece stands in the middle of the window (free once the beaker is gone).
+    app->document.Remove(beaker);
     frame->Action(kBeaker100)->trigger();
-    CEquipo* fresh = app->bench.Head();
+    CEquipo* fresh = view->SelectedItem();
+    ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(W(CPoint((fresh->bounds.left + fresh->bounds.right) / 2, fresh->bounds.bottom)).x(),
               view->width() / 2);
     // After a resize the insertion point is the window's centre taken as a bench point.
