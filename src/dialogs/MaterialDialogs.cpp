@@ -107,18 +107,18 @@ QListWidget* NameList(QWidget* parent, const QStringList& names)
 
 } // namespace
 
-// ---- corner placement
+// ---- placement
 
-void CDialogoEsquina::showEvent(QShowEvent* event)
+void CDialogoMaterial::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    MoveToTopRightCorner(this);
+    CentreOnOwner(this);
 }
 
 // ---- water
 
 CAguaDlg::CAguaDlg(double currentVolume, double capacity, QWidget* parent)
-    : CDialogoEsquina(parent), current_(currentVolume), capacity_(capacity)
+    : CDialogoMaterial(parent), current_(currentVolume), capacity_(capacity)
 {
     setWindowTitle(QStringLiteral("Adicionar Agua"));
 
@@ -195,7 +195,7 @@ void CAguaDlg::accept()
 // ---- reagent
 
 CReactivoDlg::CReactivoDlg(const PracticeTables& tables, QWidget* parent)
-    : CDialogoEsquina(parent), tables_(tables)
+    : CDialogoMaterial(parent), tables_(tables)
 {
     setWindowTitle(QStringLiteral("Adicionar reactivo"));
 
@@ -267,7 +267,7 @@ void CReactivoDlg::accept()
 // ---- indicator
 
 CIndicadorDlg::CIndicadorDlg(const PracticeTables& tables, QWidget* parent)
-    : CDialogoEsquina(parent), tables_(tables)
+    : CDialogoMaterial(parent), tables_(tables)
 {
     setWindowTitle(QStringLiteral("Adicionar indicador"));
 

@@ -389,6 +389,10 @@ void CMainFrame::BuildToolBars()
             const QIcon icon = strips.Icon(b.image);
             if (!icon.isNull())
                 action->setIcon(icon);
+            // A piece's button is named by its piece ("Vaso pp 250 ml", "Matraz 250 ml"),
+            // not by the menu entry it shares with its submenu's others ("250 ml").
+            if (cmd::FindInsertCommand(b.id) != nullptr)
+                action->setIconText(action->toolTip());
             toolbar_->addAction(action);
         }
     };

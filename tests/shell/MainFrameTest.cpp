@@ -12,8 +12,10 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <fstream>
+#include <map>
 
 #include "bench/BenchFile.h"
 #include "equipment/HeatSources.h"
@@ -163,6 +165,32 @@ TEST_F(MainFrameTest, AVesselDroppedOrMovedOntoAHeatSourceStandsOnIt)
         const int expected = c.stands ? plate->bounds.top : plate->bounds.top + c.into + (c.keys ? 1 : 0);
         EXPECT_EQ(beaker->bounds.bottom, expected);
     }
+}
+
+// Every toolbar button has a name of its own for a screen reader and in its tip; a piece's
+// button is named by its piece.
+TEST_F(MainFrameTest, ToolbarButtonsAreNamedByWhatTheyDo)
+{
+    std::map<QString, int> names;
+    for (QAction* action : frame->MainToolBar()->actions()) {
+        if (action->isSeparator())
+            continue;
+        auto* button = qobject_cast<QToolButton*>(frame->MainToolBar()->widgetForAction(action));
+        ASSERT_NE(button, nullptr);
+        const QString name = button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
+        ++names[name];
+        EXPECT_FALSE(button->toolTip().isEmpty()) << name.toStdString();
+    }
+    for (const auto& [name, count] : names)
+        EXPECT_EQ(count, 1) << name.toStdString();
+    auto nameOf = [&](int id) {
+        auto* button = qobject_cast<QToolButton*>(frame->MainToolBar()->widgetForAction(frame->Action(id)));
+        return button == nullptr ? QString() : button->text();
+    };
+    EXPECT_EQ(nameOf(kBeaker250), QStringLiteral("Vaso pp 250 ml"));
+    EXPECT_EQ(nameOf(32789), QStringLiteral("Matraz 250 ml"));
+    // The menu keeps its short entries under "Vasos de precipitados" and "Matraces".
+    EXPECT_EQ(frame->Action(kBeaker250)->text(), QStringLiteral("250 ml"));
 }
 
 TEST_F(MainFrameTest, ClickSelectsTheFrontmostAndEmptyBenchClearsTheSelection)
