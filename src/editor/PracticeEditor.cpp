@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -252,6 +253,16 @@ void CPracticeEditor::BuildMenus()
     make(help, "help", QStringLiteral("&Editor de prácticas"), {}, [this] { ShowHelp(); });
 }
 
+namespace {
+
+// Day 0 of the files' dates: 1899-12-30 00:00.
+QDateTime OleEpoch() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC); }
+// What the creation date field shows for a file without a valid date ("sin fecha"); the
+// earliest date it offers comes after it.
+QDateTime NoCreationDate() { return QDateTime(QDate(1752, 9, 14), QTime(0, 0), Qt::UTC); }
+
+} // namespace
+
 QWidget* CPracticeEditor::BuildGeneralPage()
 {
     auto* page = new QWidget(this);
@@ -259,7 +270,15 @@ QWidget* CPracticeEditor::BuildGeneralPage()
     title_ = new QLineEdit(page);
     description_ = new QLineEdit(page);
     author_ = new QLineEdit(page);
-    created_ = new QLabel(page);
+    created_ = new QDateTimeEdit(page);
+    created_->setObjectName(QStringLiteral("createdOn"));
+    created_->setTimeSpec(Qt::UTC);  // the wall-clock time the file holds, whatever the zone
+    created_->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    created_->setCalendarPopup(true);
+    created_->setDateTimeRange(NoCreationDate(), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
+    created_->setSpecialValueText(tr("sin fecha"));
+    reserved_ = new QLineEdit(page);
+    reserved_->setObjectName(QStringLiteral("reservedText"));
     speed_ = new QCheckBox(QStringLiteral("&Velocidad ajustable"), page);
     properties_ = new QCheckBox(QStringLiteral("&Propiedades permitidas"), page);
     speed_->setToolTip(QStringLiteral("El alumno puede cambiar la velocidad de la simulación."));
@@ -267,7 +286,8 @@ QWidget* CPracticeEditor::BuildGeneralPage()
     form->addRow(QStringLiteral("&Título:"), title_);
     form->addRow(QStringLiteral("&Descripción:"), description_);
     form->addRow(QStringLiteral("Aut&or:"), author_);
-    form->addRow(QStringLiteral("Fecha de creación:"), created_);
+    form->addRow(tr("&Fecha de creación:"), created_);
+    form->addRow(tr("Te&xto reservado:"), reserved_);
     form->addRow(QString(), speed_);
     form->addRow(QString(), properties_);
     const auto text = [this](QLineEdit* edit, std::string PracticeTables::*member, const QString& name) {
@@ -279,6 +299,16 @@ QWidget* CPracticeEditor::BuildGeneralPage()
     text(title_, &PracticeTables::title, QStringLiteral("el título"));
     text(description_, &PracticeTables::description, QStringLiteral("la descripción"));
     text(author_, &PracticeTables::author, QStringLiteral("el autor"));
+    text(reserved_, &PracticeTables::reservedText, tr("el texto reservado"));
+    connect(created_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& when) {
+        if (when == NoCreationDate())
+            return;  // "sin fecha" is what a file without a valid date shows, never written
+        const double days = double(OleEpoch().msecsTo(when)) / 86'400'000.0;
+        draft_.Change(tr("Cambiar la fecha de creación"), [days](PracticeTables& t) {
+            t.createdOn.days = days;
+            t.createdOn.status = 0;
+        }, tr("la fecha de creación"));
+    });
     const auto flag = [this](QCheckBox* box, int32_t PracticeTables::*member) {
         connect(box, &QCheckBox::toggled, this, [this, box, member](bool on) {
             draft_.Change(box->text().remove(QLatin1Char('&')), [&](PracticeTables& t) { t.*member = on ? 1 : 0; });
@@ -533,11 +563,20 @@ void CPracticeEditor::ShowGeneral()
     const QSignalBlocker b1(speed_), b2(properties_);
     speed_->setChecked(t.speedAdjustable != 0);
     properties_->setChecked(t.propertiesAllowed != 0);
+    show(reserved_, t.reservedText, "reservedText");
     // The wall-clock time the file holds, whatever the time zone.
     const std::optional<CalendarTime> created = OleDateCalendar(t.createdOn.days);
-    created_->setText(created ? QString::asprintf("%02u/%02u/%04d %02d:%02d", created->day, created->month,
-                                                  created->year, created->hour, created->minute)
-                              : QString());
+    QDateTime when = NoCreationDate();
+    if (created) {
+        const QDateTime held(QDate(created->year, int(created->month), int(created->day)),
+                             QTime(created->hour, created->minute, created->second), Qt::UTC);
+        if (held.isValid() && held > NoCreationDate())
+            when = held;
+    }
+    if (created_->dateTime() != when) {
+        const QSignalBlocker quiet(created_);
+        created_->setDateTime(when);
+    }
     for (int i = 0; i < 3; ++i) {
         const bool bad = !draft_.ProblemsAt(PracticeSection::Document, -1, -1, kNotes[i].field).empty();
         notesTabs_->setTabText(i, QString::fromUtf8(kNotes[i].name) + (bad ? QStringLiteral(" (!)") : QString()));

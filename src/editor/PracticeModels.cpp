@@ -1,5 +1,6 @@
 #include "editor/PracticeModels.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -566,6 +567,8 @@ CDraftTableModel* NewReactionModel(CPracticeDraft& draft, QObject* parent)
     Member(*m, QStringLiteral("Avance con catalizador (mol/paso)"), "catalystExtent", ColumnKind::Real,
            &X::catalystExtent, {}, [](const X& x) { return x.catalyst != 0; });
     Member(*m, QStringLiteral("Descripción"), "description", ColumnKind::Text, &X::description);
+    Member(*m, QCoreApplication::translate("CPracticeEditor", "Marca reservada"), "reservedFlag", ColumnKind::Integer,
+           &X::reservedFlag);
     m->make = [](const PracticeTables& t) {
         CReacciones x = NewReaction();
         x.id = NextId(t.reactions);
@@ -618,9 +621,31 @@ CDraftTableModel* NewIndicatorModel(CPracticeDraft& draft, QObject* parent)
 CRecipeLineModel::CRecipeLineModel(CPracticeDraft& draft, QObject* parent)
     : CDraftTableModel(draft, PracticeSection::Reagents, parent)
 {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("CPracticeEditor", text); };
+    // In the order of RecipeColumn.
     columns_.push_back({QStringLiteral("Sustancia"), "component", -1, ColumnKind::Substance, {}, {}});
     columns_.push_back({QStringLiteral("Cantidad (mol)"), "moles", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({tr("Disuelto"), "dissolved", -1, ColumnKind::Flag,
+                        tr("Un sólido que ya está disuelto en el líquido del reactivo"), {}});
+    columns_.push_back({tr("Masa (g)"), "mass", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({tr("Volumen (mL)"), "volume", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({tr("Moles de anión"), "anionMoles", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({tr("Moles de catión"), "cationMoles", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({tr("Nombre"), "name", -1, ColumnKind::Text,
+                        tr("El nombre de la línea; al elegir la sustancia toma el suyo"), {}});
+    columns_.push_back({tr("Incógnita desde (mol)"), "unknown.min", -1, ColumnKind::Text,
+                        tr("Línea incógnita del alumno: sus moles se sortean entre este valor y el siguiente; "
+                           "vacío, la línea no es incógnita"),
+                        {}});
+    columns_.push_back({tr("Incógnita hasta (mol)"), "unknown.max", -1, ColumnKind::Text, {}, {}});
 }
+
+namespace {
+
+enum RecipeColumn { kComponent, kMoles, kDissolved, kMass, kVolume, kAnionMoles, kCationMoles, kName, kUnknownMin,
+                    kUnknownMax };
+
+} // namespace
 
 void CRecipeLineModel::SetReagent(int reagent)
 {
@@ -655,20 +680,58 @@ QString CRecipeLineModel::HeaderOf(int column) const
 QVariant CRecipeLineModel::Get(int row, int column) const
 {
     const CContenido& c = Current()->contents[size_t(row)];
-    return column == 0 ? QVariant(c.component) : QVariant(c.moles);
+    switch (column) {
+    case kComponent: return c.component;
+    case kMoles: return c.moles;
+    case kDissolved: return c.dissolved;
+    case kMass: return c.mass;
+    case kVolume: return c.volume;
+    case kAnionMoles: return c.anionMoles;
+    case kCationMoles: return c.cationMoles;
+    case kName: return QString::fromStdString(c.name);
+    case kUnknownMin: return c.unknown ? NumberText(c.unknown->min) : QString();
+    case kUnknownMax: return c.unknown ? NumberText(c.unknown->max) : QString();
+    default: return {};
+    }
 }
 
 void CRecipeLineModel::Set(PracticeTables& t, int row, int column, const QVariant& value)
 {
     CContenido& c = t.reagents[size_t(reagent_)].contents[size_t(row)];
-    if (column == 1) {
-        c.moles = value.toDouble();
+    switch (column) {
+    case kComponent: {
+        // A recipe line is named after its substance.
+        c.component = int32_t(value.toInt());
+        const CComponentes* s = t.Substance(t.FindSubstance(c.component));
+        c.name = s ? s->name : std::string();
         return;
     }
-    // A recipe line is named after its substance.
-    c.component = int32_t(value.toInt());
-    const CComponentes* s = t.Substance(t.FindSubstance(c.component));
-    c.name = s ? s->name : std::string();
+    case kMoles: c.moles = value.toDouble(); return;
+    case kDissolved: c.dissolved = value.toInt() != 0 ? 1 : 0; return;
+    case kMass: c.mass = value.toDouble(); return;
+    case kVolume: c.volume = value.toDouble(); return;
+    case kAnionMoles: c.anionMoles = value.toDouble(); return;
+    case kCationMoles: c.cationMoles = value.toDouble(); return;
+    case kName: c.name = value.toString().toStdString(); return;
+    case kUnknownMin:
+    case kUnknownMax: {
+        // Empty: the line is no unknown. A figure sets its end of the range (the other end
+        // starts at the same figure).
+        const QString text = value.toString().trimmed();
+        if (text.isEmpty()) {
+            c.unknown.reset();
+            return;
+        }
+        const std::optional<double> number = ParseNumber(text);
+        if (!number)
+            return;
+        UnknownRange range = c.unknown.value_or(UnknownRange{*number, *number});
+        (column == kUnknownMin ? range.min : range.max) = *number;
+        c.unknown = range;
+        return;
+    }
+    default: return;
+    }
 }
 
 int CRecipeLineModel::AddRow(int row)
