@@ -69,9 +69,11 @@ void StepVessel(const CBenchList& bench, CRecipiente& vessel, const PracticeTabl
 
 void StepHeatSource(const CBenchList& bench, CFuenteCalor& source, const PracticeTables& tables, Changes& changes)
 {
-    changes.Mark(source, source.AdvanceFlame());
     const bool iceBath = source.typeCode == code::kBanoHielo;
     CRecipiente* target = iceBath ? FindInside(bench, source) : FindAbove(bench, source);
+    // A lit source under a vessel shows that it heats it.
+    source.SetHeating(target != nullptr && source.power > 0);
+    changes.Mark(source, source.AdvanceFlame());
     if (target == nullptr)
         return;
     target->solution.condenseRate = iceBath ? kIceBathCondenseRate : kHeatSourceCondenseRate;

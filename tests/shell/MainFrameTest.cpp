@@ -126,6 +126,30 @@ TEST_F(MainFrameTest, ABeakerInsertedOverAHotPlateStandsOnItAndIsHeated)
     EXPECT_FALSE(thermometer->bounds.Intersects(plate->bounds));
     Ticks(200);
     EXPECT_GT(Vessel(beaker)->solution.temperature, 25.0);
+
+    // Heating, the plate shows it: warm strokes over its top beside the beaker, which go
+    // when it is turned off.
+    const auto warmOverTop = [&] {
+        const QImage shot = view->grab().toImage();
+        int warm = 0;
+        for (int y = plate->bounds.top - CParrilla::kShimmerHeight; y < plate->bounds.top; ++y)
+            for (int x = plate->bounds.left; x < beaker->bounds.left; ++x) {
+                const QColor c = shot.pixelColor(W(x, y) * shot.devicePixelRatio());
+                warm += c.red() == 255 && c.blue() < c.green() && c.green() < 230;
+            }
+        return warm;
+    };
+    EXPECT_TRUE(plate->Heating());
+    EXPECT_GT(warmOverTop(), 0);
+    // Four times as large, to be looked at.
+    const QImage near = view->grab(QRect(W(plate->bounds.left - 20, beaker->bounds.top - 20),
+                                         W(plate->bounds.right + 20, plate->bounds.bottom + 20)))
+                            .toImage();
+    near.scaled(near.size() * 4).save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/hot-plate-heating.png"));
+    RightClick(Middle(*plate), "Apagar");
+    Ticks(1);
+    EXPECT_FALSE(plate->Heating());
+    EXPECT_EQ(warmOverTop(), 0);
 }
 
 // A vessel dropped or moved by the keys with its lower part over a hot plate's top stands
