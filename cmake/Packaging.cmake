@@ -14,6 +14,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The help window opens its collection through Qt's SQLite driver, a plugin the libraries'
+# dependencies only recommend (libqt6sql6 recommends one driver of four): named here, the
+# libraries computed from the binaries are added to it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://dantor.example/korvo")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Korvo is a virtual chemistry laboratory with a Spanish interface. Students
@@ -28,6 +32,11 @@ vierten, pipetean y titulan mientras la simulación avanza.
 Five practices are built in; teachers write their own with korvo-practice.")
 include(CPack)
 
+# cpack installs through the build's "preinstall" step, which would build every target of
+# the build (the tests too) one at a time; korvo-deb has the build make what the package
+# installs, in parallel, before cpack runs, so installing builds nothing. (The install
+# target therefore installs what has been built: build before installing.)
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 add_custom_target(korvo-deb
   COMMAND ${CMAKE_CPACK_COMMAND} -G DEB --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

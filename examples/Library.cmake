@@ -13,6 +13,7 @@ set(KORVO_LIBRARY_PRACTICES
   destilacion-vino
   solubilidad-cristalizacion
   ley-de-hess
+  valoracion-redox
 )
 set(KORVO_LIBRARY_OUT ${CMAKE_BINARY_DIR}/src/shell/biblioteca)
 set(KORVO_LIBRARY_INDEX ${KORVO_LIBRARY_OUT}/biblioteca.json)

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(practice_template saved_bench rtf practice_source setup_payload setup_bmp)
+[ ${#targets[@]} -gt 0 ] || targets=(practice_template saved_bench rtf practice_source setup_payload setup_bmp class_list submission)
 
 command -v clang++ >/dev/null || { echo "clang++ no está instalado (scripts/install-deps.sh lo instala)"; exit 1; }
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVO_BUILD_BENCHMARKS=OFF \

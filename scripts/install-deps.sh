@@ -15,6 +15,7 @@ packages=(
   nlohmann-json3-dev
   libx11-dev
   xvfb xauth
+  at-spi2-core python3-pyatspi dbus-daemon
   poppler-utils
   desktop-file-utils
   dpkg-dev appstream lintian

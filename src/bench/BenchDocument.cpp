@@ -1,5 +1,7 @@
 #include "bench/BenchDocument.h"
+#include "bench/PieceDescription.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 
 #include <algorithm>
@@ -31,7 +33,7 @@ QString InsertAction(const CEquipo& piece)
     QString name = Utf8(piece.GetDisplayName());
     if (name.size() > 1 && name[0].isUpper() && !name[1].isUpper())
         name[0] = name[0].toLower();
-    return QStringLiteral("Insertar ") + name;
+    return QCoreApplication::translate("BenchDocument", "Insertar %1").arg(name);
 }
 
 } // namespace
@@ -193,7 +195,7 @@ void CBenchDocument::Remove(CEquipo* piece)
 {
     if (!Contains(piece))
         return;
-    StepScope step(*this, QStringLiteral("Eliminar"), StepMerge::None);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Eliminar"), StepMerge::None);
     // A carrier's mounted parts go with it, after it.
     const std::vector<CEquipo*> parts = MountedParts(*piece);
     emit pieceAboutToBeRemoved(piece);
@@ -205,7 +207,7 @@ void CBenchDocument::Remove(CEquipo* piece)
 
 void CBenchDocument::Clear()
 {
-    StepScope step(*this, QStringLiteral("Limpiar mesa de trabajo"), StepMerge::None);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Limpiar mesa de trabajo"), StepMerge::None);
     emit aboutToReset();
     bench_.Clear();
     emit changed(BenchChange::Cleared, nullptr);
@@ -215,7 +217,7 @@ void CBenchDocument::MoveBy(CEquipo& piece, int dx, int dy)
 {
     if (!Contains(&piece) || (dx == 0 && dy == 0))
         return;
-    StepScope step(*this, QStringLiteral("Mover"), StepMerge::Move);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Mover"), StepMerge::Move);
     piece.MoveBy(dx, dy);
     emit changed(BenchChange::Moved, &piece);
 }
@@ -230,9 +232,76 @@ CRecipiente* CBenchDocument::StandBurette(CEquipo& piece)
     return vessel;
 }
 
+CEquipo* CBenchDocument::MountOnNearest(CEquipo& piece)
+{
+    if (!Contains(&piece))
+        return nullptr;
+    const PieceKind kind = KindOf(piece);
+    // Mounted parts go with their carrier; the calorimeter's lid has its own command.
+    if (kind == PieceKind::MountedPart || piece.typeCode == code::kTapaCalorimetro)
+        return nullptr;
+    auto takes = [&](const CEquipo& other) {
+        const bool plainVessel = AsVessel(&other) != nullptr && KindOf(other) == PieceKind::Vessel;
+        switch (kind) {
+        case PieceKind::Vessel: return other.GetCategory() == EquipmentCategory::HeatSource;
+        case PieceKind::Instrument: return AsVessel(&other) != nullptr && KindOf(other) != PieceKind::MountedPart;
+        default: return plainVessel;
+        }
+    };
+    auto centre = [](const CRect& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); };
+    const CPoint from = centre(piece.bounds);
+    CEquipo* nearest = nullptr;
+    long long nearestDistance = 0;
+    for (const auto& other : bench_) {
+        if (other.get() == &piece || !takes(*other))
+            continue;
+        const CPoint to = centre(other->bounds);
+        const long long dx = to.x - from.x, dy = to.y - from.y;
+        const long long distance = dx * dx + dy * dy;
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = other.get();
+            nearestDistance = distance;
+        }
+    }
+    if (nearest == nullptr)
+        return nullptr;
+    const CRect& p = piece.bounds;
+    const CRect& t = nearest->bounds;
+    const int dx = (t.left + t.right) / 2 - (p.left + p.right) / 2;
+    int dy = 0;
+    switch (kind) {
+    case PieceKind::Instrument:
+        if (piece.typeCode == code::kBalanza) {
+            // The pan goes under the vessel: its probe point just inside the vessel's foot.
+            MoveBy(piece, (t.left + t.right) / 2 - piece.ProbePoint().x, t.bottom - 2 - piece.ProbePoint().y);
+        } else {
+            // The probe into the liquid, a little above the vessel's bottom row.
+            const CRecipiente* vessel = AsVessel(nearest);
+            const int row = vessel->bottomRow > 8 ? vessel->bottomRow - 6 : t.Height() * 3 / 4;
+            MoveBy(piece, (t.left + t.right) / 2 - piece.ProbePoint().x, t.top + row - piece.ProbePoint().y);
+        }
+        PlaceAfterDrag(piece);
+        EndStep(StepMerge::Move);
+        return nearest;
+    case PieceKind::Burette:
+    case PieceKind::Pipette: dy = t.top - p.bottom; break;
+    case PieceKind::Vessel:
+        dy = nearest->typeCode == code::kBanoHielo ? t.bottom - 10 - p.bottom : t.top - p.bottom;
+        break;
+    case PieceKind::HeatSource:
+        dy = piece.typeCode == code::kBanoHielo ? t.bottom + 10 - p.bottom : t.bottom - p.top;
+        break;
+    case PieceKind::MountedPart: return nullptr;
+    }
+    MoveBy(piece, dx, dy);
+    PlaceAfterDrag(piece);
+    EndStep(StepMerge::Move);
+    return nearest;
+}
+
 bool CBenchDocument::Restack(CEquipo& piece, bool toFront)
 {
-    StepScope step(*this, QStringLiteral("Mover"), StepMerge::Move);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Mover"), StepMerge::Move);
     if (!(toFront ? bench_.MoveToTail(&piece) : bench_.MoveToHead(&piece)))
         return false;
     emit changed(BenchChange::Moved, &piece);
@@ -241,7 +310,7 @@ bool CBenchDocument::Restack(CEquipo& piece, bool toFront)
 
 bool CBenchDocument::PlaceAfterDrag(CEquipo& piece)
 {
-    StepScope step(*this, QStringLiteral("Mover"), StepMerge::Move);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Mover"), StepMerge::Move);
     if (!bench_.PlaceAfterDrag(&piece))
         return false;
     emit changed(BenchChange::Moved, &piece);
@@ -280,16 +349,23 @@ void CBenchDocument::SetResultsText(std::string rtf)
 {
     if (tables_.notesResults == rtf)
         return;
-    StepScope step(*this, QStringLiteral("Escribir resultados"), StepMerge::None);
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Escribir resultados"), StepMerge::None);
     tables_.notesResults = std::move(rtf);
     emit changed(BenchChange::NotesEdited, nullptr);
 }
 
-void CBenchDocument::SetWork(StudentWork work)
+void CBenchDocument::SetWork(StudentWork work, bool asStep)
 {
     if (work_ == work)
         return;
-    StepScope step(*this, QStringLiteral("Respuestas"), StepMerge::None);
+    if (!asStep) {
+        work_ = std::move(work);
+        // The next step takes its "before" from the bench as it is now.
+        lastAfter_.reset();
+        emit changed(BenchChange::NotesEdited, nullptr);
+        return;
+    }
+    StepScope step(*this, QCoreApplication::translate("BenchDocument", "Respuestas"), StepMerge::None);
     work_ = std::move(work);
     emit changed(BenchChange::NotesEdited, nullptr);
 }
@@ -298,7 +374,7 @@ bool CBenchDocument::Pour(CRecipiente& source, CRecipiente& target, bool solidsT
 {
     if (&source == &target || !Contains(&source) || !Contains(&target))
         return false;
-    StepScope step(*this, solidsToo ? QStringLiteral("Transferir") : QStringLiteral("Decantar"), StepMerge::None);
+    StepScope step(*this, solidsToo ? QCoreApplication::translate("BenchDocument", "Transferir") : QCoreApplication::translate("BenchDocument", "Decantar"), StepMerge::None);
     BenchActivity what;
     what.kind = BenchActivity::Kind::Poured;
     what.withSolids = solidsToo;
@@ -471,7 +547,7 @@ void CBenchDocument::ReportSpills(SpillSource source)
         }
     if (spilled) {
         if (spillShown_ == SpillSource::None)
-            ui_->ShowStatus(kFullText);
+            ui_->ShowStatus(Translate("BenchDocument", kFullText));
         spillShown_ = source;
     } else if (spillShown_ == source) {
         ui_->ShowStatus({});

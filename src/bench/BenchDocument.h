@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "bench/BenchList.h"
+#include "model/Translate.h"
 #include "equipment/BenchCommands.h"
 #include "equipment/Menu.h"
 #include "model/ClassWork.h"
@@ -143,6 +144,13 @@ public:
     // on the vessel's top. Returns that vessel (a piece of the bench), or null when
     // `piece` is no burette or no opening is near (nothing moves then).
     CRecipiente* StandBurette(CEquipo& piece);
+    // Mounts `piece` on the nearest piece that takes it, the keyboard's way of dragging
+    // it there: an instrument's probe into a vessel (a balance under it), a burette to
+    // the titration position over a vessel, a pipette over a vessel's opening, a vessel
+    // onto a heat source (into the ice bath), a heat source under a vessel. "Nearest"
+    // goes by the distance between the pieces' centres. Returns the piece it is now
+    // mounted on (a piece of the bench), or null when none takes it (nothing moves).
+    CEquipo* MountOnNearest(CEquipo& piece);
     // Brings `piece` to the front (the tail) or sends it to the back (the head). True when
     // it is on the bench.
     bool Restack(CEquipo& piece, bool toFront);
@@ -151,8 +159,9 @@ public:
     void ReplacePractice(PracticeTables tables, BenchList bench, StudentWork work = {});
     // The student's name and answers (kept in the bench, saved with it).
     const StudentWork& Work() const { return work_; }
-    // Sets them as one step of the history; nothing when they are the same.
-    void SetWork(StudentWork work);
+    // Sets them as one step of the history; nothing when they are the same. Without
+    // `asStep` (the name asked as a practice starts) the bench is not modified by it.
+    void SetWork(StudentWork work, bool asStep = true);
     // The results page of the notes (RTF), as the student typed it.
     void SetResultsText(std::string rtf);
     // Pours `source` into `target`: the liquid ("Decantar"), and with `solidsToo` the solid
@@ -230,7 +239,7 @@ public:
     // kFullText, until an operation (for a spill by an operation) or a simulation step (for
     // a spill by the simulation) spills nothing, or the bench is replaced (another practice,
     // undo, redo).
-    static constexpr const char* kFullText = "El recipiente está lleno";
+    static constexpr const char* kFullText = KORVO_TR_NOOP("BenchDocument", "El recipiente está lleno");
 
 signals:
     void pieceAboutToBeRemoved(const CEquipo* piece);

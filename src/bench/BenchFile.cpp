@@ -1,4 +1,5 @@
 #include "bench/BenchFile.h"
+#include "model/Translate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -138,7 +139,7 @@ public:
             ByteReader section(s->payload);
             ReadStudentWork(section, extras.work);
             if (!section.Ok())
-                r.Fail("la sección «" + s->tag + "» no se puede leer: " + section.Error());
+                r.Fail(Arg(KORVO_TR("ByteReader", "la sección «%1» no se puede leer: %2"), {s->tag, section.Error()}));
         }
         if (const ExtensionSection* s = block.Find(kNotebookTag))
             extras.notebook.assign(s->payload.begin(), s->payload.end());
@@ -161,13 +162,13 @@ public:
         const int32_t x = peek.ReadI32();
         const int32_t y = peek.ReadI32();
         if (peek.Ok() && (!WithinBench(x) || !WithinBench(y))) {
-            r.Fail("un equipo está fuera de la mesa de trabajo (" + std::to_string(x) + ", " + std::to_string(y) +
-                   ")");
+            r.Fail(Arg(KORVO_TR("BenchFile", "un equipo está fuera de la mesa de trabajo (%1, %2)"),
+                       {std::to_string(x), std::to_string(y)}));
             return;
         }
         std::unique_ptr<CEquipo> piece = CreateEquipment(typeCode);
         if (!piece) {
-            r.Fail("tipo de equipo desconocido (" + std::to_string(typeCode) + ")");
+            r.Fail(Arg(KORVO_TR("BenchFile", "tipo de equipo desconocido (%1)"), {std::to_string(typeCode)}));
             return;
         }
         piece->Load(r);
@@ -237,7 +238,7 @@ std::optional<std::string> SaveBenchFile(const std::filesystem::path& path, cons
 {
     const std::vector<uint8_t> bytes = SerializeBench(tables, bench, extras);
     if (std::optional<std::string> error = WriteFileReplacing(path, bytes))
-        return *error + " El archivo anterior no se modificó.";
+        return Arg(KORVO_TR("BenchFile", "%1 El archivo anterior no se modificó."), {*error});
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "bench/CChildView.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "bench/BenchAccessible.h"
 #include "bench/BenchDocument.h"
 #include "bench/BenchPicture.h"
 #include "equipment/CRecipiente.h"
@@ -19,6 +21,7 @@
 #include "model/PracticeTables.h"
 #include "platform/CDC.h"
 #include "platform/ColourConv.h"
+#include "platform/Contrast.h"
 #include "platform/MessageBox.h"
 
 namespace korvo {
@@ -40,12 +43,16 @@ CChildView::CChildView(CBenchDocument& document, QWidget* parent)
     setMouseTracking(false);
     setCursor(Qt::ArrowCursor);
     setMinimumSize(100, 100);
-    setAccessibleName(QStringLiteral("Mesa de trabajo"));
+    InstallBenchAccessibility();
+    setAccessibleName(QCoreApplication::translate("CChildView", "Mesa de trabajo"));
+    setAccessibleDescription(QCoreApplication::translate("CChildView", "Las piezas del laboratorio. Espacio elige una pieza, L la lee, "
+                                "la tecla de menú abre sus órdenes."));
     clock_.ResetTickCounter();
     clock_.SetTickListener([this] { emit clockTick(); });
     connect(&document_, &CBenchDocument::pieceAboutToBeRemoved, this, &CChildView::OnPieceLeaving);
     connect(&document_, &CBenchDocument::aboutToReset, this, &CChildView::ResetSelection);
     connect(&document_, &CBenchDocument::changed, this, &CChildView::OnDocumentChanged);
+    accessibility_ = new CBenchAccessibility(*this, document_);
     StartClock();
 }
 
@@ -117,14 +124,30 @@ void CChildView::OnDocumentChanged(BenchChange kind, const CEquipo* piece)
 
 void CChildView::Render(QImage& image, const QRect& area) const
 {
-    CDC dc(image);
-    dc.SetViewportOrg(pan_.x, pan_.y);
-    const CRect benchArea(area.left() - pan_.x, area.top() - pan_.y, area.right() + 1 - pan_.x,
-                          area.bottom() + 1 - pan_.y);
-    DrawBench(dc, document_.Bench().Items(), document_.Tables(), benchArea);
-    // The vessel the keyboard chose as a pour's target: a second frame around it.
-    if (pourCandidate_ != nullptr)
-        dc.DrawSelectionFrame(pourCandidate_->bounds.Inflated(4, 4));
+    {
+        CDC dc(image);
+        dc.SetViewportOrg(pan_.x, pan_.y);
+        const CRect benchArea(area.left() - pan_.x, area.top() - pan_.y, area.right() + 1 - pan_.x,
+                              area.bottom() + 1 - pan_.y);
+        DrawBench(dc, document_.Bench().Items(), document_.Tables(), benchArea);
+        // The vessel the keyboard chose as a pour's target: a second frame around it.
+        if (pourCandidate_ != nullptr)
+            dc.DrawSelectionFrame(pourCandidate_->bounds.Inflated(4, 4));
+    }
+    if (highContrast_) {
+        const qreal ratio = image.devicePixelRatio();
+        const QRect pixels(int(std::floor(area.x() * ratio)), int(std::floor(area.y() * ratio)),
+                           int(std::ceil(area.width() * ratio)), int(std::ceil(area.height() * ratio)));
+        ApplyHighContrast(image, pixels, palette().color(QPalette::Window));
+    }
+}
+
+void CChildView::SetHighContrast(bool on)
+{
+    if (highContrast_ == on)
+        return;
+    highContrast_ = on;
+    update();
 }
 
 void CChildView::paintEvent(QPaintEvent* event)
@@ -237,10 +260,10 @@ void CChildView::UpdatePourCursor()
     if (!panning_)
         setCursor(pending ? LoadCursorResource(kCursorPour) : QCursor(Qt::ArrowCursor));
     if (decantPending_)
-        emit statusText(QStringLiteral("Decantar: haga clic en el recipiente que recibirá el líquido "
+        emit statusText(QCoreApplication::translate("CChildView", "Decantar: haga clic en el recipiente que recibirá el líquido "
                                        "(Esc cancela)."));
     else if (transferPending_)
-        emit statusText(QStringLiteral("Transferir: haga clic en el recipiente que recibirá todo el "
+        emit statusText(QCoreApplication::translate("CChildView", "Transferir: haga clic en el recipiente que recibirá todo el "
                                        "contenido (Esc cancela)."));
     else
         emit statusText(QString());
@@ -304,7 +327,7 @@ void CChildView::NextPourCandidate(bool forward)
     }
     pourCandidate_ = vessels[index];
     update();
-    emit statusText(QStringLiteral("Recipiente de destino: %1. Pulse Intro para verter o Esc para cancelar.")
+    emit statusText(QCoreApplication::translate("CChildView", "Recipiente de destino: %1. Pulse Intro para verter o Esc para cancelar.")
                         .arg(QString::fromStdString(pourCandidate_->GetDisplayName())));
 }
 
@@ -402,7 +425,7 @@ void CChildView::SettleSelected()
         return;
     // A burette dropped over a vessel's opening stands ready to titrate into it.
     if (const CRecipiente* receiver = document_.StandBurette(*selected_)) {
-        emit statusText(QStringLiteral("La bureta quedó en posición de titulación sobre «%1».")
+        emit statusText(QCoreApplication::translate("CChildView", "La bureta quedó en posición de titulación sobre «%1».")
                             .arg(QString::fromStdString(receiver->GetDisplayName())));
         placeNoticeShown_ = true;
     } else {
@@ -534,8 +557,102 @@ void CChildView::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
 }
 
+namespace {
+
+// The keys of the pieces' own commands, with the bench focused and a piece selected. The
+// first entry whose command the piece's menu offers is carried out.
+struct PieceKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int command;
+};
+const PieceKey kPieceKeys[] = {
+    {Qt::Key_A, Qt::NoModifier, kCmdAddWater},
+    {Qt::Key_R, Qt::NoModifier, kCmdAddReagent},
+    {Qt::Key_I, Qt::NoModifier, kCmdAddIndicator},
+    {Qt::Key_Delete, Qt::ShiftModifier, kCmdEmptyContents},
+    {Qt::Key_Delete, Qt::NoModifier, kCmdDelete},
+    {Qt::Key_B, Qt::NoModifier, kCmdTitrate},
+    {Qt::Key_P, Qt::NoModifier, kCmdFillFrom},
+    {Qt::Key_P, Qt::NoModifier, kCmdEmptyInto},
+    {Qt::Key_0, Qt::NoModifier, kCmdHotPlateOff},
+    {Qt::Key_0, Qt::NoModifier, kCmdTare},
+    {Qt::Key_1, Qt::NoModifier, kCmdLevel1},
+    {Qt::Key_2, Qt::NoModifier, kCmdLevel2},
+    {Qt::Key_3, Qt::NoModifier, kCmdLevel3},
+    {Qt::Key_4, Qt::NoModifier, kCmdLevel4},
+    {Qt::Key_5, Qt::NoModifier, kCmdLevel5},
+    {Qt::Key_G, Qt::NoModifier, kCmdGraph},
+    {Qt::Key_G, Qt::NoModifier, kCmdDistillationGraph},
+    {Qt::Key_Return, Qt::AltModifier, kCmdProperties},
+};
+
+} // namespace
+
+QString CChildView::KeyOfCommand(int id, const CEquipo*)
+{
+    for (const PieceKey& k : kPieceKeys)
+        if (k.command == id)
+            return QKeySequence(QKeyCombination(k.modifiers, Qt::Key(k.key))).toString(QKeySequence::PortableText);
+    return {};
+}
+
+void CChildView::ReadSelectedAloud()
+{
+    if (selected_ != nullptr) {
+        accessibility_->Announce(tr("%1: %2").arg(PieceAccessibleName(*selected_),
+                                                  PieceStateDescription(*selected_, document_.Tables(),
+                                                                        document_.Bench())));
+        return;
+    }
+    QStringList names;
+    for (const auto& piece : document_.Bench())
+        names << PieceAccessibleName(*piece);
+    accessibility_->Announce(names.isEmpty() ? tr("La mesa está vacía.")
+                                             : tr("En la mesa: %1.").arg(names.join(QStringLiteral("; "))));
+}
+
+void CChildView::MountSelected()
+{
+    if (selected_ == nullptr)
+        return;
+    CEquipo* piece = selected_;
+    if (const CEquipo* on = document_.MountOnNearest(*piece))
+        accessibility_->Announce(
+            tr("%1 quedó sobre %2.").arg(PieceAccessibleName(*piece), PieceAccessibleName(*on)));
+    else
+        accessibility_->Announce(tr("No hay dónde montar %1.").arg(PieceAccessibleName(*piece)));
+}
+
 void CChildView::keyPressEvent(QKeyEvent* event)
 {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (selected_ != nullptr && !decantPending_ && !transferPending_) {
+        const int key = event->key() == Qt::Key_Enter ? Qt::Key_Return : event->key();
+        for (const PieceKey& k : kPieceKeys) {
+            if (k.key != key || k.modifiers != mods || !ContextMenuOf(*selected_).Contains(k.command))
+                continue;
+            RunCommand(k.command, *selected_);
+            return;
+        }
+    }
+    if (mods == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_L: ReadSelectedAloud(); return;
+        case Qt::Key_M:
+            if (selected_ != nullptr) {
+                MountSelected();
+                return;
+            }
+            break;
+        case Qt::Key_Insert: {
+            const QPoint centre(width() / 2, height() / 3);
+            emit insertMenuRequested(mapToGlobal(centre));
+            return;
+        }
+        default: break;
+        }
+    }
     const bool fine = !(event->modifiers() & Qt::ShiftModifier);
     const int step = fine ? 1 : 10;
     switch (event->key()) {
@@ -587,12 +704,6 @@ void CChildView::keyPressEvent(QKeyEvent* event)
         // The keyboard's pour: into the vessel chosen with Space.
         if ((decantPending_ || transferPending_) && pourCandidate_ != nullptr) {
             ServePourInto(AsVessel(pourCandidate_));
-            return;
-        }
-        break;
-    case Qt::Key_Delete:
-        if (selected_ != nullptr && ContextMenuOf(*selected_).Contains(kCmdDelete)) {
-            RunCommand(kCmdDelete, *selected_);
             return;
         }
         break;

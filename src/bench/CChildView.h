@@ -24,6 +24,7 @@ class QMenu;
 
 namespace korvo {
 
+class CBenchAccessibility;
 class CBenchDocument;
 class CEquipo;
 class CRecipiente;
@@ -98,8 +99,27 @@ public:
     // coordinates) are drawn.
     void Render(QImage& image, const QRect& area) const;
 
+    // The high-contrast bench: the bench takes the window colour of the palette and every
+    // outline, liquid and label keeps at least 3:1 of contrast against it.
+    void SetHighContrast(bool on);
+    bool HighContrast() const { return highContrast_; }
+
     // The shown context menu while it is open (tests), else null; not owned.
     QMenu* ActiveContextMenu() const { return activeMenu_; }
+
+    // ---- keyboard and assistive technology
+    CBenchDocument& Document() const { return document_; }
+    // The bench's accessible objects and its notices (owned by the view).
+    CBenchAccessibility& Accessibility() const { return *accessibility_; }
+    // The key that carries out context command `id` on `piece` with the bench focused
+    // ("A", "Shift+Del", "3"), or empty when none does.
+    static QString KeyOfCommand(int id, const CEquipo* piece);
+    // Announces the selected piece's name and state (or what is on the bench when nothing
+    // is selected): the "read aloud" key.
+    void ReadSelectedAloud();
+    // Mounts the selected piece on the nearest piece that takes it
+    // (CBenchDocument::MountOnNearest) and says where it went.
+    void MountSelected();
 
 signals:
     // After every timer message that the busy flag did not suppress (synchronous).
@@ -112,6 +132,8 @@ signals:
     void propertiesRequested();
     // A text for the status bar (empty: back to the idle text).
     void statusText(const QString& text);
+    // The Insert key: the main window offers its equipment menu at `globalPos`.
+    void insertMenuRequested(QPoint globalPos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -169,6 +191,8 @@ private:
     QMenu* activeMenu_ = nullptr;
     CEquipo* pourCandidate_ = nullptr;  // a piece of the bench, chosen with Space
     bool placeNoticeShown_ = false;      // the status bar tells where a burette was stood
+    CBenchAccessibility* accessibility_ = nullptr;  // a child of the view
+    bool highContrast_ = false;
 };
 
 // Stops the bench's clock for its lifetime and then puts it back as it was: running again

@@ -1,5 +1,6 @@
 #include "bench/LabNotebook.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -29,11 +30,11 @@ bool IsMountedPart(const CEquipo& piece) { return piece.typeCode >= code::kCabez
 QString ReadingText(const InstrumentReading& r)
 {
     if (!r.value)
-        return QStringLiteral("sin lectura");
+        return QCoreApplication::translate("LabNotebook", "sin lectura");
     switch (r.quantity) {
     case Quantity::Temperature: return FigureText(*r.value, 1) + QStringLiteral(" °C");
-    case Quantity::PH: return QStringLiteral("pH ") + FigureText(*r.value);
-    case Quantity::Conductivity: return QString::fromStdString(FormatNumber("%.3g", *r.value)) + QStringLiteral(" mol/L de iones");
+    case Quantity::PH: return QCoreApplication::translate("LabNotebook", "pH %1").arg(FigureText(*r.value));
+    case Quantity::Conductivity: return QCoreApplication::translate("LabNotebook", "%1 mol/L de iones").arg(QString::fromStdString(FormatNumberForReading("%.3g", *r.value)));
     case Quantity::Mass: return FigureText(*r.value, 4) + QStringLiteral(" g");
     }
     return {};
@@ -49,7 +50,7 @@ QString CommandSentence(const BenchActivity& w, const PracticeTables& tables)
     const bool assembled = w.partsAfter != w.partsBefore;
     switch (w.command) {
     case kCmdAddWater:
-        return w.answer ? QStringLiteral("Se agregaron %1 ml de agua a %2.").arg(FigureText(*w.answer), piece) : QString();
+        return w.answer ? QCoreApplication::translate("LabNotebook", "Se agregaron %1 ml de agua a %2.").arg(FigureText(*w.answer), piece) : QString();
     case kCmdAddReagent: {
         if (!w.choice || !w.answer)
             return {};
@@ -57,46 +58,46 @@ QString CommandSentence(const BenchActivity& w, const PracticeTables& tables)
         if (*w.choice < 0 || index >= tables.reagents.size())
             return {};
         const CReactivos& reagent = tables.reagents[index];
-        return QStringLiteral("Se agregaron %1 %2 de %3 a %4.")
+        return QCoreApplication::translate("LabNotebook", "Se agregaron %1 %2 de %3 a %4.")
             .arg(FigureText(*w.answer), reagent.liquid != 0 ? QStringLiteral("ml") : QStringLiteral("g"),
                  QString::fromStdString(reagent.name), piece);
     }
     case kCmdAddIndicator: {
         const CIndicadores* indicator = w.choice ? tables.Indicator(*w.choice) : nullptr;
         return indicator != nullptr
-                   ? QStringLiteral("Se agregó el indicador %1 a %2.").arg(QString::fromStdString(indicator->name), piece)
+                   ? QCoreApplication::translate("LabNotebook", "Se agregó el indicador %1 a %2.").arg(QString::fromStdString(indicator->name), piece)
                    : QString();
     }
-    case kCmdEmptyContents: return QStringLiteral("Se eliminó el contenido de %1.").arg(piece);
+    case kCmdEmptyContents: return QCoreApplication::translate("LabNotebook", "Se eliminó el contenido de %1.").arg(piece);
     case kCmdFillFrom:
-        return moved > 0 ? QStringLiteral("Se llenó %1 con %2 ml de %3.").arg(piece, FigureText(moved), other) : QString();
+        return moved > 0 ? QCoreApplication::translate("LabNotebook", "Se llenó %1 con %2 ml de %3.").arg(piece, FigureText(moved), other) : QString();
     case kCmdEmptyInto:
-        return moved > 0 ? QStringLiteral("Se vaciaron %1 ml de %2 en %3.").arg(FigureText(moved), piece, other) : QString();
-    case kCmdHotPlateOff: return QStringLiteral("%1: apagada.").arg(piece);
+        return moved > 0 ? QCoreApplication::translate("LabNotebook", "Se vaciaron %1 ml de %2 en %3.").arg(FigureText(moved), piece, other) : QString();
+    case kCmdHotPlateOff: return QCoreApplication::translate("LabNotebook", "%1: apagada.").arg(piece);
     case kCmdLevel1:
     case kCmdLevel2:
     case kCmdLevel3:
     case kCmdLevel4:
-    case kCmdLevel5: return QStringLiteral("%1: nivel %2.").arg(piece).arg(kCmdLevel1 - w.command + 1);
-    case kCmdAttachHead: return assembled ? QStringLiteral("Se montó la cabeza de destilación en %1.").arg(piece) : QString();
-    case kCmdAttachCondenser: return assembled ? QStringLiteral("Se montó el condensador en %1.").arg(piece) : QString();
-    case kCmdAttachTakeOff: return assembled ? QStringLiteral("Se montó el codo de destilación en %1.").arg(piece) : QString();
+    case kCmdLevel5: return QCoreApplication::translate("LabNotebook", "%1: nivel %2.").arg(piece).arg(kCmdLevel1 - w.command + 1);
+    case kCmdAttachHead: return assembled ? QCoreApplication::translate("LabNotebook", "Se montó la cabeza de destilación en %1.").arg(piece) : QString();
+    case kCmdAttachCondenser: return assembled ? QCoreApplication::translate("LabNotebook", "Se montó el condensador en %1.").arg(piece) : QString();
+    case kCmdAttachTakeOff: return assembled ? QCoreApplication::translate("LabNotebook", "Se montó el codo de destilación en %1.").arg(piece) : QString();
     case kCmdAttachReflux:
-        return assembled ? QStringLiteral("Se montó el condensador de reflujo en %1.").arg(piece) : QString();
-    case kCmdAttachFunnel: return assembled ? QStringLiteral("Se montó el embudo Buchner en %1.").arg(piece) : QString();
+        return assembled ? QCoreApplication::translate("LabNotebook", "Se montó el condensador de reflujo en %1.").arg(piece) : QString();
+    case kCmdAttachFunnel: return assembled ? QCoreApplication::translate("LabNotebook", "Se montó el embudo Buchner en %1.").arg(piece) : QString();
     case kCmdAttachTube:
-        return assembled ? QStringLiteral("Se montó el tubo de desprendimiento en %1.").arg(piece) : QString();
+        return assembled ? QCoreApplication::translate("LabNotebook", "Se montó el tubo de desprendimiento en %1.").arg(piece) : QString();
     case kCmdRemoveDistillation:
-        return assembled ? QStringLiteral("Se desmontó el equipo de destilación de %1.").arg(piece) : QString();
+        return assembled ? QCoreApplication::translate("LabNotebook", "Se desmontó el equipo de destilación de %1.").arg(piece) : QString();
     case kCmdRemoveReflux:
-        return assembled ? QStringLiteral("Se desmontó el condensador de reflujo de %1.").arg(piece) : QString();
+        return assembled ? QCoreApplication::translate("LabNotebook", "Se desmontó el condensador de reflujo de %1.").arg(piece) : QString();
     case kCmdRemoveFunnel:
-        return assembled ? QStringLiteral("Se desmontó el embudo Buchner de %1.").arg(piece) : QString();
+        return assembled ? QCoreApplication::translate("LabNotebook", "Se desmontó el embudo Buchner de %1.").arg(piece) : QString();
     case kCmdRemoveTube:
-        return assembled ? QStringLiteral("Se desmontó el tubo de desprendimiento de %1.").arg(piece) : QString();
-    case kCmdCoverCalorimeter: return assembled ? QStringLiteral("Se tapó %1.").arg(piece) : QString();
-    case kCmdUncoverCalorimeter: return assembled ? QStringLiteral("Se destapó %1.").arg(piece) : QString();
-    case kCmdTare: return QStringLiteral("Se taró %1.").arg(piece);
+        return assembled ? QCoreApplication::translate("LabNotebook", "Se desmontó el tubo de desprendimiento de %1.").arg(piece) : QString();
+    case kCmdCoverCalorimeter: return assembled ? QCoreApplication::translate("LabNotebook", "Se tapó %1.").arg(piece) : QString();
+    case kCmdUncoverCalorimeter: return assembled ? QCoreApplication::translate("LabNotebook", "Se destapó %1.").arg(piece) : QString();
+    case kCmdTare: return QCoreApplication::translate("LabNotebook", "Se taró %1.").arg(piece);
     default: return {};
     }
 }
@@ -130,11 +131,11 @@ void CLabNotebook::OnChanged(BenchChange kind, const CEquipo* piece)
     switch (kind) {
     case BenchChange::Inserted:
         if (piece != nullptr && !IsMountedPart(*piece))
-            Add(QStringLiteral("Se colocó %1 en la mesa.").arg(Quoted(PieceName(*piece))));
+            Add(QCoreApplication::translate("LabNotebook", "Se colocó %1 en la mesa.").arg(Quoted(PieceName(*piece))));
         break;
-    case BenchChange::Cleared: Add(QStringLiteral("Se limpió la mesa de trabajo.")); break;
+    case BenchChange::Cleared: Add(QCoreApplication::translate("LabNotebook", "Se limpió la mesa de trabajo.")); break;
     case BenchChange::Replaced:
-        Add(QStringLiteral("Práctica: %1.").arg(QString::fromStdString(document_.Tables().title)));
+        Add(QCoreApplication::translate("LabNotebook", "Práctica: %1.").arg(QString::fromStdString(document_.Tables().title)));
         break;
     default: break;
     }
@@ -143,7 +144,7 @@ void CLabNotebook::OnChanged(BenchChange kind, const CEquipo* piece)
 void CLabNotebook::OnLeaving(const CEquipo* piece)
 {
     if (piece != nullptr && !IsMountedPart(*piece))
-        Add(QStringLiteral("Se retiró %1 de la mesa.").arg(Quoted(PieceName(*piece))));
+        Add(QCoreApplication::translate("LabNotebook", "Se retiró %1 de la mesa.").arg(Quoted(PieceName(*piece))));
 }
 
 void CLabNotebook::OnActivity(const BenchActivity& what)
@@ -153,10 +154,10 @@ void CLabNotebook::OnActivity(const BenchActivity& what)
     if (what.kind == BenchActivity::Kind::Poured) {
         const double moved = what.volumeBefore - what.volumeAfter;
         if (what.withSolids)
-            Add(QStringLiteral("Se transfirió el contenido de %1 a %2 (%3 ml de líquido).")
+            Add(QCoreApplication::translate("LabNotebook", "Se transfirió el contenido de %1 a %2 (%3 ml de líquido).")
                     .arg(Quoted(what.pieceName), Quoted(what.otherName), FigureText(moved)));
         else
-            Add(QStringLiteral("Se decantaron %1 ml de %2 en %3.")
+            Add(QCoreApplication::translate("LabNotebook", "Se decantaron %1 ml de %2 en %3.")
                     .arg(FigureText(moved), Quoted(what.pieceName), Quoted(what.otherName)));
         return;
     }
@@ -167,7 +168,7 @@ void CLabNotebook::OnActivity(const BenchActivity& what)
 
 void CLabNotebook::NoteReadings()
 {
-    QStringList lines{QStringLiteral("Lecturas:")};
+    QStringList lines{QCoreApplication::translate("LabNotebook", "Lecturas:")};
     const PracticeTables& tables = document_.Tables();
     for (const auto& item : document_.Bench()) {
         const QString name = QString::fromStdString(PieceName(*item));
@@ -175,20 +176,20 @@ void CLabNotebook::NoteReadings()
             if (const std::optional<InstrumentReading> r = instrument->Reading())
                 lines << QStringLiteral("%1: %2").arg(name, ReadingText(*r));
         } else if (const CRecipiente* vessel = AsVessel(item.get())) {
-            lines << QStringLiteral("%1: %2 ml, %3 °C, pH %4")
+            lines << QCoreApplication::translate("LabNotebook", "%1: %2 ml, %3 °C, pH %4")
                          .arg(name, FigureText(vessel->solution.liquid.volume), FigureText(vessel->solution.temperature, 1),
                               PHText(*vessel, tables));
         }
     }
     if (lines.size() == 1)
-        lines << QStringLiteral("No hay instrumentos ni recipientes en la mesa.");
+        lines << QCoreApplication::translate("LabNotebook", "No hay instrumentos ni recipientes en la mesa.");
     Add(lines.join(QLatin1Char('\n')));
 }
 
 void CLabNotebook::NoteTitrationStart(const CRecipiente& burette, const CRecipiente& receiver)
 {
     deliveredAtStart_ = burette.deliveredVolume;
-    Add(QStringLiteral("Titulación iniciada: %1 (%2 ml) sobre %3 (pH %4).")
+    Add(QCoreApplication::translate("LabNotebook", "Titulación iniciada: %1 (%2 ml) sobre %3 (pH %4).")
             .arg(Quoted(PieceName(burette)), FigureText(burette.solution.liquid.volume), Quoted(PieceName(receiver)),
                  PHText(receiver, document_.Tables())));
 }
@@ -196,10 +197,10 @@ void CLabNotebook::NoteTitrationStart(const CRecipiente& burette, const CRecipie
 void CLabNotebook::NoteTitrationEnd(const CRecipiente& burette, const CRecipiente* receiver)
 {
     const double delivered = burette.deliveredVolume - deliveredAtStart_;
-    QString text = QStringLiteral("Titulación terminada: se entregaron %1 ml de %2")
+    QString text = QCoreApplication::translate("LabNotebook", "Titulación terminada: se entregaron %1 ml de %2")
                        .arg(FigureText(delivered), Quoted(PieceName(burette)));
     if (receiver != nullptr)
-        text += QStringLiteral(" a %1 (pH final %2)").arg(Quoted(PieceName(*receiver)), PHText(*receiver, document_.Tables()));
+        text += QCoreApplication::translate("LabNotebook", " a %1 (pH final %2)").arg(Quoted(PieceName(*receiver)), PHText(*receiver, document_.Tables()));
     Add(text + QLatin1Char('.'));
 }
 

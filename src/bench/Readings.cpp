@@ -1,5 +1,7 @@
 #include "bench/Readings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "bench/BenchDocument.h"
@@ -45,22 +47,22 @@ QString CReadingSeries::Title() const
 {
     const QString name = piece_ != nullptr ? QString::fromStdString(PieceName(*piece_)) : QString();
     if (kind_ == Kind::Distillation)
-        return QStringLiteral("Gráfica de destilación: %1").arg(name);
-    return QStringLiteral("Gráfica: %1").arg(name);
+        return QCoreApplication::translate("Readings", "Gráfica de destilación: %1").arg(name);
+    return QCoreApplication::translate("Readings", "Gráfica: %1").arg(name);
 }
 
 QString CReadingSeries::XTitle() const
 {
-    return kind_ == Kind::Distillation ? QStringLiteral("Volumen recogido (ml)") : QStringLiteral("Tiempo (s)");
+    return kind_ == Kind::Distillation ? QCoreApplication::translate("Readings", "Volumen recogido (ml)") : QCoreApplication::translate("Readings", "Tiempo (s)");
 }
 
 QString CReadingSeries::YTitle() const
 {
     switch (quantity_) {
-    case Quantity::Temperature: return QStringLiteral("Temperatura (°C)");
+    case Quantity::Temperature: return QCoreApplication::translate("Readings", "Temperatura (°C)");
     case Quantity::PH: return QStringLiteral("pH");
-    case Quantity::Conductivity: return QStringLiteral("Conductividad");
-    case Quantity::Mass: return QStringLiteral("Masa (g)");
+    case Quantity::Conductivity: return QCoreApplication::translate("Readings", "Conductividad");
+    case Quantity::Mass: return QCoreApplication::translate("Readings", "Masa (g)");
     }
     return {};
 }

@@ -10,12 +10,12 @@ namespace korvo {
 
 QString FigureText(double value, int decimals)
 {
-    return QString::fromStdString(FormatNumber(("%." + std::to_string(decimals) + "f").c_str(), value));
+    return QString::fromStdString(FormatNumberForReading(("%." + std::to_string(decimals) + "f").c_str(), value));
 }
 
 QString PHText(const CRecipiente& vessel, const PracticeTables& tables)
 {
-    const double pH = vessel.solution.liquid.PH(tables);
+    const double pH = vessel.solution.liquid.PH(tables, vessel.solution.temperature);
     return pH >= 0 && std::isfinite(pH) ? FigureText(pH) : QStringLiteral("--");
 }
 

@@ -1,5 +1,6 @@
 #include "controls/CArbolCarpetas.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -55,7 +56,7 @@ CArbolCarpetas::CArbolCarpetas(QWidget* parent)
     // Long names scroll sideways rather than being cut short.
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    setAccessibleName(QStringLiteral("Carpetas"));
+    setAccessibleName(QCoreApplication::translate("CArbolCarpetas", "Carpetas"));
     connect(this, &QTreeWidget::itemExpanded, this, &CArbolCarpetas::AlExpandir);
     connect(this, &QTreeWidget::itemCollapsed, this, &CArbolCarpetas::AlContraer);
     Iniciar(true);
@@ -105,7 +106,7 @@ void CArbolCarpetas::Iniciar(bool fresh)
     desktopPath_ = WithoutSlash(QDir::cleanPath(desktopOverride_.isEmpty() ? DesktopFolder() : desktopOverride_));
 
     drives_ = new QTreeWidgetItem(this);
-    drives_->setText(0, QStringLiteral("Drives"));
+    drives_->setText(0, QCoreApplication::translate("CArbolCarpetas", "Drives"));
     drives_->setIcon(0, icons_->icon(QAbstractFileIconProvider::Computer));
     drives_->setData(0, kTipoRole, static_cast<int>(Tipo::Drives));
     PonerMarcador(drives_);

@@ -1,5 +1,6 @@
 #include "dialogs/CDlgGrafica.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -22,8 +23,8 @@ namespace korvo {
 
 namespace {
 
-const QString kTabFilter = QStringLiteral("Texto separado por tabulaciones (*.txt)");
-const QString kCommaFilter = QStringLiteral("Valores separados por comas (*.csv)");
+QString TabFilter() { return QCoreApplication::translate("CDlgGrafica", "Texto separado por tabulaciones (*.txt)"); }
+QString CommaFilter() { return QCoreApplication::translate("CDlgGrafica", "Valores separados por comas (*.csv)"); }
 
 } // namespace
 
@@ -32,7 +33,7 @@ CDlgGrafica::CDlgGrafica(CRecipiente* burette, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       burette_(burette)
 {
-    setWindowTitle(QStringLiteral("Grafica de titulación"));
+    setWindowTitle(QCoreApplication::translate("CDlgGrafica", "Grafica de titulación"));
     setObjectName(QStringLiteral("CDlgGrafica"));
     setModal(false);
     setSizeGripEnabled(true);
@@ -52,7 +53,7 @@ CDlgGrafica::CDlgGrafica(CRecipiente* burette, QWidget* parent)
     frameLayout->setContentsMargins(2, 2, 2, 2);
     frameLayout->addWidget(plot_);
 
-    scaleLabel_ = new QLabel(QStringLiteral("&Escala eje X:"), this);
+    scaleLabel_ = new QLabel(QCoreApplication::translate("CDlgGrafica", "&Escala eje X:"), this);
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setObjectName(QStringLiteral("scale"));
     slider_->setMinimumWidth(120);
@@ -103,28 +104,28 @@ void CDlgGrafica::RefreshPlot() { plot_->Refresh(); }
 
 std::optional<CDlgGrafica::SaveChoice> CDlgGrafica::AskSavePath(QWidget* parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Guardar datos"));
+    QFileDialog dialog(parent, QCoreApplication::translate("CDlgGrafica", "Guardar datos"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kTabFilter, kCommaFilter});
-    dialog.selectNameFilter(kTabFilter);
+    dialog.setNameFilters({TabFilter(), CommaFilter()});
+    dialog.selectNameFilter(TabFilter());
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == kCommaFilter ? QStringLiteral("csv") : QStringLiteral("txt"));
+        dialog.setDefaultSuffix(filter == CommaFilter() ? QStringLiteral("csv") : QStringLiteral("txt"));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     SaveChoice choice;
     choice.path = dialog.selectedFiles().front();
-    choice.separator = dialog.selectedNameFilter() == kCommaFilter ? DataSeparator::Comma : DataSeparator::Tab;
+    choice.separator = dialog.selectedNameFilter() == CommaFilter() ? DataSeparator::Comma : DataSeparator::Tab;
     return choice;
 }
 
 std::pair<QPushButton*, QPushButton*> CDlgGrafica::MakeDataButtons(QWidget* parent)
 {
-    auto* save = new QPushButton(QStringLiteral("&Guardar datos"), parent);
+    auto* save = new QPushButton(QCoreApplication::translate("CDlgGrafica", "&Guardar datos"), parent);
     save->setObjectName(QStringLiteral("save"));
-    auto* copy = new QPushButton(QStringLiteral("&Copiar gráfica"), parent);
+    auto* copy = new QPushButton(QCoreApplication::translate("CDlgGrafica", "&Copiar gráfica"), parent);
     copy->setObjectName(QStringLiteral("copy"));
     for (QPushButton* b : {save, copy}) {
         b->setAutoDefault(false);
@@ -137,7 +138,7 @@ void CDlgGrafica::SaveDataAs(QWidget* parent, const ChooseSavePath& choose, bool
                              const std::function<std::string(DataSeparator, char)>& text)
 {
     if (empty) {
-        MessageBox(QStringLiteral("No hay datos que guardar"), QString(), MsgButtons::Ok, MsgIcon::Information);
+        MessageBox(QCoreApplication::translate("CDlgGrafica", "No hay datos que guardar"), QString(), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     const std::optional<SaveChoice> choice = choose ? choose(parent) : std::nullopt;
@@ -155,7 +156,7 @@ void CDlgGrafica::SaveDataAs(QWidget* parent, const ChooseSavePath& choose, bool
 void CDlgGrafica::CopyToClipboard(const QImage& picture)
 {
     QApplication::clipboard()->setImage(picture);
-    MessageBox(QStringLiteral("Copiado al portapapeles"), QString(), MsgButtons::Ok, MsgIcon::Information);
+    MessageBox(QCoreApplication::translate("CDlgGrafica", "Copiado al portapapeles"), QString(), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void CDlgGrafica::SaveData()

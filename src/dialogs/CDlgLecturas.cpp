@@ -1,5 +1,6 @@
 #include "dialogs/CDlgLecturas.h"
 
+#include <QCoreApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
@@ -123,7 +124,7 @@ CDlgLecturas::CDlgLecturas(const CReadingSeries& series, QWidget* parent)
     readOut_ = new QLabel(this);
     readOut_->setObjectName(QStringLiteral("readOut"));
     readOut_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    readOut_->setText(QStringLiteral("Mueva el ratón sobre la gráfica, o use las flechas, para leer un punto."));
+    readOut_->setText(QCoreApplication::translate("CDlgLecturas", "Mueva el ratón sobre la gráfica, o use las flechas, para leer un punto."));
     readOut_->setWordWrap(true);
 
     std::tie(save_, copy_) = CDlgGrafica::MakeDataButtons(this);
@@ -249,7 +250,7 @@ void CDlgLecturas::ShowPoint(int index)
     const std::vector<PlotPoint>& points = series_.Points();
     if (points.empty()) {
         cursor_ = -1;
-        readOut_->setText(QStringLiteral("Aún no hay lecturas."));
+        readOut_->setText(QCoreApplication::translate("CDlgLecturas", "Aún no hay lecturas."));
         return;
     }
     cursor_ = std::clamp(index, 0, int(points.size()) - 1);

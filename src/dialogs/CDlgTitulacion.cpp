@@ -1,5 +1,6 @@
 #include "dialogs/CDlgTitulacion.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ CDlgTitulacion::CDlgTitulacion(const PracticeTables& tables, CRecipiente* burett
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       tables_(tables), burette_(burette), receiver_(receiver)
 {
-    setWindowTitle(QStringLiteral("Titulación"));
+    setWindowTitle(QCoreApplication::translate("CDlgTitulacion", "Titulación"));
     setModal(false);
     setObjectName(QStringLiteral("CDlgTitulacion"));
 
@@ -29,7 +30,7 @@ CDlgTitulacion::CDlgTitulacion(const PracticeTables& tables, CRecipiente* burett
     stopcock_ = new CLlaveBureta(this);
     stopcock_->setObjectName(QStringLiteral("stopcock"));
 
-    auto* readingLabel = new QLabel(QStringLiteral("&Lectura:"), this);
+    auto* readingLabel = new QLabel(QCoreApplication::translate("CDlgTitulacion", "&Lectura:"), this);
     reading_ = new QLineEdit(this);
     reading_->setObjectName(QStringLiteral("reading"));
     reading_->setReadOnly(true);
@@ -38,9 +39,9 @@ CDlgTitulacion::CDlgTitulacion(const PracticeTables& tables, CRecipiente* burett
     readingLabel->setBuddy(reading_);
     auto* unit = new QLabel(QStringLiteral("ml."), this);
 
-    showGraph_ = new QPushButton(QStringLiteral("&Ver grafica"), this);
+    showGraph_ = new QPushButton(QCoreApplication::translate("CDlgTitulacion", "&Ver grafica"), this);
     showGraph_->setObjectName(QStringLiteral("showGraph"));
-    clearGraph_ = new QPushButton(QStringLiteral("&Inicializar grafica"), this);
+    clearGraph_ = new QPushButton(QCoreApplication::translate("CDlgTitulacion", "&Inicializar grafica"), this);
     clearGraph_->setObjectName(QStringLiteral("clearGraph"));
     // Enter does nothing.
     for (QPushButton* b : {showGraph_, clearGraph_}) {
@@ -88,7 +89,7 @@ void CDlgTitulacion::UpdateReading()
 {
     if (burette_ == nullptr)
         return;
-    reading_->setText(QString::fromStdString(FormatNumber("%.2f", burette_->capacity - burette_->solution.liquid.volume)));
+    reading_->setText(QString::fromStdString(FormatNumberForReading("%.2f", burette_->capacity - burette_->solution.liquid.volume)));
 }
 
 bool CDlgTitulacion::TitrationStep()

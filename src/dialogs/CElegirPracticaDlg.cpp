@@ -128,8 +128,20 @@ std::vector<FichaBiblioteca> LeerIndiceBiblioteca(const QString& folder)
     return out;
 }
 
+namespace {
+QString& LibraryOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void SetCarpetaBibliotecaPredeterminada(const QString& folder) { LibraryOverride() = folder; }
+
 QString CarpetaBiblioteca()
 {
+    if (!LibraryOverride().isEmpty())
+        return LibraryOverride();
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString beside = programDir.filePath(QStringLiteral("biblioteca"));
     if (QFileInfo(beside).isDir())
@@ -162,20 +174,19 @@ std::optional<PracticeHeader> LeerPracticaListable(const std::filesystem::path& 
 
 CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Abrir práctica"));
+    setWindowTitle(QCoreApplication::translate("CElegirPracticaDlg", "Abrir práctica"));
     icon_ = PracticeIcon();
 
-    cancel_ = new CBotonBisel(QStringLiteral("&Cancelar"), this);
+    cancel_ = new CBotonBisel(QCoreApplication::translate("CElegirPracticaDlg", "&Cancelar"), this);
     cancel_->setObjectName(QStringLiteral("cancelar"));
-    open_ = new CBotonBisel(QStringLiteral("&Abrir"), this);
+    open_ = new CBotonBisel(QCoreApplication::translate("CElegirPracticaDlg", "&Abrir"), this);
     open_->setObjectName(QStringLiteral("abrir"));
     open_->setDefault(true);
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("lista"));
     list_->setColumnCount(kColumnas);
-    list_->setHeaderLabels({QStringLiteral("Practica"), QStringLiteral("Resumen"), QStringLiteral("Archivo"),
-                            QStringLiteral("Guardada"), tr("Nivel")});
+    list_->setHeaderLabels({tr("Practica"), tr("Resumen"), tr("Archivo"), tr("Guardada"), tr("Nivel")});
     list_->header()->moveSection(kNivel, kResumen);
     list_->setColumnHidden(kNivel, true);
     list_->setRootIsDecorated(false);
@@ -194,13 +205,13 @@ CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
     tree_->setObjectName(QStringLiteral("arbol"));
     tree_->setMinimumWidth(200);
 
-    treeLabel_ = new QLabel(QStringLiteral("Ca&rpetas:"), this);
+    treeLabel_ = new QLabel(QCoreApplication::translate("CElegirPracticaDlg", "Ca&rpetas:"), this);
     treeLabel_->setBuddy(tree_);
     library_ = new CBotonBisel(tr("&Biblioteca de prácticas"), this);
     library_->setObjectName(QStringLiteral("biblioteca"));
     library_->setToolTip(tr("Las prácticas instaladas con Korvo, con su nivel"));
     library_->setAutoDefault(false);
-    listLabel_ = new QLabel(QStringLiteral("&Prácticas:"), this);
+    listLabel_ = new QLabel(QCoreApplication::translate("CElegirPracticaDlg", "&Prácticas:"), this);
     listLabel_->setBuddy(list_);
 
     auto* treeColumn = new QVBoxLayout;
@@ -271,8 +282,8 @@ void CElegirPracticaDlg::Preparar()
     open_->SetBitmaps(kOpenBitmap, kMagenta);
     cancel_->SetBitmaps(kCancelBitmap, kMagenta);
     setWindowTitle(extension_.compare(QStringLiteral(".krv"), Qt::CaseInsensitive) == 0
-                       ? QStringLiteral("Seleccione la práctica a iniciar")
-                       : QStringLiteral("Seleccione la práctica a abrir"));
+                       ? QCoreApplication::translate("CElegirPracticaDlg", "Seleccione la práctica a iniciar")
+                       : QCoreApplication::translate("CElegirPracticaDlg", "Seleccione la práctica a abrir"));
 
     if (builtin_) {
         tree_->hide();

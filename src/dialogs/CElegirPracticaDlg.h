@@ -69,6 +69,9 @@ std::vector<FichaBiblioteca> LeerIndiceBiblioteca(const QString& folder);
 // <prefix>/bin (the package), else the program's own folder when it holds the index (the
 // installer puts every file there). Empty when there is none.
 QString CarpetaBiblioteca();
+// Puts another folder in the place of the installed library ("" goes back to it): for a
+// program run from elsewhere, and tests.
+void SetCarpetaBibliotecaPredeterminada(const QString& folder);
 
 // The title and summary of the practice file at `path`, or nothing when the file cannot
 // be read whole as a practice template or saved bench.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,7 +35,7 @@ CGraficaTitulacion::CGraficaTitulacion(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Grafica de titulación"));
+    setAccessibleName(QCoreApplication::translate("CGraficaTitulacion", "Grafica de titulación"));
 }
 
 void CGraficaTitulacion::SetPoints(const std::list<TitrationPoint>* points)
@@ -102,7 +103,7 @@ QImage CGraficaTitulacion::Render(int W, int H, double ratio) const
         }
     }
     // 6.
-    dc.TextOut(W - 35, H - 44, QStringLiteral("Vol.(ml)"));
+    dc.TextOut(W - 35, H - 44, QCoreApplication::translate("CGraficaTitulacion", "Vol.(ml)"));
     // 7. The curve, from the origin through the points, oldest first.
     dc.SelectPen(CPen(kRed, 1));
     if (points_ != nullptr && !points_->empty()) {
@@ -127,7 +128,8 @@ QString CGraficaTitulacion::ReadoutAt(QPoint m) const
         vol = (m.x() - 20) / pixelsPerMl_;
         pH = (H - (m.y() + 30)) / pixelsPerPh_;
     }
-    return QString::fromStdString(FormatNumber("Vol=%.2f", vol) + FormatNumber(", pH=%.2f", pH));
+    return QCoreApplication::translate("CGraficaTitulacion", "Vol=%1, pH=%2")
+        .arg(QString::fromStdString(FormatNumberForReading("%.2f", vol)), QString::fromStdString(FormatNumberForReading("%.2f", pH)));
 }
 
 void CGraficaTitulacion::paintEvent(QPaintEvent*)

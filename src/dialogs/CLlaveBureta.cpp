@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,8 +34,8 @@ CLlaveBureta::CLlaveBureta(QWidget* parent) : QWidget(parent)
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Llave de la bureta"));
-    setToolTip(QStringLiteral("Arrastre la manija hacia arriba para abrir la llave (flechas arriba y abajo)"));
+    setAccessibleName(QCoreApplication::translate("CLlaveBureta", "Llave de la bureta"));
+    setToolTip(QCoreApplication::translate("CLlaveBureta", "Arrastre la manija hacia arriba para abrir la llave (flechas arriba y abajo)"));
 }
 
 CLlaveBureta::~CLlaveBureta() = default;

@@ -1,5 +1,6 @@
 #include "dialogs/CPropiedadesDlg.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,10 +35,10 @@ QLabel* Text(QWidget* parent, const char* name, const QString& text)
 CPropiedadesDlg::CPropiedadesDlg(CRecipiente& vessel, const PracticeTables& tables, QWidget* parent)
     : QDialog(parent), vessel_(vessel), tables_(tables)
 {
-    setWindowTitle(QStringLiteral("Propiedades"));
+    setWindowTitle(QCoreApplication::translate("CPropiedadesDlg", "Propiedades"));
 
     const CSeno& interior = vessel.solution;
-    auto* title = Text(this, "titulo", QString::fromStdString(vessel.displayName));
+    auto* title = Text(this, "titulo", QString::fromStdString(vessel.GetDisplayName()));
     title->setAlignment(Qt::AlignCenter);
     title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
@@ -46,15 +47,15 @@ CPropiedadesDlg::CPropiedadesDlg(CRecipiente& vessel, const PracticeTables& tabl
     label_->setMaxLength(2);
     label_->setAlignment(Qt::AlignCenter);
     label_->setMaximumWidth(label_->fontMetrics().horizontalAdvance(QStringLiteral("WWW")) + 16);
-    auto* labelCaption = new QLabel(QStringLiteral("&Rotulo:"), this);
+    auto* labelCaption = new QLabel(QCoreApplication::translate("CPropiedadesDlg", "&Rotulo:"), this);
     labelCaption->setBuddy(label_);
 
     const double volume = interior.liquid.volume + interior.solid.volume;
-    auto* volumeText = Text(this, "volumen", QString::fromStdString(FormatNumber("Volumen:%.2f ml", volume)));
+    auto* volumeText = Text(this, "volumen", QCoreApplication::translate("CPropiedadesDlg", "Volumen:%1 ml").arg(QString::fromStdString(FormatNumberForReading("%.2f", volume))));
     auto* temperatureText =
-        Text(this, "temperatura", QString::fromStdString(FormatNumber("Temperatura: %.2f", interior.temperature)));
-    const double pH = interior.liquid.PH(tables);
-    auto* pHText = Text(this, "ph", pH >= 0 ? QString::fromStdString(FormatNumber("pH: %.2f", pH)) : QStringLiteral("pH:--"));
+        Text(this, "temperatura", QCoreApplication::translate("CPropiedadesDlg", "Temperatura: %1").arg(QString::fromStdString(FormatNumberForReading("%.2f", interior.temperature))));
+    const double pH = interior.liquid.PH(tables, interior.temperature);
+    auto* pHText = Text(this, "ph", pH >= 0 ? QCoreApplication::translate("CPropiedadesDlg", "pH: %1").arg(QString::fromStdString(FormatNumberForReading("%.2f", pH))) : QStringLiteral("pH:--"));
 
     table_ = new QTreeWidget(this);
     table_->setObjectName(QStringLiteral("composicion"));
@@ -62,8 +63,8 @@ CPropiedadesDlg::CPropiedadesDlg(CRecipiente& vessel, const PracticeTables& tabl
     table_->setUniformRowHeights(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setAllColumnsShowFocus(true);
-    const QStringList headers = {QStringLiteral("Reactivo"), QStringLiteral("Moles"), QStringLiteral("Peso"),
-                                 QStringLiteral("Volumen"),  QStringLiteral("Estado"), QStringLiteral("Fase")};
+    const QStringList headers = {QCoreApplication::translate("CPropiedadesDlg", "Reactivo"), QCoreApplication::translate("CPropiedadesDlg", "Moles"), QCoreApplication::translate("CPropiedadesDlg", "Peso"),
+                                 QCoreApplication::translate("CPropiedadesDlg", "Volumen"),  QCoreApplication::translate("CPropiedadesDlg", "Estado"), QCoreApplication::translate("CPropiedadesDlg", "Fase")};
     const int widths[] = {120, 70, 70, 70, 80, 80};
     table_->setHeaderLabels(headers);
     int total = 0;
@@ -75,10 +76,10 @@ CPropiedadesDlg::CPropiedadesDlg(CRecipiente& vessel, const PracticeTables& tabl
         total += w;
     }
     table_->setMinimumWidth(total + 4);
-    auto* tableCaption = new QLabel(QStringLiteral("&Composición:"), this);
+    auto* tableCaption = new QLabel(QCoreApplication::translate("CPropiedadesDlg", "&Composición:"), this);
     tableCaption->setBuddy(table_);
 
-    ions_ = new QCheckBox(QStringLiteral("&Mostrar Iones"), this);
+    ions_ = new QCheckBox(QCoreApplication::translate("CPropiedadesDlg", "&Mostrar Iones"), this);
     ions_->setObjectName(QStringLiteral("iones"));
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("ok"));

@@ -1,7 +1,6 @@
 #include "dialogs/DialogSupport.h"
 
-#include <algorithm>
-
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -15,13 +14,13 @@
 
 namespace korvo {
 
-QString MensajeNumero() { return QStringLiteral("Introduzca un número."); }
+QString MensajeNumero() { return QCoreApplication::translate("DialogSupport", "Introduzca un número."); }
 
-QString MensajeEntero() { return QStringLiteral("Introduzca un número entero."); }
+QString MensajeEntero() { return QCoreApplication::translate("DialogSupport", "Introduzca un número entero."); }
 
 QString MensajeEnteroEntre(int low, int high)
 {
-    return QStringLiteral("Introduzca un número entero entre %1 y %2.").arg(low).arg(high);
+    return QCoreApplication::translate("DialogSupport", "Introduzca un número entero entre %1 y %2.").arg(low).arg(high);
 }
 
 std::optional<double> ParseNumber(const QString& text)

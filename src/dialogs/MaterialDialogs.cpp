@@ -1,5 +1,6 @@
 #include "dialogs/MaterialDialogs.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QCollator>
 #include <QDialogButtonBox>
@@ -25,7 +26,7 @@ namespace korvo {
 
 namespace {
 
-QString MensajeMayorQueCero() { return QStringLiteral("Introduzca un número mayor que cero."); }
+QString MensajeMayorQueCero() { return QCoreApplication::translate("MaterialDialogs", "Introduzca un número mayor que cero."); }
 
 // A whole number for the arrows' range: truncated toward zero, kept inside int.
 int WholeNumber(double v)
@@ -44,12 +45,12 @@ QString ShowNumber(double v) { return QString::number(v, 'g', 15); }
 QDialogButtonBox* Buttons(QDialog* dialog, bool withCancel, QPushButton** okOut = nullptr)
 {
     auto* box = new QDialogButtonBox(Qt::Horizontal, dialog);
-    QPushButton* ok = box->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = box->addButton(QCoreApplication::translate("MaterialDialogs", "Aceptar"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("aceptar"));
     ok->setDefault(true);
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     if (withCancel) {
-        QPushButton* cancel = box->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+        QPushButton* cancel = box->addButton(QCoreApplication::translate("MaterialDialogs", "Cancelar"), QDialogButtonBox::RejectRole);
         cancel->setObjectName(QStringLiteral("cancelar"));
         QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     }
@@ -120,11 +121,11 @@ void CDialogoMaterial::showEvent(QShowEvent* event)
 CAguaDlg::CAguaDlg(double currentVolume, double capacity, QWidget* parent)
     : CDialogoMaterial(parent), current_(currentVolume), capacity_(capacity)
 {
-    setWindowTitle(QStringLiteral("Adicionar Agua"));
+    setWindowTitle(QCoreApplication::translate("MaterialDialogs", "Adicionar Agua"));
 
-    addRadio_ = new QRadioButton(QStringLiteral("&Adicionar:"), this);
+    addRadio_ = new QRadioButton(QCoreApplication::translate("MaterialDialogs", "&Adicionar:"), this);
     addRadio_->setObjectName(QStringLiteral("adicionar"));
-    makeUpRadio_ = new QRadioButton(QStringLiteral("A&forar a:"), this);
+    makeUpRadio_ = new QRadioButton(QCoreApplication::translate("MaterialDialogs", "A&forar a:"), this);
     makeUpRadio_->setObjectName(QStringLiteral("aforar"));
     auto* group = new QButtonGroup(this);
     group->addButton(addRadio_, 0);
@@ -183,8 +184,8 @@ void CAguaDlg::accept()
         // Making up to what the vessel already holds would take water out.
         if (!(*volume > current_)) {
             RefuseField(makeUpEdit_,
-                        QStringLiteral("El volumen de aforo debe ser mayor que el volumen actual (%1 ml).")
-                            .arg(QString::fromStdString(FormatNumber("%.2f", current_))));
+                        QCoreApplication::translate("MaterialDialogs", "El volumen de aforo debe ser mayor que el volumen actual (%1 ml).")
+                            .arg(QString::fromStdString(FormatNumberForReading("%.2f", current_))));
             return;
         }
         result_ = *volume - current_;
@@ -197,14 +198,14 @@ void CAguaDlg::accept()
 CReactivoDlg::CReactivoDlg(const PracticeTables& tables, QWidget* parent)
     : CDialogoMaterial(parent), tables_(tables)
 {
-    setWindowTitle(QStringLiteral("Adicionar reactivo"));
+    setWindowTitle(QCoreApplication::translate("MaterialDialogs", "Adicionar reactivo"));
 
     list_ = NameList(this, SortedNames(tables.reagents));
-    auto* listLabel = new QLabel(QStringLiteral("&Reactivos disponibles:"), this);
+    auto* listLabel = new QLabel(QCoreApplication::translate("MaterialDialogs", "&Reactivos disponibles:"), this);
     listLabel->setBuddy(list_);
 
     amountEdit_ = NumberField(this, "cantidad", 1, 1000, ShowNumber(1));
-    auto* amountLabel = new QLabel(QStringLiteral("&Cantidad:"), this);
+    auto* amountLabel = new QLabel(QCoreApplication::translate("MaterialDialogs", "&Cantidad:"), this);
     amountLabel->setBuddy(amountEdit_);
     unit_ = new QLabel(this);
     unit_->setObjectName(QStringLiteral("unidad"));
@@ -269,20 +270,20 @@ void CReactivoDlg::accept()
 CIndicadorDlg::CIndicadorDlg(const PracticeTables& tables, QWidget* parent)
     : CDialogoMaterial(parent), tables_(tables)
 {
-    setWindowTitle(QStringLiteral("Adicionar indicador"));
+    setWindowTitle(QCoreApplication::translate("MaterialDialogs", "Adicionar indicador"));
 
     list_ = NameList(this, SortedNames(tables.indicators));
-    auto* listLabel = new QLabel(QStringLiteral("&Indicadores disponibles:"), this);
+    auto* listLabel = new QLabel(QCoreApplication::translate("MaterialDialogs", "&Indicadores disponibles:"), this);
     listLabel->setBuddy(list_);
 
     dropsEdit_ = NumberField(this, "gotas", 1, 10, QString::number(drops_));
-    auto* dropsLabel = new QLabel(QStringLiteral("&Cantidad:"), this);
+    auto* dropsLabel = new QLabel(QCoreApplication::translate("MaterialDialogs", "&Cantidad:"), this);
     dropsLabel->setBuddy(dropsEdit_);
 
     auto* dropsRow = new QHBoxLayout;
     dropsRow->addWidget(dropsLabel);
     dropsRow->addWidget(dropsEdit_, 1);
-    dropsRow->addWidget(new QLabel(QStringLiteral("Gotas"), this));
+    dropsRow->addWidget(new QLabel(QCoreApplication::translate("MaterialDialogs", "Gotas"), this));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(listLabel);
@@ -322,7 +323,7 @@ CVolumenDlg::CVolumenDlg(double maximum, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString());
     edit_ = NumberField(this, "mililitros", 1, WholeNumber(maximum), ShowNumber(volume_));
-    auto* label = new QLabel(QStringLiteral("&Mililitros:"), this);
+    auto* label = new QLabel(QCoreApplication::translate("MaterialDialogs", "&Mililitros:"), this);
     label->setBuddy(edit_);
 
     auto* row = new QHBoxLayout;
@@ -352,9 +353,9 @@ void CVolumenDlg::accept()
 CSalidaDlg::CSalidaDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString());
-    auto* right = new QRadioButton(QStringLiteral("Salida a la &derecha"), this);
+    auto* right = new QRadioButton(QCoreApplication::translate("MaterialDialogs", "Salida a la &derecha"), this);
     right->setObjectName(QStringLiteral("derecha"));
-    left_ = new QRadioButton(QStringLiteral("Salida a la &izquierda"), this);
+    left_ = new QRadioButton(QCoreApplication::translate("MaterialDialogs", "Salida a la &izquierda"), this);
     left_->setObjectName(QStringLiteral("izquierda"));
     right->setChecked(true);
 

@@ -1,5 +1,6 @@
 #include "dialogs/TitrationData.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -79,7 +80,7 @@ std::optional<QString> SaveDataText(const QString& path, const std::string& text
     const auto* first = reinterpret_cast<const uint8_t*>(text.data());
     const std::filesystem::path target(path.toStdU16String());
     if (auto error = WriteFileReplacing(target, std::span<const uint8_t>(first, text.size())))
-        return QStringLiteral("No se pudieron guardar los datos en \"%1\": %2")
+        return QCoreApplication::translate("TitrationData", "No se pudieron guardar los datos en \"%1\": %2")
             .arg(path, QString::fromStdString(*error));
     return std::nullopt;
 }

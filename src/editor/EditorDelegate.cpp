@@ -1,5 +1,6 @@
 #include "editor/EditorDelegate.h"
 
+#include <QCoreApplication>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
@@ -61,7 +62,7 @@ CFormulaEdit::CFormulaEdit(QWidget* parent) : QTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(1);
-    setToolTip(QStringLiteral("Ctrl+, subíndice; Ctrl+. superíndice"));
+    setToolTip(QCoreApplication::translate("EditorDelegate", "Ctrl+, subíndice; Ctrl+. superíndice"));
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (!byHand_ && !applying_)
             ApplyDefaultMarks();
@@ -163,14 +164,14 @@ CColourField::CColourField(QWidget* parent) : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    choose_ = new QPushButton(QStringLiteral("&Color…"), this);
-    colourless_ = new QCheckBox(QStringLiteral("&Incolora"), this);
+    choose_ = new QPushButton(QCoreApplication::translate("EditorDelegate", "&Color…"), this);
+    colourless_ = new QCheckBox(QCoreApplication::translate("EditorDelegate", "&Incolora"), this);
     row->addWidget(choose_, 1);
     row->addWidget(colourless_);
     setFocusProxy(choose_);
     connect(choose_, &QPushButton::clicked, this, [this] {
         const QColor chosen = QColorDialog::getColor(ToQColor(colour_ == kColourless ? 0xFFFFFF : colour_), this,
-                                                     QStringLiteral("Color"));
+                                                     QCoreApplication::translate("EditorDelegate", "Color"));
         if (!chosen.isValid())
             return;
         colour_ = FromQColor(chosen);

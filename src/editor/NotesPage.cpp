@@ -1,5 +1,6 @@
 #include "editor/NotesPage.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QColorDialog>
@@ -149,44 +150,44 @@ CNotesPage::CNotesPage(CPracticeDraft& draft, std::string PracticeTables::*membe
         edit_->mergeCurrentCharFormat(f);
         edit_->setFocus();
     };
-    add(QStringLiteral("bold"), QStringLiteral("&Negrita"), Letter(QStringLiteral("N"), [](QFont& f) { f.setBold(true); }),
+    add(QStringLiteral("bold"), QCoreApplication::translate("NotesPage", "&Negrita"), Letter(QStringLiteral("N"), [](QFont& f) { f.setBold(true); }),
         QKeySequence::Bold, true,
         [merge](bool on) { merge([on](QTextCharFormat& f) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); }); });
-    add(QStringLiteral("italic"), QStringLiteral("&Cursiva"), Letter(QStringLiteral("K"), [](QFont& f) { f.setItalic(true); }),
+    add(QStringLiteral("italic"), QCoreApplication::translate("NotesPage", "&Cursiva"), Letter(QStringLiteral("K"), [](QFont& f) { f.setItalic(true); }),
         QKeySequence::Italic, true, [merge](bool on) { merge([on](QTextCharFormat& f) { f.setFontItalic(on); }); });
-    add(QStringLiteral("underline"), QStringLiteral("&Subrayado"),
+    add(QStringLiteral("underline"), QCoreApplication::translate("NotesPage", "&Subrayado"),
         Letter(QStringLiteral("S"), [](QFont& f) { f.setUnderline(true); }), QKeySequence::Underline, true,
         [merge](bool on) { merge([on](QTextCharFormat& f) { f.setFontUnderline(on); }); });
     bar_->addSeparator();
-    add(QStringLiteral("sub"), QStringLiteral("Su&bíndice"), Script(false), QKeySequence(Qt::CTRL | Qt::Key_Comma), true,
+    add(QStringLiteral("sub"), QCoreApplication::translate("NotesPage", "Su&bíndice"), Script(false), QKeySequence(Qt::CTRL | Qt::Key_Comma), true,
         [merge](bool on) {
             merge([on](QTextCharFormat& f) {
                 f.setVerticalAlignment(on ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal);
             });
         });
-    add(QStringLiteral("super"), QStringLiteral("Su&períndice"), Script(true), QKeySequence(Qt::CTRL | Qt::Key_Period),
+    add(QStringLiteral("super"), QCoreApplication::translate("NotesPage", "Su&períndice"), Script(true), QKeySequence(Qt::CTRL | Qt::Key_Period),
         true, [merge](bool on) {
             merge([on](QTextCharFormat& f) {
                 f.setVerticalAlignment(on ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal);
             });
         });
-    QAction* colour = add(QStringLiteral("colour"), QStringLiteral("C&olor del texto…"), ColourGlyph(Qt::black), {},
+    QAction* colour = add(QStringLiteral("colour"), QCoreApplication::translate("NotesPage", "C&olor del texto…"), ColourGlyph(Qt::black), {},
                           false, [](bool) {});
     connect(colour, &QAction::triggered, this, [this, merge, colour] {
         const QColor current = edit_->currentCharFormat().foreground().color();
         const QColor chosen = chooseColour ? chooseColour(current)
-                                           : QColorDialog::getColor(current, this, QStringLiteral("Color del texto"));
+                                           : QColorDialog::getColor(current, this, QCoreApplication::translate("NotesPage", "Color del texto"));
         if (!chosen.isValid())
             return;
         merge([chosen](QTextCharFormat& f) { f.setForeground(chosen); });
         colour->setIcon(ColourGlyph(chosen));
     });
-    auto* sizeLabel = new QLabel(QStringLiteral("&Tamaño:"), this);
+    auto* sizeLabel = new QLabel(QCoreApplication::translate("NotesPage", "&Tamaño:"), this);
     size_ = new QComboBox(this);
     size_->setEditable(false);
     for (int points : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36})
         size_->addItem(QString::number(points), points);
-    size_->setAccessibleName(QStringLiteral("Tamaño"));
+    size_->setAccessibleName(QCoreApplication::translate("NotesPage", "Tamaño"));
     sizeLabel->setBuddy(size_);
     bar_->addWidget(sizeLabel);
     bar_->addWidget(size_);
@@ -195,13 +196,13 @@ CNotesPage::CNotesPage(CPracticeDraft& draft, std::string PracticeTables::*membe
         merge([points](QTextCharFormat& f) { f.setFontPointSize(points); });
     });
     bar_->addSeparator();
-    add(QStringLiteral("bullets"), QStringLiteral("&Viñetas"), Bullets(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+    add(QStringLiteral("bullets"), QCoreApplication::translate("NotesPage", "&Viñetas"), Bullets(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
         true, [this](bool) { ToggleBullets(); });
     auto* aligns = new QActionGroup(this);
     const std::pair<const char*, Qt::Alignment> alignments[] = {
         {"left", Qt::AlignLeft}, {"centre", Qt::AlignHCenter}, {"right", Qt::AlignRight}, {"justify", Qt::AlignJustify}};
-    const QString alignNames[] = {QStringLiteral("A la &izquierda"), QStringLiteral("Ce&ntrado"),
-                                  QStringLiteral("A la &derecha"), QStringLiteral("&Justificado")};
+    const QString alignNames[] = {QCoreApplication::translate("NotesPage", "A la &izquierda"), QCoreApplication::translate("NotesPage", "Ce&ntrado"),
+                                  QCoreApplication::translate("NotesPage", "A la &derecha"), QCoreApplication::translate("NotesPage", "&Justificado")};
     const QKeySequence alignKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::CTRL | Qt::Key_E),
                                       QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::Key_J)};
     for (int i = 0; i < 4; ++i) {
@@ -271,7 +272,7 @@ void CNotesPage::Store()
     std::string rtf = WriteRtf(*edit_->document());
     shown_ = rtf;
     // Typing in one page makes one undo step until another change comes between.
-    draft_.Change(QStringLiteral("Escribir en %1").arg(name_.toLower()),
+    draft_.Change(QCoreApplication::translate("NotesPage", "Escribir en %1").arg(name_.toLower()),
                   [&](PracticeTables& t) { t.*member_ = std::move(rtf); }, QStringLiteral("notes:") + name_);
 }
 

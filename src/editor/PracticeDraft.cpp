@@ -1,4 +1,5 @@
 #include "editor/PracticeDraft.h"
+#include "model/Translate.h"
 
 #include <QTextDocument>
 
@@ -121,12 +122,13 @@ std::optional<std::string> CPracticeDraft::Open(const std::filesystem::path& pat
 {
     const FileBytes file = ReadWholeFile(path, kMaxPracticeFileBytes);
     if (file.status == FileBytes::Status::Missing)
-        return "No existe el archivo «" + path.string() + "».";
+        return Arg(KORVO_TR("PracticeDraft", "No existe el archivo «%1»."), {path.string()});
     if (file.status == FileBytes::Status::Failed)
         return file.error;
     if (DetectPracticeFileKind(file.bytes) == PracticeFileKind::SavedBench)
-        return "«" + path.string() + "» es una práctica guardada con su mesa de trabajo; el editor abre plantillas de "
-                                     "práctica (.krv).";
+        return Arg(KORVO_TR("PracticeDraft", "«%1» es una práctica guardada con su mesa de trabajo; el editor abre "
+                                                    "plantillas de práctica (.krv)."),
+                   {path.string()});
     PracticeParseResult read = ParseTemplateRaw(file.bytes);
     if (!read.tables)
         return read.error;
@@ -164,8 +166,10 @@ std::vector<uint8_t> CPracticeDraft::Bytes() const { return WriteTemplate(tables
 std::optional<std::string> CPracticeDraft::Save(const std::filesystem::path& path)
 {
     if (!problems_.empty())
-        return "La práctica tiene " + std::to_string(problems_.size()) +
-               (problems_.size() == 1 ? " problema" : " problemas") + "; corríjalos antes de guardarla.";
+        return problems_.size() == 1
+                   ? KORVO_TR("PracticeDraft", "La práctica tiene 1 problema; corríjalos antes de guardarla.")
+                   : Arg(KORVO_TR("PracticeDraft", "La práctica tiene %1 problemas; corríjalos antes de guardarla."),
+                         {std::to_string(problems_.size())});
     if (auto error = WriteFileReplacing(path, Bytes()))
         return error;
     history_.setClean();

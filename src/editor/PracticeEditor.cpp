@@ -1,5 +1,6 @@
 #include "editor/PracticeEditor.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +34,7 @@
 #include "editor/NotesPage.h"
 #include "editor/PracticeModels.h"
 #include "platform/MessageBox.h"
-#include "shell/PracticeResources.h"
+#include "platform/PracticeResources.h"
 
 namespace korvo {
 
@@ -44,7 +45,7 @@ namespace {
 constexpr int kGeneralPage = int(PracticeSection::Document);
 constexpr int kNotesPage = int(PracticeSection::Indicators) + 1;
 
-const QString kFilter = QStringLiteral("Plantillas de práctica (*.krv)");
+QString TemplateFilter() { return QCoreApplication::translate("PracticeEditor", "Plantillas de práctica (*.krv)"); }
 const QString kProblemStyle = QStringLiteral("border: 2px solid #cc0000;");
 
 std::filesystem::path ToPath(const QString& path)
@@ -61,9 +62,9 @@ struct NotesMember {
     const char* field;
     const char* name;
 };
-const NotesMember kNotes[3] = {{&PracticeTables::notesTheory, "notesTheory", "Teoría"},
-                               {&PracticeTables::notesProcedure, "notesProcedure", "Procedimiento"},
-                               {&PracticeTables::notesResults, "notesResults", "Resultados"}};
+const NotesMember kNotes[3] = {{&PracticeTables::notesTheory, "notesTheory", QT_TRANSLATE_NOOP("PracticeEditor", "Teoría")},
+                               {&PracticeTables::notesProcedure, "notesProcedure", QT_TRANSLATE_NOOP("PracticeEditor", "Procedimiento")},
+                               {&PracticeTables::notesResults, "notesResults", QT_TRANSLATE_NOOP("PracticeEditor", "Resultados")}};
 
 // The formula with its marks as HTML, for labels.
 QString FormulaHtml(const CComponentes& s)
@@ -94,7 +95,7 @@ public:
     {
         setMinimumHeight(fontMetrics().height() * 3);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setAccessibleName(QStringLiteral("Vire del indicador"));
+        setAccessibleName(QCoreApplication::translate("PracticeEditor", "Vire del indicador"));
     }
     void SetIndicator(int row)
     {
@@ -143,22 +144,22 @@ CPracticeEditor::CPracticeEditor(QWidget* parent) : QMainWindow(parent)
     lines_ = new CRecipeLineModel(draft_, this);
 
     pages_ = new QTabWidget(this);
-    pages_->addTab(BuildGeneralPage(), QStringLiteral("Genera&l"));
+    pages_->addTab(BuildGeneralPage(), QCoreApplication::translate("PracticeEditor", "Genera&l"));
     pages_->addTab(BuildTablePage(PracticeSection::Substances, QStringLiteral("sustancia")),
-                   QStringLiteral("&Sustancias"));
-    pages_->addTab(BuildReagentsPage(), QStringLiteral("&Reactivos"));
-    pages_->addTab(BuildTablePage(PracticeSection::Reactions, QStringLiteral("reacción")),
-                   QStringLiteral("Rea&cciones"));
+                   QCoreApplication::translate("PracticeEditor", "&Sustancias"));
+    pages_->addTab(BuildReagentsPage(), QCoreApplication::translate("PracticeEditor", "&Reactivos"));
+    pages_->addTab(BuildTablePage(PracticeSection::Reactions, QCoreApplication::translate("PracticeEditor", "reacción")),
+                   QCoreApplication::translate("PracticeEditor", "Rea&cciones"));
     pages_->addTab(BuildTablePage(PracticeSection::Indicators, QStringLiteral("indicador")),
-                   QStringLiteral("&Indicadores"));
-    pages_->addTab(BuildNotesPage(), QStringLiteral("&Notas"));
+                   QCoreApplication::translate("PracticeEditor", "&Indicadores"));
+    pages_->addTab(BuildNotesPage(), QCoreApplication::translate("PracticeEditor", "&Notas"));
 
     auto* bottom = new QWidget(this);
     auto* bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(4, 0, 4, 4);
     problemCount_ = new QLabel(bottom);
     problems_ = new QListWidget(bottom);
-    problems_->setAccessibleName(QStringLiteral("Problemas"));
+    problems_->setAccessibleName(QCoreApplication::translate("PracticeEditor", "Problemas"));
     problemCount_->setBuddy(problems_);
     bottomLayout->addWidget(problemCount_);
     bottomLayout->addWidget(problems_);
@@ -205,52 +206,52 @@ void CPracticeEditor::BuildMenus()
         menu->addAction(a);
         return a;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Archivo"));
-    make(file, "new", QStringLiteral("&Nueva práctica"), QKeySequence::New, [this] {
+    QMenu* file = menuBar()->addMenu(QCoreApplication::translate("PracticeEditor", "&Archivo"));
+    make(file, "new", QCoreApplication::translate("PracticeEditor", "&Nueva práctica"), QKeySequence::New, [this] {
         if (MaySaveChanges())
             draft_.New();
     });
-    make(file, "open", QStringLiteral("&Abrir…"), QKeySequence::Open, [this] {
+    make(file, "open", QCoreApplication::translate("PracticeEditor", "&Abrir…"), QKeySequence::Open, [this] {
         if (!MaySaveChanges())
             return;
         std::optional<QString> path;
         if (chooseOpenPath)
             path = chooseOpenPath();
-        else if (const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Abrir práctica"), {}, kFilter);
+        else if (const QString chosen = QFileDialog::getOpenFileName(this, QCoreApplication::translate("PracticeEditor", "Abrir práctica"), {}, TemplateFilter());
                  !chosen.isEmpty())
             path = chosen;
         if (path)
             OpenFile(*path);
     });
-    make(file, "builtin", QStringLiteral("Abrir práctica &incorporada…"), {}, [this] {
+    make(file, "builtin", QCoreApplication::translate("PracticeEditor", "Abrir práctica &incorporada…"), {}, [this] {
         if (!MaySaveChanges())
             return;
         if (const std::optional<int> number = ChooseBuiltinPractice(this))
             OpenBuiltin(*number);
     });
     file->addSeparator();
-    make(file, "save", QStringLiteral("&Guardar"), QKeySequence::Save, [this] { Save(); });
-    make(file, "saveAs", QStringLiteral("Guardar &como…"), QKeySequence::SaveAs, [this] { SaveAs(); });
+    make(file, "save", QCoreApplication::translate("PracticeEditor", "&Guardar"), QKeySequence::Save, [this] { Save(); });
+    make(file, "saveAs", QCoreApplication::translate("PracticeEditor", "Guardar &como…"), QKeySequence::SaveAs, [this] { SaveAs(); });
     file->addSeparator();
-    make(file, "try", QStringLiteral("&Probar en el laboratorio"), QKeySequence(Qt::Key_F5), [this] { TryInLaboratory(); });
+    make(file, "try", QCoreApplication::translate("PracticeEditor", "&Probar en el laboratorio"), QKeySequence(Qt::Key_F5), [this] { TryInLaboratory(); });
     file->addSeparator();
-    make(file, "close", QStringLiteral("&Cerrar"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+    make(file, "close", QCoreApplication::translate("PracticeEditor", "&Cerrar"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edición"));
-    QAction* undo = draft_.History().createUndoAction(this, QStringLiteral("&Deshacer"));
+    QMenu* edit = menuBar()->addMenu(QCoreApplication::translate("PracticeEditor", "&Edición"));
+    QAction* undo = draft_.History().createUndoAction(this, QCoreApplication::translate("PracticeEditor", "&Deshacer"));
     undo->setObjectName(QStringLiteral("undo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = draft_.History().createRedoAction(this, QStringLiteral("&Rehacer"));
+    QAction* redo = draft_.History().createRedoAction(this, QCoreApplication::translate("PracticeEditor", "&Rehacer"));
     redo->setObjectName(QStringLiteral("redo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    make(edit, "addRow", QStringLiteral("&Agregar fila"), QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { AddRow(); });
-    make(edit, "removeRow", QStringLiteral("&Quitar fila"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { RemoveRow(); });
+    make(edit, "addRow", QCoreApplication::translate("PracticeEditor", "&Agregar fila"), QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { AddRow(); });
+    make(edit, "removeRow", QCoreApplication::translate("PracticeEditor", "&Quitar fila"), QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { RemoveRow(); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Ay&uda"));
-    make(help, "help", QStringLiteral("&Editor de prácticas"), {}, [this] { ShowHelp(); });
+    QMenu* help = menuBar()->addMenu(QCoreApplication::translate("PracticeEditor", "Ay&uda"));
+    make(help, "help", QCoreApplication::translate("PracticeEditor", "&Editor de prácticas"), {}, [this] { ShowHelp(); });
 }
 
 namespace {
@@ -276,38 +277,40 @@ QWidget* CPracticeEditor::BuildGeneralPage()
     created_->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     created_->setCalendarPopup(true);
     created_->setDateTimeRange(NoCreationDate(), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
-    created_->setSpecialValueText(tr("sin fecha"));
+    created_->setSpecialValueText(QCoreApplication::translate("PracticeEditor", "sin fecha"));
     reserved_ = new QLineEdit(page);
     reserved_->setObjectName(QStringLiteral("reservedText"));
-    speed_ = new QCheckBox(QStringLiteral("&Velocidad ajustable"), page);
-    properties_ = new QCheckBox(QStringLiteral("&Propiedades permitidas"), page);
-    speed_->setToolTip(QStringLiteral("El alumno puede cambiar la velocidad de la simulación."));
-    properties_->setToolTip(QStringLiteral("El alumno puede ver las propiedades de lo que hay en los recipientes."));
-    form->addRow(QStringLiteral("&Título:"), title_);
-    form->addRow(QStringLiteral("&Descripción:"), description_);
-    form->addRow(QStringLiteral("Aut&or:"), author_);
-    form->addRow(tr("&Fecha de creación:"), created_);
-    form->addRow(tr("Te&xto reservado:"), reserved_);
+    speed_ = new QCheckBox(QCoreApplication::translate("PracticeEditor", "&Velocidad ajustable"), page);
+    properties_ = new QCheckBox(QCoreApplication::translate("PracticeEditor", "&Propiedades permitidas"), page);
+    speed_->setToolTip(QCoreApplication::translate("PracticeEditor", "El alumno puede cambiar la velocidad de la simulación."));
+    properties_->setToolTip(QCoreApplication::translate("PracticeEditor", "El alumno puede ver las propiedades de lo que hay en los recipientes."));
+    form->addRow(QCoreApplication::translate("PracticeEditor", "&Título:"), title_);
+    form->addRow(QCoreApplication::translate("PracticeEditor", "&Descripción:"), description_);
+    form->addRow(QCoreApplication::translate("PracticeEditor", "Aut&or:"), author_);
+    form->addRow(QCoreApplication::translate("PracticeEditor", "&Fecha de creación:"), created_);
+    form->addRow(QCoreApplication::translate("PracticeEditor", "Te&xto reservado:"), reserved_);
     form->addRow(QString(), speed_);
     form->addRow(QString(), properties_);
     const auto text = [this](QLineEdit* edit, std::string PracticeTables::*member, const QString& name) {
         connect(edit, &QLineEdit::textEdited, this, [this, member, name](const QString& value) {
-            draft_.Change(QStringLiteral("Escribir %1").arg(name),
+            draft_.Change(QCoreApplication::translate("PracticeEditor", "Escribir %1").arg(name),
                           [&](PracticeTables& t) { t.*member = value.toStdString(); }, name);
         });
     };
-    text(title_, &PracticeTables::title, QStringLiteral("el título"));
-    text(description_, &PracticeTables::description, QStringLiteral("la descripción"));
-    text(author_, &PracticeTables::author, QStringLiteral("el autor"));
-    text(reserved_, &PracticeTables::reservedText, tr("el texto reservado"));
+    text(title_, &PracticeTables::title, QCoreApplication::translate("PracticeEditor", "el título"));
+    text(description_, &PracticeTables::description, QCoreApplication::translate("PracticeEditor", "la descripción"));
+    text(author_, &PracticeTables::author, QCoreApplication::translate("PracticeEditor", "el autor"));
+    text(reserved_, &PracticeTables::reservedText, QCoreApplication::translate("PracticeEditor", "el texto reservado"));
     connect(created_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& when) {
         if (when == NoCreationDate())
             return;  // "sin fecha" is what a file without a valid date shows, never written
         const double days = double(OleEpoch().msecsTo(when)) / 86'400'000.0;
-        draft_.Change(tr("Cambiar la fecha de creación"), [days](PracticeTables& t) {
-            t.createdOn.days = days;
-            t.createdOn.status = 0;
-        }, tr("la fecha de creación"));
+        draft_.Change(QCoreApplication::translate("PracticeEditor", "Cambiar la fecha de creación"),
+                      [days](PracticeTables& t) {
+                          t.createdOn.days = days;
+                          t.createdOn.status = 0;
+                      },
+                      QCoreApplication::translate("PracticeEditor", "la fecha de creación"));
     });
     const auto flag = [this](QCheckBox* box, int32_t PracticeTables::*member) {
         connect(box, &QCheckBox::toggled, this, [this, box, member](bool on) {
@@ -370,8 +373,8 @@ QWidget* CPracticeEditor::BuildTablePage(PracticeSection section, const QString&
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* buttons = new QHBoxLayout;
-    auto* add = new QPushButton(QStringLiteral("A&gregar %1").arg(what), page);
-    auto* remove = new QPushButton(QStringLiteral("&Quitar %1").arg(what), page);
+    auto* add = new QPushButton(QCoreApplication::translate("PracticeEditor", "A&gregar %1").arg(what), page);
+    auto* remove = new QPushButton(QCoreApplication::translate("PracticeEditor", "&Quitar %1").arg(what), page);
     buttons->addWidget(add);
     buttons->addWidget(remove);
     buttons->addStretch(1);
@@ -390,7 +393,7 @@ QWidget* CPracticeEditor::BuildTablePage(PracticeSection section, const QString&
     updateRemove();
     switch (section) {
     case PracticeSection::Substances:
-        view->setToolTip(QStringLiteral("El agua y el oxígeno molecular empiezan toda práctica y no se pueden quitar."));
+        view->setToolTip(QCoreApplication::translate("PracticeEditor", "El agua y el oxígeno molecular empiezan toda práctica y no se pueden quitar."));
         break;
     case PracticeSection::Reactions: {
         balance_ = new QLabel(page);
@@ -421,18 +424,18 @@ QWidget* CPracticeEditor::BuildReagentsPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QHBoxLayout(page);
-    auto* left = new QGroupBox(QStringLiteral("Frascos de reactivo"), page);
-    auto* right = new QGroupBox(QStringLiteral("Receta del reactivo elegido"), page);
+    auto* left = new QGroupBox(QCoreApplication::translate("PracticeEditor", "Frascos de reactivo"), page);
+    auto* right = new QGroupBox(QCoreApplication::translate("PracticeEditor", "Receta del reactivo elegido"), page);
     auto* leftLayout = new QVBoxLayout(left);
     auto* rightLayout = new QVBoxLayout(right);
     // Made in the order they show, which is the order Tab goes through them.
-    auto* addReagent = new QPushButton(QStringLiteral("A&gregar reactivo"), left);
-    auto* removeReagent = new QPushButton(QStringLiteral("&Quitar reactivo"), left);
+    auto* addReagent = new QPushButton(QCoreApplication::translate("PracticeEditor", "A&gregar reactivo"), left);
+    auto* removeReagent = new QPushButton(QCoreApplication::translate("PracticeEditor", "&Quitar reactivo"), left);
     CDraftTableModel* reagents = Model(PracticeSection::Reagents);
     QTableView* reagentsView = NewTable(reagents);
     views_[size_t(PracticeSection::Reagents)] = reagentsView;
-    auto* addLine = new QPushButton(QStringLiteral("Agregar &fila"), right);
-    auto* removeLine = new QPushButton(QStringLiteral("Qui&tar fila"), right);
+    auto* addLine = new QPushButton(QCoreApplication::translate("PracticeEditor", "Agregar &fila"), right);
+    auto* removeLine = new QPushButton(QCoreApplication::translate("PracticeEditor", "Qui&tar fila"), right);
     linesView_ = NewTable(lines_);
     auto* leftButtons = new QHBoxLayout;
     leftButtons->addWidget(addReagent);
@@ -488,8 +491,8 @@ QWidget* CPracticeEditor::BuildNotesPage()
     notesTabs_ = new QTabWidget(this);
     notesTabs_->setTabPosition(QTabWidget::South);
     for (int i = 0; i < 3; ++i) {
-        notes_[i] = new CNotesPage(draft_, kNotes[i].member, QString::fromUtf8(kNotes[i].name), notesTabs_);
-        notesTabs_->addTab(notes_[i], QString::fromUtf8(kNotes[i].name));
+        notes_[i] = new CNotesPage(draft_, kNotes[i].member, QCoreApplication::translate("PracticeEditor", kNotes[i].name), notesTabs_);
+        notesTabs_->addTab(notes_[i], QCoreApplication::translate("PracticeEditor", kNotes[i].name));
     }
     return notesTabs_;
 }
@@ -579,7 +582,7 @@ void CPracticeEditor::ShowGeneral()
     }
     for (int i = 0; i < 3; ++i) {
         const bool bad = !draft_.ProblemsAt(PracticeSection::Document, -1, -1, kNotes[i].field).empty();
-        notesTabs_->setTabText(i, QString::fromUtf8(kNotes[i].name) + (bad ? QStringLiteral(" (!)") : QString()));
+        notesTabs_->setTabText(i, QCoreApplication::translate("PracticeEditor", kNotes[i].name) + (bad ? QStringLiteral(" (!)") : QString()));
     }
 }
 
@@ -598,22 +601,22 @@ void CPracticeEditor::ShowProblems()
             const std::string shown = p.section == PracticeSection::Substances ? "formula" : "name";
             const QString name =
                 model ? model->index(p.record, model->ColumnOf(shown, -1)).data(Qt::EditRole).toString() : QString();
-            place += QStringLiteral(", fila %1").arg(p.record + 1);
+            place += QCoreApplication::translate("PracticeEditor", ", fila %1").arg(p.record + 1);
             if (!name.isEmpty())
                 place += QStringLiteral(" («%1»)").arg(name);
         }
         if (p.line >= 0)
-            place += QStringLiteral(", línea %1").arg(p.line + 1);
+            place += QCoreApplication::translate("PracticeEditor", ", línea %1").arg(p.line + 1);
         QString column;
         if (p.section == PracticeSection::Document) {
             static const std::pair<const char*, const char*> kFields[] = {
-                {"title", "Título"}, {"description", "Descripción"}, {"author", "Autor"},
-                {"notesTheory", "Notas: Teoría"}, {"notesProcedure", "Notas: Procedimiento"},
-                {"notesResults", "Notas: Resultados"}, {"createdOn.days", "Fecha de creación"},
-                {"reservedText", "Texto reservado"}};
+                {"title", QT_TRANSLATE_NOOP("PracticeEditor", "Título")}, {"description", QT_TRANSLATE_NOOP("PracticeEditor", "Descripción")}, {"author", QT_TRANSLATE_NOOP("PracticeEditor", "Autor")},
+                {"notesTheory", QT_TRANSLATE_NOOP("PracticeEditor", "Notas: Teoría")}, {"notesProcedure", QT_TRANSLATE_NOOP("PracticeEditor", "Notas: Procedimiento")},
+                {"notesResults", QT_TRANSLATE_NOOP("PracticeEditor", "Notas: Resultados")}, {"createdOn.days", QT_TRANSLATE_NOOP("PracticeEditor", "Fecha de creación")},
+                {"reservedText", QT_TRANSLATE_NOOP("PracticeEditor", "Texto reservado")}};
             for (const auto& [field, label] : kFields)
                 if (p.field == field)
-                    column = QString::fromUtf8(label);
+                    column = QCoreApplication::translate("PracticeEditor", label);
         } else if (const CDraftTableModel* model = p.line >= 0 ? lines_ : Model(p.section)) {
             const int c = model->ColumnOf(p.field, p.slot);
             if (c >= 0 && !p.field.empty())
@@ -626,8 +629,8 @@ void CPracticeEditor::ShowProblems()
         item->setForeground(QColor(170, 0, 0));
         problems_->addItem(item);
     }
-    problemCount_->setText(list.empty() ? QStringLiteral("Proble&mas: ninguno. La práctica se puede guardar y probar.")
-                                        : QStringLiteral("Proble&mas (%1):").arg(list.size()));
+    problemCount_->setText(list.empty() ? QCoreApplication::translate("PracticeEditor", "Proble&mas: ninguno. La práctica se puede guardar y probar.")
+                                        : QCoreApplication::translate("PracticeEditor", "Proble&mas (%1):").arg(list.size()));
     if (keep >= 0 && keep < problems_->count())
         problems_->setCurrentRow(keep);
 }
@@ -639,8 +642,8 @@ void CPracticeEditor::ShowReaction()
     const PracticeTables& t = draft_.Tables();
     const int row = Table(PracticeSection::Reactions)->currentIndex().row();
     if (row < 0 || row >= int(t.reactions.size())) {
-        balance_->setText(t.reactions.empty() ? QStringLiteral("No hay reacciones.")
-                                              : QStringLiteral("Elija una reacción para ver su ecuación."));
+        balance_->setText(t.reactions.empty() ? QCoreApplication::translate("PracticeEditor", "No hay reacciones.")
+                                              : QCoreApplication::translate("PracticeEditor", "Elija una reacción para ver su ecuación."));
         return;
     }
     const CReacciones& x = t.reactions[size_t(row)];
@@ -657,19 +660,19 @@ void CPracticeEditor::ShowReaction()
     };
     const auto imbalance = ReactionImbalance(t, x);
     const QString verdict =
-        imbalance ? QStringLiteral("<span style='color:#aa0000'>No está balanceada: %1.</span>")
+        imbalance ? QCoreApplication::translate("PracticeEditor", "<span style='color:#aa0000'>No está balanceada: %1.</span>")
                         .arg(QString::fromStdString(*imbalance).toHtmlEscaped())
-                  : QStringLiteral("<span style='color:#006600'>Balanceada.</span>");
-    balance_->setText(QStringLiteral("<b>%1</b> &nbsp; %2 &rarr; %3 &nbsp; %4")
+                  : QCoreApplication::translate("PracticeEditor", "<span style='color:#006600'>Balanceada.</span>");
+    balance_->setText(QCoreApplication::translate("PracticeEditor", "<b>%1</b> &nbsp; %2 &rarr; %3 &nbsp; %4")
                           .arg(QString::fromStdString(x.name).toHtmlEscaped(), side(x.reactant, x.reactantCoef),
                                side(x.product, x.productCoef), verdict));
 }
 
 void CPracticeEditor::UpdateTitle()
 {
-    const QString name = draft_.Path().isEmpty() ? QStringLiteral("Práctica nueva")
+    const QString name = draft_.Path().isEmpty() ? QCoreApplication::translate("PracticeEditor", "Práctica nueva")
                                                  : QFileInfo(draft_.Path()).fileName();
-    setWindowTitle(QStringLiteral("Editor de prácticas - %1[*]").arg(name));
+    setWindowTitle(QCoreApplication::translate("PracticeEditor", "Editor de prácticas - %1[*]").arg(name));
     setWindowModified(draft_.IsModified());
 }
 
@@ -729,13 +732,16 @@ bool CPracticeEditor::RefuseWithProblems(const QString& what)
     for (int i = 0; i < problems_->count() && i < 10; ++i)
         lines << QStringLiteral("• ") + problems_->item(i)->text();
     if (problems_->count() > 10)
-        lines << QStringLiteral("… y %1 más.").arg(problems_->count() - 10);
-    MessageBox(QStringLiteral("No se puede %1: la práctica tiene %2 %3.\n\n%4")
-                   .arg(what)
-                   .arg(list.size())
-                   .arg(list.size() == 1 ? QStringLiteral("problema") : QStringLiteral("problemas"))
-                   .arg(lines.join(QLatin1Char('\n'))),
-               QStringLiteral("Editor de prácticas"), MsgButtons::Ok, MsgIcon::Warning);
+        lines << QCoreApplication::translate("PracticeEditor", "… y %1 más.").arg(problems_->count() - 10);
+    const QString refusal = list.size() == 1
+                                ? QCoreApplication::translate("PracticeEditor", "No se puede %1: la práctica tiene 1 problema.\n\n%2")
+                                      .arg(what, lines.join(QLatin1Char('\n')))
+                                : QCoreApplication::translate("PracticeEditor", "No se puede %1: la práctica tiene %2 problemas.\n\n%3")
+                                      .arg(what)
+                                      .arg(list.size())
+                                      .arg(lines.join(QLatin1Char('\n')));
+    MessageBox(refusal,
+               QCoreApplication::translate("PracticeEditor", "Editor de prácticas"), MsgButtons::Ok, MsgIcon::Warning);
     problems_->setCurrentRow(0);
     GoToProblem(0);
     return true;
@@ -755,7 +761,7 @@ bool CPracticeEditor::OpenBuiltin(int number)
     const std::optional<std::vector<uint8_t>> bytes = LoadPracticeResource(number);
     std::optional<std::string> error;
     if (!bytes)
-        error = "La práctica " + std::to_string(number) + " no está disponible.";
+        error = QCoreApplication::translate("PracticeEditor", "La práctica %1 no está disponible.").arg(number).toStdString();
     else
         error = draft_.OpenBytes(*bytes);
     if (error) {
@@ -769,20 +775,20 @@ bool CPracticeEditor::Save()
 {
     if (draft_.Path().isEmpty())
         return SaveAs();
-    if (RefuseWithProblems(QStringLiteral("guardar")))
+    if (RefuseWithProblems(QCoreApplication::translate("PracticeEditor", "guardar")))
         return false;
     return SaveTo(draft_.Path());
 }
 
 bool CPracticeEditor::SaveAs()
 {
-    if (RefuseWithProblems(QStringLiteral("guardar")))
+    if (RefuseWithProblems(QCoreApplication::translate("PracticeEditor", "guardar")))
         return false;
     std::optional<QString> path;
     if (chooseSavePath) {
         path = chooseSavePath();
     } else {
-        QFileDialog dialog(this, QStringLiteral("Guardar práctica"), draft_.Path(), kFilter);
+        QFileDialog dialog(this, QCoreApplication::translate("PracticeEditor", "Guardar práctica"), draft_.Path(), TemplateFilter());
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("krv"));
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -802,12 +808,12 @@ bool CPracticeEditor::SaveTo(const QString& path)
 
 void CPracticeEditor::ShowError(const std::string& message)
 {
-    MessageBox(QString::fromStdString(message), QStringLiteral("Editor de prácticas"), MsgButtons::Ok, MsgIcon::Error);
+    MessageBox(QString::fromStdString(message), QCoreApplication::translate("PracticeEditor", "Editor de prácticas"), MsgButtons::Ok, MsgIcon::Error);
 }
 
 bool CPracticeEditor::TryInLaboratory()
 {
-    if (RefuseWithProblems(QStringLiteral("probar la práctica")))
+    if (RefuseWithProblems(QCoreApplication::translate("PracticeEditor", "probar la práctica")))
         return false;
     return tryPractice && tryPractice(draft_.Bytes());
 }
@@ -816,8 +822,8 @@ bool CPracticeEditor::MaySaveChanges()
 {
     if (!draft_.IsModified())
         return true;
-    const MsgAnswer answer = MessageBox(QStringLiteral("¿Desea guardar los cambios de la práctica?"),
-                                        QStringLiteral("Editor de prácticas"), MsgButtons::YesNoCancel,
+    const MsgAnswer answer = MessageBox(QCoreApplication::translate("PracticeEditor", "¿Desea guardar los cambios de la práctica?"),
+                                        QCoreApplication::translate("PracticeEditor", "Editor de prácticas"), MsgButtons::YesNoCancel,
                                         MsgIcon::Question);
     if (answer == MsgAnswer::Cancel)
         return false;

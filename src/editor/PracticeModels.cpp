@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "dialogs/DialogSupport.h"
 #include "notes/RtfModel.h"
@@ -159,11 +161,11 @@ QVariant CDraftTableModel::data(const QModelIndex& index, int role) const
         if (col.kind == ColumnKind::Substance)
             return SubstanceChoices(col.field == "component" && section_ == PracticeSection::Indicators
                                         ? QStringLiteral("pH")
-                                        : col.field == "component" ? QString() : QStringLiteral("(ninguna)"));
+                                        : col.field == "component" ? QString() : QCoreApplication::translate("PracticeModels", "(ninguna)"));
         if (col.kind == ColumnKind::Texture) {
-            QVariantList out{QVariantList{QStringLiteral("Ninguna"), 0}};
+            QVariantList out{QVariantList{QCoreApplication::translate("PracticeModels", "Ninguna"), 0}};
             for (int n = 1; n <= 6; ++n)
-                out.push_back(QVariantList{QStringLiteral("Textura %1").arg(n), n});
+                out.push_back(QVariantList{QCoreApplication::translate("PracticeModels", "Textura %1").arg(n), n});
             return out;
         }
         return col.choices;
@@ -201,7 +203,7 @@ bool CDraftTableModel::setData(const QModelIndex& index, const QVariant& value, 
     }
     const int row = index.row();
     const int column = index.column();
-    draft_.Change(QStringLiteral("Cambiar %1").arg(HeaderOf(column).toLower()),
+    draft_.Change(QCoreApplication::translate("PracticeModels", "Cambiar %1").arg(HeaderOf(column).toLower()),
                   [&](PracticeTables& t) { Set(t, row, column, v); });
     return true;
 }
@@ -274,7 +276,7 @@ public:
     int AddRow(int row) override
     {
         const int at = row < 0 ? rowCount() : row + 1;
-        Draft().Change(QStringLiteral("Agregar fila"), [&](PracticeTables& t) {
+        Draft().Change(QCoreApplication::translate("PracticeModels", "Agregar fila"), [&](PracticeTables& t) {
             auto& records = write_(t);
             records.insert(records.begin() + at, make(t));
         });
@@ -285,7 +287,7 @@ public:
     {
         if (row < 0 || row >= rowCount() || !Removable(row))
             return;
-        Draft().Change(QStringLiteral("Quitar fila"),
+        Draft().Change(QCoreApplication::translate("PracticeModels", "Quitar fila"),
                        [&](PracticeTables& t) { write_(t).erase(write_(t).begin() + row); });
     }
 
@@ -362,7 +364,34 @@ QVariantList Choices(std::initializer_list<std::pair<QString, int>> items)
     return out;
 }
 
-bool Dissociates(const CComponentes& s) { return s.dissociationK != 0; }
+bool Dissociates(const CComponentes& s)
+{
+    return s.dissociationK != 0 || !s.dissociationConstants.empty() || s.solubilityProduct > 0;
+}
+
+// Stepwise constants as the teacher writes them: "7.08e-03; 6.31e-08; 4.47e-13".
+QString StepConstantsText(const std::vector<double>& k)
+{
+    QStringList parts;
+    for (double v : k)
+        parts << QLocale::c().toString(v, 'g', 6);
+    return parts.join(QStringLiteral("; "));
+}
+
+// The constants of such a text (separated by ';', spaces or commas, with a decimal point),
+// or nothing when a part is not a number.
+std::optional<std::vector<double>> ParseStepConstants(const QString& text)
+{
+    std::vector<double> out;
+    for (const QString& part : text.split(QRegularExpression(QStringLiteral("[;,\\s]+")), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const double v = QLocale::c().toDouble(part, &ok);
+        if (!ok || !std::isfinite(v))
+            return std::nullopt;
+        out.push_back(v);
+    }
+    return out;
+}
 
 // After a solubility point changed: the line through the two points follows.
 template <typename T>
@@ -394,7 +423,7 @@ CDraftTableModel* NewSubstanceModel(CPracticeDraft& draft, QObject* parent)
                                              [](auto& t) -> auto& { return t.components; });
     using S = CComponentes;
     m->Add({QStringLiteral("Id."), "id", -1, ColumnKind::Integer,
-            QStringLiteral("Número que identifica la sustancia en las recetas, reacciones e indicadores."), {}},
+            QCoreApplication::translate("PracticeModels", "Número que identifica la sustancia en las recetas, reacciones e indicadores."), {}},
            GetMember<S>(&S::id), [](PracticeTables& t, S& s, const QVariant& v) {
                const int32_t from = s.id;
                const int32_t to = int32_t(v.toInt());
@@ -427,9 +456,9 @@ CDraftTableModel* NewSubstanceModel(CPracticeDraft& draft, QObject* parent)
                for (CIndicadores& ind : t.indicators)
                    carry(ind.component);
            });
-    Member(*m, QStringLiteral("Nombre"), "name", ColumnKind::Text, &S::name);
-    m->Add({QStringLiteral("Fórmula"), "formula", -1, ColumnKind::Formula,
-            QStringLiteral("Los números tras un símbolo van como subíndices; Ctrl+, y Ctrl+. cambian el carácter "
+    Member(*m, QCoreApplication::translate("PracticeModels", "Nombre"), "name", ColumnKind::Text, &S::name);
+    m->Add({QCoreApplication::translate("PracticeModels", "Fórmula"), "formula", -1, ColumnKind::Formula,
+            QCoreApplication::translate("PracticeModels", "Los números tras un símbolo van como subíndices; Ctrl+, y Ctrl+. cambian el carácter "
                            "elegido a subíndice o superíndice."),
             {}},
            GetMember<S>(&S::formula), [](PracticeTables&, S& s, const QVariant& v) {
@@ -443,38 +472,56 @@ CDraftTableModel* NewSubstanceModel(CPracticeDraft& draft, QObject* parent)
                    s.formulaRtf = FormulaRtf(s.formula);
                }
            });
-    Member(*m, QStringLiteral("Masa molar (g/mol)"), "molarMass", ColumnKind::Real, &S::molarMass);
-    Member(*m, QStringLiteral("Densidad (g/mL)"), "density", ColumnKind::Real, &S::density);
-    Member(*m, QStringLiteral("Calor específico (cal/g·ºC)"), "specificHeat", ColumnKind::Real, &S::specificHeat,
-           QStringLiteral("0: no se conoce."));
-    Member(*m, QStringLiteral("Color"), "colour", ColumnKind::Colour, &S::colour);
-    Member(*m, QStringLiteral("Estado a 20 ºC"), "roomState", ColumnKind::Choice, &S::roomState, {}, {},
-           Choices({{QStringLiteral("Sólido"), 0}, {QStringLiteral("Líquido"), 1}, {QStringLiteral("Gas"), 2}}));
-    Member(*m, QStringLiteral("Fusión (ºC)"), "meltingPoint", ColumnKind::Real, &S::meltingPoint);
-    Member(*m, QStringLiteral("Ebullición (ºC)"), "boilingPoint", ColumnKind::Real, &S::boilingPoint);
-    Member(*m, QStringLiteral("Disociación (K)"), "dissociationK", ColumnKind::Real, &S::dissociationK,
-           QStringLiteral("-1: electrolito fuerte; 0: no se disocia; mayor que 0: constante de un electrolito débil."));
+    Member(*m, QCoreApplication::translate("PracticeModels", "Masa molar (g/mol)"), "molarMass", ColumnKind::Real, &S::molarMass);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Densidad (g/mL)"), "density", ColumnKind::Real, &S::density);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Calor específico (cal/g·ºC)"), "specificHeat", ColumnKind::Real, &S::specificHeat,
+           QCoreApplication::translate("PracticeModels", "0: no se conoce."));
+    Member(*m, QCoreApplication::translate("PracticeModels", "Color"), "colour", ColumnKind::Colour, &S::colour);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Estado a 20 ºC"), "roomState", ColumnKind::Choice, &S::roomState, {}, {},
+           Choices({{QCoreApplication::translate("PracticeModels", "Sólido"), 0}, {QCoreApplication::translate("PracticeModels", "Líquido"), 1}, {QCoreApplication::translate("PracticeModels", "Gas"), 2}}));
+    Member(*m, QCoreApplication::translate("PracticeModels", "Fusión (ºC)"), "meltingPoint", ColumnKind::Real, &S::meltingPoint);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Ebullición (ºC)"), "boilingPoint", ColumnKind::Real, &S::boilingPoint);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Disociación (K)"), "dissociationK", ColumnKind::Real, &S::dissociationK,
+           QCoreApplication::translate("PracticeModels", "-1: electrolito fuerte; 0: no se disocia; mayor que 0: constante de un electrolito débil."));
     const auto ions = [&](const QString& which, const char* text, const char* count, const char* charge,
                           std::string S::*name, int32_t S::*n, int32_t S::*q) {
         Member(*m, which, text, ColumnKind::Text, name, {}, Dissociates);
-        Member(*m, QStringLiteral("%1 por fórmula").arg(which), count, ColumnKind::Integer, n, {}, Dissociates);
-        Member(*m, QStringLiteral("Carga del %1").arg(which.toLower()), charge, ColumnKind::Integer, q, {},
+        Member(*m, QCoreApplication::translate("PracticeModels", "%1 por fórmula").arg(which), count, ColumnKind::Integer, n, {}, Dissociates);
+        Member(*m, QCoreApplication::translate("PracticeModels", "Carga del %1").arg(which.toLower()), charge, ColumnKind::Integer, q, {},
                Dissociates);
     };
-    ions(QStringLiteral("Catión"), "cation", "cationCount", "cationCharge", &S::cation, &S::cationCount,
+    ions(QCoreApplication::translate("PracticeModels", "Catión"), "cation", "cationCount", "cationCharge", &S::cation, &S::cationCount,
          &S::cationCharge);
-    ions(QStringLiteral("Anión"), "anion", "anionCount", "anionCharge", &S::anion, &S::anionCount, &S::anionCharge);
-    m->Add({QStringLiteral("Solubilidad 1 (g/100 mL)"), "solubility1", -1, ColumnKind::Real,
-            QStringLiteral("Gramos que se disuelven en 100 mL de agua a la temperatura 1; 0: insoluble."), {}},
+    ions(QCoreApplication::translate("PracticeModels", "Anión"), "anion", "anionCount", "anionCharge", &S::anion, &S::anionCount, &S::anionCharge);
+    m->Add({QCoreApplication::translate("PracticeModels", "Solubilidad 1 (g/100 mL)"), "solubility1", -1, ColumnKind::Real,
+            QCoreApplication::translate("PracticeModels", "Gramos que se disuelven en 100 mL de agua a la temperatura 1; 0: insoluble."), {}},
            GetMember<S>(&S::solubility1), SetSolubility(&S::solubility1));
-    m->Add({QStringLiteral("Temperatura 1 (ºC)"), "solubilityTemp1", -1, ColumnKind::Real, {}, {}},
+    m->Add({QCoreApplication::translate("PracticeModels", "Temperatura 1 (ºC)"), "solubilityTemp1", -1, ColumnKind::Real, {}, {}},
            GetMember<S>(&S::solubilityTemp1), SetSolubility(&S::solubilityTemp1), &S::Soluble);
-    m->Add({QStringLiteral("Solubilidad 2 (g/100 mL)"), "solubility2", -1, ColumnKind::Real, {}, {}},
+    m->Add({QCoreApplication::translate("PracticeModels", "Solubilidad 2 (g/100 mL)"), "solubility2", -1, ColumnKind::Real, {}, {}},
            GetMember<S>(&S::solubility2), SetSolubility(&S::solubility2), &S::Soluble);
-    m->Add({QStringLiteral("Temperatura 2 (ºC)"), "solubilityTemp2", -1, ColumnKind::Real, {}, {}},
+    m->Add({QCoreApplication::translate("PracticeModels", "Temperatura 2 (ºC)"), "solubilityTemp2", -1, ColumnKind::Real, {}, {}},
            GetMember<S>(&S::solubilityTemp2), SetSolubility(&S::solubilityTemp2), &S::Soluble);
-    Member(*m, QStringLiteral("Textura"), "texture", ColumnKind::Texture, &S::texture,
-           QStringLiteral("El dibujo con que se ve el sólido en los recipientes."));
+    m->Add({QCoreApplication::translate("PracticeModels", "Constantes sucesivas"), "dissociationConstants", -1,
+            ColumnKind::Text,
+            QCoreApplication::translate("PracticeModels",
+                                        "De un ácido con catión \"H+\" o una base con anión \"OH-\" de varios pasos: "
+                                        "una constante por cada H+ u OH-, separadas por punto y coma (-1: paso "
+                                        "fuerte). Vacío: vale la constante de disociación."),
+            {}},
+           [](const S& s) -> QVariant { return StepConstantsText(s.dissociationConstants); },
+           [](PracticeTables&, S& s, const QVariant& v) {
+               if (auto k = ParseStepConstants(v.toString()))
+                   s.dissociationConstants = std::move(*k);
+           },
+           [](const S& s) { return s.cation == "H+" || s.anion == "OH-"; });
+    Member(*m, QCoreApplication::translate("PracticeModels", "Producto de solubilidad (Ksp)"), "solubilityProduct",
+           ColumnKind::Real, &S::solubilityProduct,
+           QCoreApplication::translate("PracticeModels",
+                                       "En mol/L, de una sal poco soluble que precipita y se redisuelve según el "
+                                       "equilibrio; 0: la solubilidad en g/100 mL decide."));
+    Member(*m, QCoreApplication::translate("PracticeModels", "Textura"), "texture", ColumnKind::Texture, &S::texture,
+           QCoreApplication::translate("PracticeModels", "El dibujo con que se ve el sólido en los recipientes."));
     m->make = [](const PracticeTables& t) {
         CComponentes s = NewSubstance();
         s.id = NextId(t.components);
@@ -490,12 +537,12 @@ CDraftTableModel* NewReagentModel(CPracticeDraft& draft, QObject* parent)
     auto* m = new CRecordModel<CReactivos>(draft, PracticeSection::Reagents, parent,
                                            [](auto& t) -> auto& { return t.reagents; });
     using R = CReactivos;
-    Member(*m, QStringLiteral("Nombre"), "name", ColumnKind::Text, &R::name);
-    Member(*m, QStringLiteral("Se mide en"), "liquid", ColumnKind::Choice, &R::liquid,
-           QStringLiteral("Un líquido se sirve en mililitros; un sólido, en gramos."), {},
-           Choices({{QStringLiteral("Sólido (gramos)"), 0}, {QStringLiteral("Líquido (mililitros)"), 1}}));
-    Member(*m, QStringLiteral("Receta"), "absolute", ColumnKind::Choice, &R::absolute, {}, {},
-           Choices({{QStringLiteral("Por 1000 mL o 1000 g"), 0}, {QStringLiteral("Tal cual"), 1}}));
+    Member(*m, QCoreApplication::translate("PracticeModels", "Nombre"), "name", ColumnKind::Text, &R::name);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Se mide en"), "liquid", ColumnKind::Choice, &R::liquid,
+           QCoreApplication::translate("PracticeModels", "Un líquido se sirve en mililitros; un sólido, en gramos."), {},
+           Choices({{QCoreApplication::translate("PracticeModels", "Sólido (gramos)"), 0}, {QCoreApplication::translate("PracticeModels", "Líquido (mililitros)"), 1}}));
+    Member(*m, QCoreApplication::translate("PracticeModels", "Receta"), "absolute", ColumnKind::Choice, &R::absolute, {}, {},
+           Choices({{QCoreApplication::translate("PracticeModels", "Por 1000 mL o 1000 g"), 0}, {QCoreApplication::translate("PracticeModels", "Tal cual"), 1}}));
     m->make = [](const PracticeTables&) {
         CReactivos r;
         r.liquid = 1;
@@ -510,11 +557,11 @@ CDraftTableModel* NewReactionModel(CPracticeDraft& draft, QObject* parent)
                                             [](auto& t) -> auto& { return t.reactions; });
     using X = CReacciones;
     Member(*m, QStringLiteral("Id."), "id", ColumnKind::Integer, &X::id);
-    Member(*m, QStringLiteral("Nombre"), "name", ColumnKind::Text, &X::name);
-    const QVariantList phases = Choices({{QStringLiteral("Ionizado"), kSelectorIonised},
-                                         {QStringLiteral("Sólido"), kSelectorSolid},
-                                         {QStringLiteral("Líquido"), kSelectorLiquid},
-                                         {QStringLiteral("Gas"), kSelectorGas}});
+    Member(*m, QCoreApplication::translate("PracticeModels", "Nombre"), "name", ColumnKind::Text, &X::name);
+    const QVariantList phases = Choices({{QCoreApplication::translate("PracticeModels", "Ionizado"), kSelectorIonised},
+                                         {QCoreApplication::translate("PracticeModels", "Sólido"), kSelectorSolid},
+                                         {QCoreApplication::translate("PracticeModels", "Líquido"), kSelectorLiquid},
+                                         {QCoreApplication::translate("PracticeModels", "Gas"), kSelectorGas}});
     const auto side = [&](const QString& title, const std::string& key, std::array<int32_t, 3> X::*ids,
                           std::array<int32_t, 3> X::*coefs, std::array<int32_t, 3> X::*selectors) {
         for (int i = 0; i < 3; ++i) {
@@ -525,7 +572,7 @@ CDraftTableModel* NewReactionModel(CPracticeDraft& draft, QObject* parent)
                 return [a, i](PracticeTables&, X& x, const QVariant& v) { (x.*a)[size_t(i)] = int32_t(v.toInt()); };
             };
             const auto used = [ids, i](const X& x) { return (x.*ids)[size_t(i)] != 0; };
-            m->Add({QStringLiteral("Coef. %1 %2").arg(title.toLower(), kReactionSlots[i]), key + "Coef", i,
+            m->Add({QCoreApplication::translate("PracticeModels", "Coef. %1 %2").arg(title.toLower(), kReactionSlots[i]), key + "Coef", i,
                     ColumnKind::Integer, {}, {}},
                    get(coefs), set(coefs), used);
             // Choosing a substance for an empty slot gives it coefficient 1; emptying it, 0.
@@ -538,36 +585,41 @@ CDraftTableModel* NewReactionModel(CPracticeDraft& draft, QObject* parent)
                            (x.*coefs)[size_t(i)] = 0;
                        (x.*ids)[size_t(i)] = id;
                    });
-            m->Add({QStringLiteral("Fase %1 %2").arg(title.toLower(), kReactionSlots[i]), key + "Phase", i,
+            m->Add({QCoreApplication::translate("PracticeModels", "Fase %1 %2").arg(title.toLower(), kReactionSlots[i]), key + "Phase", i,
                     ColumnKind::Choice, {}, phases},
                    get(selectors), set(selectors), used);
         }
     };
-    side(QStringLiteral("Reactivo"), "reactant", &X::reactant, &X::reactantCoef, &X::reactantPhase);
-    side(QStringLiteral("Producto"), "product", &X::product, &X::productCoef, &X::productPhase);
-    m->Add({QStringLiteral("Balance"), "", -1, ColumnKind::Balance, {}, {}},
+    side(QCoreApplication::translate("PracticeModels", "Reactivo"), "reactant", &X::reactant, &X::reactantCoef, &X::reactantPhase);
+    side(QCoreApplication::translate("PracticeModels", "Producto"), "product", &X::product, &X::productCoef, &X::productPhase);
+    m->Add({QCoreApplication::translate("PracticeModels", "Balance"), "", -1, ColumnKind::Balance, {}, {}},
            [d = &draft](const X& x) -> QVariant {
                const auto imbalance = ReactionImbalance(d->Tables(), x);
-               return imbalance ? QStringLiteral("No balanceada: %1").arg(QString::fromStdString(*imbalance))
-                                : QStringLiteral("Balanceada");
+               return imbalance ? QCoreApplication::translate("PracticeModels", "No balanceada: %1").arg(QString::fromStdString(*imbalance))
+                                : QCoreApplication::translate("PracticeModels", "Balanceada");
            },
            [](PracticeTables&, X&, const QVariant&) {});
-    Member(*m, QStringLiteral("Calor (kcal/mol)"), "heat", ColumnKind::Real, &X::heat,
-           QStringLiteral("Calor que desprende cada mol de avance; positivo calienta."));
-    Member(*m, QStringLiteral("Necesita temperatura"), "needsTemperature", ColumnKind::Flag, &X::needsTemperature);
-    Member(*m, QStringLiteral("Temperatura mínima (ºC)"), "minTemperature", ColumnKind::Real, &X::minTemperature, {},
+    Member(*m, QCoreApplication::translate("PracticeModels", "Calor (kcal/mol)"), "heat", ColumnKind::Real, &X::heat,
+           QCoreApplication::translate("PracticeModels", "Calor que desprende cada mol de avance; positivo calienta."));
+    Member(*m, QCoreApplication::translate("PracticeModels", "Necesita temperatura"), "needsTemperature", ColumnKind::Flag, &X::needsTemperature);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Temperatura mínima (ºC)"), "minTemperature", ColumnKind::Real, &X::minTemperature, {},
            [](const X& x) { return x.needsTemperature != 0; });
-    Member(*m, QStringLiteral("Sin límite de avance"), "unlimited", ColumnKind::Flag, &X::unlimited);
-    Member(*m, QStringLiteral("Avance máximo (mol/paso)"), "maxExtent", ColumnKind::Real, &X::maxExtent, {},
+    Member(*m, QCoreApplication::translate("PracticeModels", "Sin límite de avance"), "unlimited", ColumnKind::Flag, &X::unlimited);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Avance máximo (mol/paso)"), "maxExtent", ColumnKind::Real, &X::maxExtent, {},
            [](const X& x) { return x.unlimited == 0; });
-    Member(*m, QStringLiteral("Equilibrio"), "equilibrium", ColumnKind::Flag, &X::equilibrium);
-    Member(*m, QStringLiteral("Constante de equilibrio"), "equilibriumK", ColumnKind::Real, &X::equilibriumK, {},
+    Member(*m, QCoreApplication::translate("PracticeModels", "Equilibrio"), "equilibrium", ColumnKind::Flag, &X::equilibrium);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Constante de equilibrio"), "equilibriumK", ColumnKind::Real, &X::equilibriumK, {},
            [](const X& x) { return x.equilibrium != 0; });
-    Member(*m, QStringLiteral("Catalizador"), "catalyst", ColumnKind::Substance, &X::catalyst);
-    Member(*m, QStringLiteral("Avance con catalizador (mol/paso)"), "catalystExtent", ColumnKind::Real,
+    Member(*m, QCoreApplication::translate("PracticeModels", "Catalizador"), "catalyst", ColumnKind::Substance, &X::catalyst);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Avance con catalizador (mol/paso)"), "catalystExtent", ColumnKind::Real,
            &X::catalystExtent, {}, [](const X& x) { return x.catalyst != 0; });
-    Member(*m, QStringLiteral("Descripción"), "description", ColumnKind::Text, &X::description);
-    Member(*m, QCoreApplication::translate("CPracticeEditor", "Marca reservada"), "reservedFlag", ColumnKind::Integer,
+    Member(*m, QCoreApplication::translate("PracticeModels", "Energía de activación (kJ/mol)"), "activationEnergy",
+           ColumnKind::Real, &X::activationEnergy,
+           QCoreApplication::translate("PracticeModels",
+                                       "El avance por paso se multiplica por el factor de Arrhenius respecto de 25 ºC "
+                                       "(con 53 kJ/mol se duplica a 35 ºC); 0: no depende de la temperatura."));
+    Member(*m, QCoreApplication::translate("PracticeModels", "Descripción"), "description", ColumnKind::Text, &X::description);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Marca reservada"), "reservedFlag", ColumnKind::Integer,
            &X::reservedFlag);
     m->make = [](const PracticeTables& t) {
         CReacciones x = NewReaction();
@@ -583,9 +635,9 @@ CDraftTableModel* NewIndicatorModel(CPracticeDraft& draft, QObject* parent)
                                              [](auto& t) -> auto& { return t.indicators; });
     using I = CIndicadores;
     Member(*m, QStringLiteral("Id."), "id", ColumnKind::Integer, &I::id);
-    Member(*m, QStringLiteral("Nombre"), "name", ColumnKind::Text, &I::name);
-    m->Add({QStringLiteral("Sigue"), "component", -1, ColumnKind::Substance,
-            QStringLiteral("El pH del líquido o la concentración de una sustancia."), {}},
+    Member(*m, QCoreApplication::translate("PracticeModels", "Nombre"), "name", ColumnKind::Text, &I::name);
+    m->Add({QCoreApplication::translate("PracticeModels", "Sigue"), "component", -1, ColumnKind::Substance,
+            QCoreApplication::translate("PracticeModels", "El pH del líquido o la concentración de una sustancia."), {}},
            GetMember<I>(&I::component), [](PracticeTables&, I& ind, const QVariant& v) {
                const bool wasPh = ind.component == 0;
                ind.component = int32_t(v.toInt());
@@ -595,13 +647,13 @@ CDraftTableModel* NewIndicatorModel(CPracticeDraft& draft, QObject* parent)
                else if (ind.component != 0 && wasPh && ind.variable == "pH")
                    ind.variable.clear();
            });
-    Member(*m, QStringLiteral("Variable"), "variable", ColumnKind::Text, &I::variable);
-    Member(*m, QStringLiteral("Valor inferior"), "lowValue", ColumnKind::Real, &I::lowValue);
-    Member(*m, QStringLiteral("Color por debajo"), "lowColour", ColumnKind::Colour, &I::lowColour);
-    Member(*m, QStringLiteral("Valor superior"), "highValue", ColumnKind::Real, &I::highValue);
-    Member(*m, QStringLiteral("Color por encima"), "highColour", ColumnKind::Colour, &I::highColour);
-    m->Add({QStringLiteral("Vire"), "", -1, ColumnKind::Strip,
-            QStringLiteral("El color del indicador a lo largo de su intervalo."), {}},
+    Member(*m, QCoreApplication::translate("PracticeModels", "Variable"), "variable", ColumnKind::Text, &I::variable);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Valor inferior"), "lowValue", ColumnKind::Real, &I::lowValue);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Color por debajo"), "lowColour", ColumnKind::Colour, &I::lowColour);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Valor superior"), "highValue", ColumnKind::Real, &I::highValue);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Color por encima"), "highColour", ColumnKind::Colour, &I::highColour);
+    m->Add({QCoreApplication::translate("PracticeModels", "Vire"), "", -1, ColumnKind::Strip,
+            QCoreApplication::translate("PracticeModels", "El color del indicador a lo largo de su intervalo."), {}},
            [](const I& ind) -> QVariant {
                return QVariantList{ind.lowValue, ind.lowColour, ind.highValue, ind.highColour};
            },
@@ -621,23 +673,22 @@ CDraftTableModel* NewIndicatorModel(CPracticeDraft& draft, QObject* parent)
 CRecipeLineModel::CRecipeLineModel(CPracticeDraft& draft, QObject* parent)
     : CDraftTableModel(draft, PracticeSection::Reagents, parent)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("CPracticeEditor", text); };
     // In the order of RecipeColumn.
-    columns_.push_back({QStringLiteral("Sustancia"), "component", -1, ColumnKind::Substance, {}, {}});
-    columns_.push_back({QStringLiteral("Cantidad (mol)"), "moles", -1, ColumnKind::Real, {}, {}});
-    columns_.push_back({tr("Disuelto"), "dissolved", -1, ColumnKind::Flag,
-                        tr("Un sólido que ya está disuelto en el líquido del reactivo"), {}});
-    columns_.push_back({tr("Masa (g)"), "mass", -1, ColumnKind::Real, {}, {}});
-    columns_.push_back({tr("Volumen (mL)"), "volume", -1, ColumnKind::Real, {}, {}});
-    columns_.push_back({tr("Moles de anión"), "anionMoles", -1, ColumnKind::Real, {}, {}});
-    columns_.push_back({tr("Moles de catión"), "cationMoles", -1, ColumnKind::Real, {}, {}});
-    columns_.push_back({tr("Nombre"), "name", -1, ColumnKind::Text,
-                        tr("El nombre de la línea; al elegir la sustancia toma el suyo"), {}});
-    columns_.push_back({tr("Incógnita desde (mol)"), "unknown.min", -1, ColumnKind::Text,
-                        tr("Línea incógnita del alumno: sus moles se sortean entre este valor y el siguiente; "
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Sustancia"), "component", -1, ColumnKind::Substance, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Cantidad (mol)"), "moles", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Disuelto"), "dissolved", -1, ColumnKind::Flag,
+                        QCoreApplication::translate("PracticeModels", "Un sólido que ya está disuelto en el líquido del reactivo"), {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Masa (g)"), "mass", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Volumen (mL)"), "volume", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Moles de anión"), "anionMoles", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Moles de catión"), "cationMoles", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Nombre"), "name", -1, ColumnKind::Text,
+                        QCoreApplication::translate("PracticeModels", "El nombre de la línea; al elegir la sustancia toma el suyo"), {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Incógnita desde (mol)"), "unknown.min", -1, ColumnKind::Text,
+                        QCoreApplication::translate("PracticeModels", "Línea incógnita del alumno: sus moles se sortean entre este valor y el siguiente; "
                            "vacío, la línea no es incógnita"),
                         {}});
-    columns_.push_back({tr("Incógnita hasta (mol)"), "unknown.max", -1, ColumnKind::Text, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Incógnita hasta (mol)"), "unknown.max", -1, ColumnKind::Text, {}, {}});
 }
 
 namespace {
@@ -673,8 +724,8 @@ QString CRecipeLineModel::HeaderOf(int column) const
         return CDraftTableModel::HeaderOf(column);
     const CReactivos* r = Current();
     if (!r || r->absolute != 0)
-        return QStringLiteral("Cantidad (mol)");
-    return r->liquid != 0 ? QStringLiteral("Cantidad (mol por 1000 mL)") : QStringLiteral("Cantidad (mol por 1000 g)");
+        return QCoreApplication::translate("PracticeModels", "Cantidad (mol)");
+    return r->liquid != 0 ? QCoreApplication::translate("PracticeModels", "Cantidad (mol por 1000 mL)") : QCoreApplication::translate("PracticeModels", "Cantidad (mol por 1000 g)");
 }
 
 QVariant CRecipeLineModel::Get(int row, int column) const
@@ -740,7 +791,7 @@ int CRecipeLineModel::AddRow(int row)
         return -1;
     const int at = row < 0 ? rowCount() : row + 1;
     const int reagent = reagent_;
-    Draft().Change(QStringLiteral("Agregar línea"), [&](PracticeTables& t) {
+    Draft().Change(QCoreApplication::translate("PracticeModels", "Agregar línea"), [&](PracticeTables& t) {
         auto& lines = t.reagents[size_t(reagent)].contents;
         lines.insert(lines.begin() + at, CContenido{});
     });
@@ -752,7 +803,7 @@ void CRecipeLineModel::RemoveRow(int row)
     if (!Current() || row < 0 || row >= rowCount())
         return;
     const int reagent = reagent_;
-    Draft().Change(QStringLiteral("Quitar línea"), [&](PracticeTables& t) {
+    Draft().Change(QCoreApplication::translate("PracticeModels", "Quitar línea"), [&](PracticeTables& t) {
         auto& lines = t.reagents[size_t(reagent)].contents;
         lines.erase(lines.begin() + row);
     });

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "equipment/Menu.h"
+#include "model/Translate.h"
 #include "platform/CBitmap.h"
 #include "platform/CDC.h"
 #include "platform/Geometry.h"
@@ -98,7 +99,7 @@ public:
     std::string label;                 // the user's label (UTF-8)
     CRect labelArea;                   // relative to (left, top); empty: no label
     int32_t category = 0;              // an EquipmentCategory value
-    std::string displayName;           // Spanish name, the properties dialog's title
+    std::string displayName;           // Spanish name (translated by GetDisplayName)
     int32_t animateParticles = 0;      // vessels: the next Draw advances bubbles and vapour
     CPoint probeOffset;                // (left, top) + probeOffset touches a vessel
 
@@ -153,7 +154,8 @@ public:
     // The point lies inside bounds (right and bottom edges excluded).
     bool HitTest(CPoint p) const { return bounds.PtInRect(p); }
     EquipmentCategory GetCategory() const { return EquipmentCategory(category); }
-    std::string GetDisplayName() const { return displayName; }
+    // The name in the user's language, the properties dialog's title.
+    std::string GetDisplayName() const { return Translate("Equipo", displayName.c_str()); }
     // (left, top) + probeOffset.
     CPoint ProbePoint() const { return {left + probeOffset.x, top + probeOffset.y}; }
     void UpdateBounds() { bounds = CRect(left, top, left + width, top + height); }

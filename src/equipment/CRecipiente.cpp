@@ -1,5 +1,7 @@
 #include "equipment/CRecipiente.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -139,7 +141,7 @@ bool CRecipiente::AddReagent(const PracticeTables& tables, int32_t reagent, doub
     const CReactivos& bottle = tables.reagents[size_t(reagent)];
     const double need = bottle.RequestedVolume(tables, amount);
     if (need > FreeRoom()) {
-        MessageBox(QStringLiteral("La cantidad requerida no cabe en el equipo"), QString(), MsgButtons::Ok,
+        MessageBox(QCoreApplication::translate("CRecipiente", "La cantidad requerida no cabe en el equipo"), QString(), MsgButtons::Ok,
                    MsgIcon::Information);
         return false;
     }

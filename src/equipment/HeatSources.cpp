@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "equipment/Pictures.h"
+#include "model/Translate.h"
 #include "platform/CDC.h"
 #include "practice/ByteReader.h"
 #include "practice/ByteWriter.h"
@@ -73,7 +74,7 @@ bool CFuenteCalor::AdvanceFlame()
     return true;
 }
 
-CMechero::CMechero() : CFuenteCalor(code::kMechero, "Mechero Bunsen", 133)
+CMechero::CMechero() : CFuenteCalor(code::kMechero, KORVO_TR_NOOP("Equipo", "Mechero Bunsen"), 133)
 {
     flame = LoadPicture(kFlameStrip);
     flameFrames = 4;
@@ -84,7 +85,7 @@ CMechero::CMechero() : CFuenteCalor(code::kMechero, "Mechero Bunsen", 133)
     hottest = kGauzeTemperature;
 }
 
-CParrilla::CParrilla() : CFuenteCalor(code::kParrilla, "Parrilla", 164)
+CParrilla::CParrilla() : CFuenteCalor(code::kParrilla, KORVO_TR_NOOP("Equipo", "Parrilla"), 164)
 {
     power = PowerOfLevel(level);
     hottest = kLevelSurface[level];
@@ -178,7 +179,7 @@ void CParrilla::StoreState(ByteWriter& w) const { w.WriteI32(level); }
 
 void CParrilla::LoadState(ByteReader& r) { SetLevel(r.ReadI32()); }
 
-CBanoHielo::CBanoHielo() : CFuenteCalor(code::kBanoHielo, "Baño de hielo", 183)
+CBanoHielo::CBanoHielo() : CFuenteCalor(code::kBanoHielo, KORVO_TR_NOOP("Equipo", "Baño de hielo"), 183)
 {
     power = -20.0;
     hottest = kIceTemperature;

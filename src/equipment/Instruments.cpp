@@ -7,6 +7,7 @@
 #include "equipment/BenchCommands.h"
 #include "equipment/CRecipiente.h"
 #include "model/NumberText.h"
+#include "model/Translate.h"
 #include "platform/CDC.h"
 #include "practice/ByteReader.h"
 #include "practice/ByteWriter.h"
@@ -140,7 +141,7 @@ bool CInstrumento::UpdateReading(double& reading, double value, double idle)
 
 // ---------------------------------------------------------------- CTermometro
 
-CTermometro::CTermometro() : CInstrumento(code::kTermometro, "Termometro", 135, {5, 78}) {}
+CTermometro::CTermometro() : CInstrumento(code::kTermometro, KORVO_TR_NOOP("Equipo", "Termometro"), 135, {5, 78}) {}
 
 bool CTermometro::Sample(CRecipiente* vessel, const PracticeTables& tables)
 {
@@ -163,7 +164,7 @@ int CTermometro::ColumnTop() const
 
 std::string CTermometro::DisplayText() const
 {
-    return FormatNumber("%.0f \u00BA" "C", reading);
+    return FormatNumberForReading("%.0f \u00BA" "C", reading);
 }
 
 void CTermometro::DrawDisplay(CDC& dc) const
@@ -188,13 +189,13 @@ CRect CTermometro::ReadingArea() const
 
 // ---------------------------------------------------------------- CPhmetro
 
-CPhmetro::CPhmetro() : CInstrumento(code::kPhmetro, "Phmitro", 140, {2, 128}) {}
+CPhmetro::CPhmetro() : CInstrumento(code::kPhmetro, KORVO_TR_NOOP("Equipo", "Phmitro"), 140, {2, 128}) {}
 
 bool CPhmetro::Sample(CRecipiente* vessel, const PracticeTables& tables)
 {
     if (!vessel)
         return NoSample();
-    return UpdateReading(reading, vessel->solution.liquid.PH(tables), kIdle);
+    return UpdateReading(reading, vessel->solution.liquid.PH(tables, vessel->solution.temperature), kIdle);
 }
 
 bool CPhmetro::NoSample()
@@ -205,7 +206,7 @@ bool CPhmetro::NoSample()
 std::string CPhmetro::DisplayText() const
 {
     if (reading >= 0)
-        return FormatNumber("pH: %.2f", reading);
+        return FormatNumberForReading("pH: %.2f", reading);
     return "pH: --.--";
 }
 
@@ -221,13 +222,13 @@ CRect CPhmetro::ReadingArea() const
 
 // ---------------------------------------------------------------- CConductimetro
 
-CConductimetro::CConductimetro() : CInstrumento(code::kConductimetro, "Conductimetro", 177, {82, 128}) {}
+CConductimetro::CConductimetro() : CInstrumento(code::kConductimetro, KORVO_TR_NOOP("Equipo", "Conductimetro"), 177, {82, 128}) {}
 
 bool CConductimetro::Sample(CRecipiente* vessel, const PracticeTables& tables)
 {
     if (!vessel)
         return NoSample();
-    return UpdateReading(reading, vessel->solution.liquid.IonConcentration(tables), 0.0);
+    return UpdateReading(reading, vessel->solution.liquid.IonConcentration(tables, vessel->solution.temperature), 0.0);
 }
 
 bool CConductimetro::NoSample()
@@ -260,14 +261,16 @@ void CConductimetro::DrawDisplay(CDC& dc) const
 
 // ---------------------------------------------------------------- CBalanza
 
-CBalanza::CBalanza() : CInstrumento(code::kBalanza, "Balanza", 176, {58, -5}) {}
+CBalanza::CBalanza() : CInstrumento(code::kBalanza, KORVO_TR_NOOP("Equipo", "Balanza"), 176, {58, -5}) {}
 
 bool CBalanza::Sample(CRecipiente* vessel, const PracticeTables& tables)
 {
     if (!vessel)
         return NoSample();
     const CSeno& s = vessel->solution;
-    return UpdateReading(reading, vessel->glassMass + s.liquid.mass + s.solid.mass, 0.0);
+    // A closed vessel keeps its gas, and the balance weighs it; an open one has lost it.
+    const double gas = s.closedToAir != 0 ? s.gas.mass : 0.0;
+    return UpdateReading(reading, vessel->glassMass + s.liquid.mass + s.solid.mass + gas, 0.0);
 }
 
 bool CBalanza::NoSample()
@@ -299,7 +302,7 @@ bool CBalanza::HandleCommand(int id, CommandContext& context)
 std::string CBalanza::DisplayText() const
 {
     const double shown = reading - tare;
-    return FormatNumber("%.4f", std::isfinite(shown) ? shown : 0.0);
+    return FormatNumberForReading("%.4f", std::isfinite(shown) ? shown : 0.0);
 }
 
 void CBalanza::DrawDisplay(CDC& dc) const
@@ -316,7 +319,7 @@ CRect CBalanza::ReadingArea() const
 
 // ---------------------------------------------------------------- CAgitador
 
-CAgitador::CAgitador() : CInstrumento(code::kAgitador, "Agitador", 137, {2, 128}) {}
+CAgitador::CAgitador() : CInstrumento(code::kAgitador, KORVO_TR_NOOP("Equipo", "Agitador"), 137, {2, 128}) {}
 
 bool CAgitador::Tick(const PracticeTables& tables)
 {
@@ -374,7 +377,7 @@ void CAgitador::ForgetPiece(const CEquipo* piece)
 
 // ---------------------------------------------------------------- CTapaCalorimetro
 
-CTapaCalorimetro::CTapaCalorimetro() : CInstrumento(code::kTapaCalorimetro, "Tapa calorímetro", 182, {0, 0}) {}
+CTapaCalorimetro::CTapaCalorimetro() : CInstrumento(code::kTapaCalorimetro, KORVO_TR_NOOP("Equipo", "Tapa calorímetro"), 182, {0, 0}) {}
 
 void CTapaCalorimetro::ForgetPiece(const CEquipo* piece)
 {
@@ -397,7 +400,7 @@ bool CTapaCalorimetro::NoSample()
 
 std::string CTapaCalorimetro::DisplayText() const
 {
-    return FormatNumber("%.0f \u00BA" "C", reading);
+    return FormatNumberForReading("%.0f \u00BA" "C", reading);
 }
 
 void CTapaCalorimetro::DrawDisplay(CDC& dc) const

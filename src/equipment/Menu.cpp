@@ -2,41 +2,43 @@
 
 #include <algorithm>
 
+#include "model/Translate.h"
+
 namespace korvo {
 
 const char* CommandText(int id)
 {
     switch (id) {
-    case kCmdAttachReflux: return "Condensador de reflujo";
-    case kCmdAttachTakeOff: return "Codo de destilación";
-    case kCmdAttachCondenser: return "Condensador";
-    case kCmdAttachHead: return "Cabeza de destilación";
-    case kCmdRemoveReflux: return "Eliminar condensador de reflujo";
-    case kCmdTare: return "Tarar";
-    case kCmdUncoverCalorimeter: return "Destapar Calorímetro";
-    case kCmdCoverCalorimeter: return "Tapar Calorímetro";
-    case kCmdRemoveTube: return "Eliminar tubo de desprendimiento";
-    case kCmdAttachTube: return "Tubo de desprendimiento";
-    case kCmdRemoveDistillation: return "Eliminar equipo de destilación";
-    case kCmdHotPlateOff: return "Apagar";
-    case kCmdLevel5: return "Nivel 5";
-    case kCmdLevel4: return "Nivel 4";
-    case kCmdLevel3: return "Nivel 3";
-    case kCmdLevel2: return "Nivel 2";
-    case kCmdLevel1: return "Nivel 1";
-    case kCmdRemoveFunnel: return "Eliminar Embudo";
-    case kCmdAttachFunnel: return "Embudo Buchner";
-    case kCmdEmptyInto: return "Vaciar en";
-    case kCmdFillFrom: return "Llenar desde";
-    case kCmdTitrate: return "Titular";
-    case kCmdProperties: return "Propiedades";
-    case kCmdAddIndicator: return "Agregar indicador";
-    case kCmdAddWater: return "Agregar agua";
-    case kCmdAddReagent: return "Agregar reactivo";
-    case kCmdEmptyContents: return "Eliminar contenido";
-    case kCmdDelete: return "Eliminar";
-    case kCmdGraph: return "Gráfica";
-    case kCmdDistillationGraph: return "Gráfica de destilación";
+    case kCmdAttachReflux: return KORVO_TR_NOOP("Menu", "Condensador de reflujo");
+    case kCmdAttachTakeOff: return KORVO_TR_NOOP("Menu", "Codo de destilación");
+    case kCmdAttachCondenser: return KORVO_TR_NOOP("Menu", "Condensador");
+    case kCmdAttachHead: return KORVO_TR_NOOP("Menu", "Cabeza de destilación");
+    case kCmdRemoveReflux: return KORVO_TR_NOOP("Menu", "Eliminar condensador de reflujo");
+    case kCmdTare: return KORVO_TR_NOOP("Menu", "Tarar");
+    case kCmdUncoverCalorimeter: return KORVO_TR_NOOP("Menu", "Destapar Calorímetro");
+    case kCmdCoverCalorimeter: return KORVO_TR_NOOP("Menu", "Tapar Calorímetro");
+    case kCmdRemoveTube: return KORVO_TR_NOOP("Menu", "Eliminar tubo de desprendimiento");
+    case kCmdAttachTube: return KORVO_TR_NOOP("Menu", "Tubo de desprendimiento");
+    case kCmdRemoveDistillation: return KORVO_TR_NOOP("Menu", "Eliminar equipo de destilación");
+    case kCmdHotPlateOff: return KORVO_TR_NOOP("Menu", "Apagar");
+    case kCmdLevel5: return KORVO_TR_NOOP("Menu", "Nivel 5");
+    case kCmdLevel4: return KORVO_TR_NOOP("Menu", "Nivel 4");
+    case kCmdLevel3: return KORVO_TR_NOOP("Menu", "Nivel 3");
+    case kCmdLevel2: return KORVO_TR_NOOP("Menu", "Nivel 2");
+    case kCmdLevel1: return KORVO_TR_NOOP("Menu", "Nivel 1");
+    case kCmdRemoveFunnel: return KORVO_TR_NOOP("Menu", "Eliminar Embudo");
+    case kCmdAttachFunnel: return KORVO_TR_NOOP("Menu", "Embudo Buchner");
+    case kCmdEmptyInto: return KORVO_TR_NOOP("Menu", "Vaciar en");
+    case kCmdFillFrom: return KORVO_TR_NOOP("Menu", "Llenar desde");
+    case kCmdTitrate: return KORVO_TR_NOOP("Menu", "Titular");
+    case kCmdProperties: return KORVO_TR_NOOP("Menu", "Propiedades");
+    case kCmdAddIndicator: return KORVO_TR_NOOP("Menu", "Agregar indicador");
+    case kCmdAddWater: return KORVO_TR_NOOP("Menu", "Agregar agua");
+    case kCmdAddReagent: return KORVO_TR_NOOP("Menu", "Agregar reactivo");
+    case kCmdEmptyContents: return KORVO_TR_NOOP("Menu", "Eliminar contenido");
+    case kCmdDelete: return KORVO_TR_NOOP("Menu", "Eliminar");
+    case kCmdGraph: return KORVO_TR_NOOP("Menu", "Gráfica");
+    case kCmdDistillationGraph: return KORVO_TR_NOOP("Menu", "Gráfica de destilación");
     default: return nullptr;
     }
 }
@@ -44,7 +46,7 @@ const char* CommandText(int id)
 void MenuModel::AppendCommand(int id)
 {
     const char* text = CommandText(id);
-    Append(id, text ? text : "");
+    Append(id, text ? Translate("Menu", text) : std::string());
 }
 
 void MenuModel::Append(int id, std::string text)

@@ -36,7 +36,8 @@ constexpr CPoint kTubeRightOffset{0, -25};
 constexpr CPoint kTubeLeftOffset{-71, -25};
 constexpr CPoint kLidOffset{0, -7};
 
-const char* const kFilterQuestion = "El filtro tiene un presipitado, \u00BFDesea eliminarlo de cualquier forma?";
+const char* const kFilterQuestion =
+    KORVO_TR_NOOP("MountedParts", "El filtro tiene un presipitado, ¿Desea eliminarlo de cualquier forma?");
 
 // The flows: the fraction passed on per step, and below which amount (mol) all of it goes.
 constexpr double kHeadFraction = 0.5;
@@ -330,7 +331,7 @@ bool CErlenmeyer250::HandleCommand(int id, CommandContext& context)
             {
                 // The clock waits while the question is open.
                 BusyGuard busy(context.BusyFlag());
-                yes = context.Ui().AskYesNo(kFilterQuestion);
+                yes = context.Ui().AskYesNo(Translate("MountedParts", kFilterQuestion));
             }
             // The flask may have gone, or lost its funnel, while the question was open.
             if (!yes || life.expired() || filterSlot != funnel)
@@ -449,7 +450,7 @@ int CCabezaDestilacion::ColumnTop(double t)
 
 std::string CCabezaDestilacion::ReadingText(double t)
 {
-    return FormatNumber("%.0f \u00BA" "C", std::isfinite(t) ? t : 0.0);
+    return FormatNumberForReading("%.0f \u00BA" "C", std::isfinite(t) ? t : 0.0);
 }
 
 bool CCabezaDestilacion::Tick(const PracticeTables& tables)

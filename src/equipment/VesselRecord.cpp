@@ -1,4 +1,5 @@
 #include "equipment/VesselRecord.h"
+#include "model/Translate.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ void ReadPhase(ByteReader& r, CFase& phase)
 {
     const int32_t state = r.ReadI32();
     if (r.Ok() && state != phase.state)
-        r.Fail("Estado de fase incorrecto");
+        r.Fail(KORVO_TR("VesselRecord", "Estado de fase incorrecto"));
     r.ReadU32();  // colour last painted: the phase is painted afresh
     const double volume = r.ReadF64();
     const double mass = r.ReadF64();
@@ -36,10 +37,10 @@ void ReadPhase(ByteReader& r, CFase& phase)
     phase.Clear();
     phase.volume = volume;
     phase.mass = mass;
-    const uint32_t contents = r.ReadCount(kMinContentRecordBytes, "contenidos");
+    const uint32_t contents = r.ReadCount(kMinContentRecordBytes, KORVO_TR_NOOP("ByteReader", "contenidos"));
     for (uint32_t i = 0; i < contents && r.Ok(); ++i)
         phase.contents.push_front(ReadContent(r));
-    const uint32_t indicators = r.ReadCount(4, "indicadores");
+    const uint32_t indicators = r.ReadCount(4, KORVO_TR_NOOP("ByteReader", "indicadores"));
     phase.indicatorList.reserve(indicators);
     for (uint32_t i = 0; i < indicators && r.Ok(); ++i)
         phase.indicatorList.push_back(r.ReadI32());

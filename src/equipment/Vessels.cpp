@@ -6,6 +6,7 @@
 #include "equipment/BenchCommands.h"
 #include "equipment/Pictures.h"
 #include "model/PracticeTables.h"
+#include "model/Translate.h"
 #include "platform/CDC.h"
 #include "practice/ByteReader.h"
 #include "practice/ByteWriter.h"
@@ -18,7 +19,7 @@ namespace korvo {
 // ---------------------------------------------------------------- beakers
 
 CVaso100::CVaso100()
-    : CRecipiente({code::kVaso100, "Vaso de presipitados 100 ml", 152, 100, 65, 88, {26, 64, 43, 75}})
+    : CRecipiente({code::kVaso100, KORVO_TR_NOOP("Equipo", "Vaso de presipitados 100 ml"), 152, 100, 65, 88, {26, 64, 43, 75}})
 {
 }
 
@@ -30,7 +31,7 @@ int CVaso100::LevelY(double v) const
 }
 
 CVaso250::CVaso250()
-    : CRecipiente({code::kVaso250, "Vaso de presipitados 250 ml", 130, 250, 75, 97, {26, 66, 44, 77}})
+    : CRecipiente({code::kVaso250, KORVO_TR_NOOP("Equipo", "Vaso de presipitados 250 ml"), 130, 250, 75, 97, {26, 66, 44, 77}})
 {
 }
 
@@ -42,7 +43,7 @@ int CVaso250::LevelY(double v) const
 }
 
 CVaso600::CVaso600()
-    : CRecipiente({code::kVaso600, "Vaso de presipitados 600 ml", 153, 600, 95, 94, {26, 65, 43, 76}})
+    : CRecipiente({code::kVaso600, KORVO_TR_NOOP("Equipo", "Vaso de presipitados 600 ml"), 153, 600, 95, 94, {26, 65, 43, 76}})
 {
 }
 
@@ -56,7 +57,7 @@ int CVaso600::LevelY(double v) const
 // ---------------------------------------------------------------- flasks
 
 CErlenmeyer100::CErlenmeyer100()
-    : CRecipiente({code::kErlenmeyer100, "Matraz Erlenmeyer 100 ml", 154, 100, 50, 103, {20, 69, 37, 79}})
+    : CRecipiente({code::kErlenmeyer100, KORVO_TR_NOOP("Equipo", "Matraz Erlenmeyer 100 ml"), 154, 100, 50, 103, {20, 69, 37, 79}})
 {
 }
 
@@ -75,7 +76,7 @@ int CErlenmeyer100::LevelY(double v) const
 }
 
 CErlenmeyer250::CErlenmeyer250()
-    : CRecipiente({code::kErlenmeyer250, "Matraz Erlenmeyer 250 ml", 155, 250, 75, 119, {17, 90, 34, 100}})
+    : CRecipiente({code::kErlenmeyer250, KORVO_TR_NOOP("Equipo", "Matraz Erlenmeyer 250 ml"), 155, 250, 75, 119, {17, 90, 34, 100}})
 {
 }
 
@@ -96,7 +97,7 @@ int CErlenmeyer250::LevelY(double v) const
 }
 
 CMatrazBalon::CMatrazBalon()
-    : CRecipiente({code::kMatrazBalon, "Matraz de balón 250 ml", 148, 250, 75, 105, {46, 75, 63, 86}})
+    : CRecipiente({code::kMatrazBalon, KORVO_TR_NOOP("Equipo", "Matraz de balón 250 ml"), 148, 250, 75, 105, {46, 75, 63, 86}})
 {
 }
 
@@ -108,7 +109,7 @@ int CMatrazBalon::LevelY(double v) const
 }
 
 CMatrazGases::CMatrazGases()
-    : CRecipiente({code::kMatrazGases, "Matraz para reacciones entre gases", 184, 300, 90, 130, {}})
+    : CRecipiente({code::kMatrazGases, KORVO_TR_NOOP("Equipo", "Matraz para reacciones entre gases"), 184, 300, 90, 130, {}})
 {
     solution.closedToAir = 1;
 }
@@ -147,7 +148,7 @@ void CMatrazGases::Draw(CDC* dc, const PracticeTables& tables)
 
 // ---------------------------------------------------------------- cylinders, tube, dishes
 
-CProbeta10::CProbeta10() : CRecipiente({code::kProbeta10, "Probeta 10 ml", 156, 10, 25, 113, {}}) {}
+CProbeta10::CProbeta10() : CRecipiente({code::kProbeta10, KORVO_TR_NOOP("Equipo", "Probeta 10 ml"), 156, 10, 25, 113, {}}) {}
 
 int CProbeta10::LevelY(double v) const
 {
@@ -156,7 +157,7 @@ int CProbeta10::LevelY(double v) const
     return Row(bottomRow - (10 * LevelVolume(v) - 1));
 }
 
-CProbeta100::CProbeta100() : CRecipiente({code::kProbeta100, "Probeta 100 ml", 157, 100, 50, 206, {}}) {}
+CProbeta100::CProbeta100() : CRecipiente({code::kProbeta100, KORVO_TR_NOOP("Equipo", "Probeta 100 ml"), 157, 100, 50, 206, {}}) {}
 
 int CProbeta100::LevelY(double v) const
 {
@@ -166,7 +167,7 @@ int CProbeta100::LevelY(double v) const
 }
 
 CTuboEnsaye::CTuboEnsaye()
-    : CRecipiente({code::kTuboEnsaye, "Tubo de ensaye de 50 ml", 163, 50, 15, 97, {5, 51, 18, 62}})
+    : CRecipiente({code::kTuboEnsaye, KORVO_TR_NOOP("Equipo", "Tubo de ensaye de 50 ml"), 163, 50, 15, 97, {5, 51, 18, 62}})
 {
 }
 
@@ -175,7 +176,7 @@ int CTuboEnsaye::LevelY(double v) const
     return Row(bottomRow - (1.84 * LevelVolume(v) - 1));
 }
 
-CVidrioReloj::CVidrioReloj() : CRecipiente({code::kVidrioReloj, "Vidrio de relog 50 ml", 179, 50, 15, 22, {}}) {}
+CVidrioReloj::CVidrioReloj() : CRecipiente({code::kVidrioReloj, KORVO_TR_NOOP("Equipo", "Vidrio de relog 50 ml"), 179, 50, 15, 22, {}}) {}
 
 int CVidrioReloj::LevelY(double v) const
 {
@@ -184,7 +185,7 @@ int CVidrioReloj::LevelY(double v) const
     return Row(bottomRow - (0.42 * LevelVolume(v) - 1));
 }
 
-CCrisol::CCrisol() : CRecipiente({code::kCrisol, "Crisol de porcelana", 180, 100, 25, 31, {}}) {}
+CCrisol::CCrisol() : CRecipiente({code::kCrisol, KORVO_TR_NOOP("Equipo", "Crisol de porcelana"), 180, 100, 25, 31, {}}) {}
 
 int CCrisol::LevelY(double v) const
 {
@@ -193,7 +194,7 @@ int CCrisol::LevelY(double v) const
     return Row(27 - (0.52 * LevelVolume(v) - 1));
 }
 
-CCalorimetro::CCalorimetro() : CRecipiente({code::kCalorimetro, "Calorimetro", 181, 500, 75, 0, {}}) {}
+CCalorimetro::CCalorimetro() : CRecipiente({code::kCalorimetro, KORVO_TR_NOOP("Equipo", "Calorimetro"), 181, 500, 75, 0, {}}) {}
 
 int CCalorimetro::LevelY(double v) const
 {
@@ -265,18 +266,18 @@ bool PourDrop(const PracticeTables& tables, CRecipiente& burette, CRecipiente& r
         poured = drop;
     receiver.Tick(tables);
     burette.deliveredVolume += poured;
-    burette.titrationPoints.push_front({burette.deliveredVolume, receiver.solution.liquid.PH(tables)});
+    burette.titrationPoints.push_front({burette.deliveredVolume, receiver.solution.liquid.PH(tables, receiver.solution.temperature)});
     return true;
 }
 
-CBureta10::CBureta10() : CBureta({code::kBureta10, "Bureta de 10 ml", 158, 10, 15, 220, {8, 7, 20, 16}}) {}
+CBureta10::CBureta10() : CBureta({code::kBureta10, KORVO_TR_NOOP("Equipo", "Bureta de 10 ml"), 158, 10, 15, 220, {8, 7, 20, 16}}) {}
 
 int CBureta10::LevelY(double v) const
 {
     return Row(220 - 20 * LevelVolume(v));
 }
 
-CBureta50::CBureta50() : CBureta({code::kBureta50, "Bureta de 50 ml", 141, 50, 25, 247, {8, 7, 20, 16}}) {}
+CBureta50::CBureta50() : CBureta({code::kBureta50, KORVO_TR_NOOP("Equipo", "Bureta de 50 ml"), 141, 50, 25, 247, {8, 7, 20, 16}}) {}
 
 int CBureta50::LevelY(double v) const
 {
@@ -317,7 +318,7 @@ bool CPipeta::HandleCommand(int id, CommandContext& context)
 }
 
 CPipetaGraduada::CPipetaGraduada()
-    : CPipeta({code::kPipetaGraduada, "Pipeta graduada 10 ml", 161, 10, 5, 174, {}})
+    : CPipeta({code::kPipetaGraduada, KORVO_TR_NOOP("Equipo", "Pipeta graduada 10 ml"), 161, 10, 5, 174, {}})
 {
 }
 
@@ -342,7 +343,7 @@ std::optional<double> CPipetaGraduada::VolumeToMove(bool filling, BenchUi& ui) c
 }
 
 CPipetaVolumetrica::CPipetaVolumetrica()
-    : CPipeta({code::kPipetaVolumetrica, "Pipeta volumetrica 10 ml", 160, 10, 5, 179, {}})
+    : CPipeta({code::kPipetaVolumetrica, KORVO_TR_NOOP("Equipo", "Pipeta volumetrica 10 ml"), 160, 10, 5, 179, {}})
 {
 }
 
@@ -366,7 +367,7 @@ bool CPipetaVolumetrica::CanFillFrom(const CRecipiente& below) const
 // ---------------------------------------------------------------- mounted parts
 
 CCabezaDestilacion::CCabezaDestilacion()
-    : CAccesorio({code::kCabezaDestilacion, "Cabeza de destilación", 149, 10, 15, 188, {}})
+    : CAccesorio({code::kCabezaDestilacion, KORVO_TR_NOOP("Equipo", "Cabeza de destilación"), 149, 10, 15, 188, {}})
 {
 }
 
@@ -375,21 +376,21 @@ int CCabezaDestilacion::LevelY(double v) const
     return 134;
 }
 
-CCondensador::CCondensador() : CAccesorio({code::kCondensador, "Condensador", 150, 10, 25, 76, {}}) {}
+CCondensador::CCondensador() : CAccesorio({code::kCondensador, KORVO_TR_NOOP("Equipo", "Condensador"), 150, 10, 25, 76, {}}) {}
 
 int CCondensador::LevelY(double v) const
 {
     return Row(bottomRow - (10 * LevelVolume(v) - 1));
 }
 
-CCodoDestilacion::CCodoDestilacion() : CAccesorio({code::kCodoDestilacion, "Take Off", 151, 10, 10, 65, {}}) {}
+CCodoDestilacion::CCodoDestilacion() : CAccesorio({code::kCodoDestilacion, KORVO_TR_NOOP("Equipo", "Take Off"), 151, 10, 10, 65, {}}) {}
 
 int CCodoDestilacion::LevelY(double v) const
 {
     return 52;
 }
 
-CFiltroBuchner::CFiltroBuchner() : CAccesorio({code::kFiltroBuchner, "Filtro Buchner", 159, 80, 50, 0, {}}) {}
+CFiltroBuchner::CFiltroBuchner() : CAccesorio({code::kFiltroBuchner, KORVO_TR_NOOP("Equipo", "Filtro Buchner"), 159, 80, 50, 0, {}}) {}
 
 namespace {
 
@@ -399,7 +400,7 @@ constexpr int kTubePictureLeft = 185;
 } // namespace
 
 CTuboVidrio::CTuboVidrio(int32_t side)
-    : CAccesorio({code::kTuboVidrio, "Tubo de vidrio", side == kExitLeft ? kTubePictureLeft : kTubePictureRight,
+    : CAccesorio({code::kTuboVidrio, KORVO_TR_NOOP("Equipo", "Tubo de vidrio"), side == kExitLeft ? kTubePictureLeft : kTubePictureRight,
                   10, 15, 22, {}})
 {
     ApplySide(side);
@@ -440,7 +441,7 @@ void CTuboVidrio::Load(ByteReader& r)
 }
 
 CCondensadorReflujo::CCondensadorReflujo()
-    : CAccesorio({code::kCondensadorReflujo, "Condensador de reflujo", 189, 30, 45, 154, {}})
+    : CAccesorio({code::kCondensadorReflujo, KORVO_TR_NOOP("Equipo", "Condensador de reflujo"), 189, 30, 45, 154, {}})
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/AmountUnit.h"
 
@@ -35,6 +36,12 @@ public:
     double solubilitySlope = 0;      // derived by UpdateSolubilityLine
     double solubilityIntercept = 0;  // derived by UpdateSolubilityLine
     int32_t texture = 0;
+    // Stepwise constants K1, K2, K3 of a polyprotic acid (cation "H+", as many as
+    // `cationCount`) or base (anion "OH-", as many as `anionCount`); -1 marks a strong
+    // step. Empty: `dissociationK` alone says how the substance dissociates.
+    std::vector<double> dissociationConstants;
+    // Ksp in mol/L units of a salt that barely dissolves; 0: the solubility line rules.
+    double solubilityProduct = 0;
 
     struct MassVolume {
         double mass = 0;

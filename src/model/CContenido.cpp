@@ -46,7 +46,10 @@ void CContenido::Dissociate(const PracticeTables& tables, double solventVolume)
     const CComponentes* s = tables.Substance(component);
     if (!s)
         return;
-    const double k = s->dissociationK;
+    // A substance given by its stepwise constants alone ionises, for the reactions that take
+    // its ionised amount, as its first step says.
+    const double k = s->dissociationK == 0 && !s->dissociationConstants.empty() ? s->dissociationConstants.front()
+                                                                                 : s->dissociationK;
     if (k == 0 || solventVolume <= 0)
         return;
 

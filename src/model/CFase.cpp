@@ -1,11 +1,12 @@
 #include "model/CFase.h"
+#include "model/Translate.h"
 #include "model/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "model/AcidBase.h"
+#include "model/Equilibrium.h"
 #include "model/Heat.h"
 #include "model/PracticeTables.h"
 
@@ -15,11 +16,11 @@ const char* StateName(int32_t state)
 {
     switch (state) {
     case kSolid:
-        return "Solido";
+        return KORVO_TR_NOOP("CFase", "Solido");
     case kLiquid:
-        return "Liquido";
+        return KORVO_TR_NOOP("CFase", "Liquido");
     case kGas:
-        return "Gaseoso";
+        return KORVO_TR_NOOP("CFase", "Gaseoso");
     default:
         return "";
     }
@@ -33,6 +34,7 @@ CFase::CFase(const CFase& other)
       indicatorList(other.indicatorList),
       volume(other.volume),
       mass(other.mass),
+      temperature(other.temperature),
       colourCache(other.colourCache),
       textureCache(other.textureCache)
 {
@@ -47,6 +49,7 @@ CFase& CFase::operator=(const CFase& other)
         indicatorList = other.indicatorList;
         volume = other.volume;
         mass = other.mass;
+        temperature = other.temperature;
         colourCache = other.colourCache;
         textureCache = other.textureCache;
         RelinkSolvent();
@@ -61,6 +64,7 @@ CFase::CFase(CFase&& other) noexcept
       solvent(other.solvent),
       volume(other.volume),
       mass(other.mass),
+      temperature(other.temperature),
       colourCache(other.colourCache),
       textureCache(other.textureCache)
 {
@@ -76,6 +80,7 @@ CFase& CFase::operator=(CFase&& other) noexcept
         solvent = other.solvent;
         volume = other.volume;
         mass = other.mass;
+        temperature = other.temperature;
         colourCache = other.colourCache;
         textureCache = other.textureCache;
         other.Clear();
@@ -221,12 +226,12 @@ double CFase::IonConcentration() const
     return ions / (volume * 0.001);
 }
 
-double CFase::IonConcentration(const PracticeTables& tables) const
+double CFase::IonConcentration(const PracticeTables& tables, double celsius) const
 {
     if (volume <= 0)
         return 0;
     double ions = 0;
-    for (const IonAmounts& i : SolveAcidBase(*this, tables, true).ions)
+    for (const IonAmounts& i : SolveEquilibrium(*this, tables, nullptr, true, celsius).ions)
         ions += i.anion + i.cation;
     return ions / (volume * 0.001);
 }
@@ -330,7 +335,10 @@ void CFase::AddRecipe(const PracticeTables& tables, int32_t reagent, double fact
     Redissociate(tables);
 }
 
-double CFase::PH(const PracticeTables& tables) const { return SolveAcidBase(*this, tables, false).pH; }
+double CFase::PH(const PracticeTables& tables, double celsius) const
+{
+    return SolveEquilibrium(*this, tables, nullptr, false, celsius).pH;
+}
 
 bool CFase::ApplyCommonIon(const PracticeTables& tables)
 {
@@ -370,16 +378,16 @@ void CFase::AddIndicator(int32_t indicator)
 
 namespace {
 
-std::string FormatAmount(double value) { return FormatNumber(value < 0.01 ? "%.2e" : "%.2f", value); }
+std::string FormatAmount(double value) { return FormatNumberForReading(value < 0.01 ? "%.2e" : "%.2f", value); }
 
-std::string FormatExponent(double value) { return FormatNumber("%.2e", value); }
+std::string FormatExponent(double value) { return FormatNumberForReading("%.2e", value); }
 
 } // namespace
 
-int CFase::PropertyRowCount(const PracticeTables& tables, bool withIons) const
+int CFase::PropertyRowCount(const PracticeTables& tables, bool withIons, double celsius) const
 {
     int rows = 0;
-    const AcidBaseState equilibrium = SolveAcidBase(*this, tables, withIons);
+    const EquilibriumState equilibrium = SolveEquilibrium(*this, tables, nullptr, withIons, celsius);
     std::size_t index = 0;
     for (const CContenido& c : contents) {
         const IonAmounts ions = withIons && index < equilibrium.ions.size() ? equilibrium.ions[index] : IonAmounts{};
@@ -398,7 +406,7 @@ int CFase::PropertyRowCount(const PracticeTables& tables, bool withIons) const
 }
 
 void CFase::FillPropertyRows(const PracticeTables& tables, std::vector<PropertyRow>& rows, int& next,
-                             bool withIons) const
+                             bool withIons, double celsius) const
 {
     auto slot = [&]() -> PropertyRow& {
         if (next < 0)
@@ -408,7 +416,7 @@ void CFase::FillPropertyRows(const PracticeTables& tables, std::vector<PropertyR
         return rows[size_t(next++)];
     };
     // The ions shown are those of the acid–base equilibrium.
-    const AcidBaseState equilibrium = SolveAcidBase(*this, tables, withIons);
+    const EquilibriumState equilibrium = SolveEquilibrium(*this, tables, nullptr, withIons, celsius);
     std::size_t index = 0;
     for (const CContenido& c : contents) {
         const IonAmounts ions = withIons && index < equilibrium.ions.size() ? equilibrium.ions[index] : IonAmounts{};
@@ -419,29 +427,29 @@ void CFase::FillPropertyRows(const PracticeTables& tables, std::vector<PropertyR
         PropertyRow& row = slot();
         row.substance = s->formula;
         if (s->roomState == state)
-            row.state = StateName(state);
+            row.state = Translate("CFase", StateName(state));
         else if (state == kGas)
-            row.state = "Gaseoso";
+            row.state = KORVO_TR("CFase", "Gaseoso");
         else if (c.molten != 0)
-            row.state = "Liquido";
+            row.state = KORVO_TR("CFase", "Liquido");
         else if (c.frozen != 0)
-            row.state = "Solido";
+            row.state = KORVO_TR("CFase", "Solido");
         else
-            row.state = "Disolución";
+            row.state = KORVO_TR("CFase", "Disolución");
         row.moles = FormatAmount(c.moles);
         row.mass = FormatAmount(c.mass);
         if (state == kLiquid && (s->roomState == kLiquid || c.molten != 0))
             row.volume = FormatAmount(c.volume);
         else
             row.volume.clear();
-        row.phase = StateName(state);
+        row.phase = Translate("CFase", StateName(state));
         if (withIons) {
             auto ionRow = [&](const std::string& ion, double amount) {
                 PropertyRow& r = slot();
                 r.substance = ion;
                 r.moles = FormatExponent(amount);
                 r.mass = "-";
-                r.state = "En solución";
+                r.state = KORVO_TR("CFase", "En solución");
                 r.volume = "-";
                 r.phase.clear();
             };
@@ -603,7 +611,8 @@ bool CFase::DissolveInto(const PracticeTables& tables, CFase& liquid, double tem
     bool moved = false;
     for (CContenido& c : contents) {
         const CComponentes* s = tables.Substance(c.component);
-        if (!s || c.moles <= 0)
+        // A salt with a solubility product dissolves as the equilibrium says (SettleSalts).
+        if (!s || c.moles <= 0 || s->solubilityProduct > 0)
             continue;
         double room = s->SolubleMoles(water, temperature) - liquid.MolesOf(c.component);
         room = std::min(room, c.moles);
@@ -627,7 +636,7 @@ bool CFase::Crystallise(const PracticeTables& tables, CFase& solid, double tempe
     if (solvent) {
         for (CContenido& c : contents) {
             const CComponentes* s = tables.Substance(c.component);
-            if (!s || s->roomState != kSolid || c.moles <= 0)
+            if (!s || s->roomState != kSolid || c.moles <= 0 || s->solubilityProduct > 0)
                 continue;
             // MolesOf this substance in this phase is this content's amount.
             const double excess = s->SolubleMoles(solvent->volume, temperature) - c.moles;

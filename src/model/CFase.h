@@ -6,6 +6,7 @@
 
 #include "model/AmountUnit.h"
 #include "model/CContenido.h"
+#include "model/Equilibrium.h"
 
 namespace korvo {
 
@@ -20,6 +21,7 @@ inline constexpr int32_t kGas = 2;
 inline constexpr double kEmptyHeatCapacity = 31;
 
 // "Solido", "Liquido", "Gaseoso", or the empty text for any other value.
+// The Spanish name, marked for translation in the context "CFase".
 const char* StateName(int32_t state);
 
 // One row of the properties window. The six texts are stored in this order;
@@ -49,11 +51,14 @@ public:
     CContenido* solvent = nullptr;
     double volume = 0;  // mL, of the contents that count in this phase
     double mass = 0;    // g, of all contents
+    // °C, kept by the vessel interior; the liquid's equilibrium (water's Kw) follows it.
+    double temperature = 25;
     Colour colourCache = 0;   // colour last painted
     int32_t textureCache = 0; // texture sum last painted
 
     CFase() = default;
     explicit CFase(int32_t phaseState) : state(phaseState) {}
+    CFase(int32_t phaseState, double celsius) : state(phaseState), temperature(celsius) {}
     CFase(const CFase& other);
     CFase& operator=(const CFase& other);
     CFase(CFase&& other) noexcept;
@@ -78,9 +83,9 @@ public:
     double TotalMoles() const;
     // Dissolved ions in mol/L, as the contents' own dissociation left them.
     double IonConcentration() const;
-    // Dissolved ions in mol/L at the acid–base equilibrium (SolveAcidBase): the
+    // Dissolved ions in mol/L at the acid–base equilibrium (SolveEquilibrium): the
     // conductivity reading.
-    double IonConcentration(const PracticeTables& tables) const;
+    double IonConcentration(const PracticeTables& tables, double celsius = kOwnTemperature) const;
     // cal/°C; never 0 (an empty phase counts kEmptyHeatCapacity).
     double HeatCapacity(const PracticeTables& tables) const;
     // cal/°C of what the phase holds: 0 when empty.
@@ -93,19 +98,19 @@ public:
     void TransferFraction(const PracticeTables& tables, CFase* target, double fraction);
     // Adds the recipe of reagent `reagent` scaled by `factor`.
     void AddRecipe(const PracticeTables& tables, int32_t reagent, double factor);
-    // pH of a liquid phase from the balance of its charges (SolveAcidBase), or -1 when it
+    // pH of a liquid phase from the balance of its charges (SolveEquilibrium), or -1 when it
     // has none (not a liquid, or no water).
-    double PH(const PracticeTables& tables) const;
+    double PH(const PracticeTables& tables, double celsius = kOwnTemperature) const;
     // Corrects weak electrolytes for ions that other contents share with
     // them; returns whether one was corrected.
     bool ApplyCommonIon(const PracticeTables& tables);
     void AddIndicator(int32_t indicator);
 
-    int PropertyRowCount(const PracticeTables& tables, bool withIons) const;
+    int PropertyRowCount(const PracticeTables& tables, bool withIons, double celsius = kOwnTemperature) const;
     // Writes this phase's rows at rows[next], rows[next + 1], ... (growing
     // `rows` when needed) and advances `next`.
     void FillPropertyRows(const PracticeTables& tables, std::vector<PropertyRow>& rows, int& next,
-                          bool withIons) const;
+                          bool withIons, double celsius = kOwnTemperature) const;
 
     // Phase changes between the phases of one interior (and, for
     // CondenseLiquidsInto, another vessel). Each returns whether it moved

@@ -66,6 +66,16 @@ double SlotExtent(const PracticeTables& tables, const CReacciones& r, int i, con
 
 } // namespace
 
+double ArrheniusFactor(double activationEnergy, double celsius)
+{
+    if (!(activationEnergy > 0) || !std::isfinite(activationEnergy) || !std::isfinite(celsius))
+        return 1;
+    constexpr double kGas = 8.314462618e-3;  // kJ/(mol·K)
+    const double kelvin = std::max(celsius + 273.15, 1.0);
+    const double factor = std::exp(activationEnergy / kGas * (1 / 298.15 - 1 / kelvin));
+    return std::isfinite(factor) ? factor : 1;
+}
+
 bool RunReactions(const PracticeTables& tables, CSeno& interior)
 {
     if (interior.liquid.volume + interior.solid.volume <= 0 && interior.gas.TotalMoles() <= 0)
@@ -139,11 +149,11 @@ double Extent(const PracticeTables& tables, int32_t reaction, const CSeno& inter
         if (done[0] && done[1] && done[2])
             return 0;
     } else if (rx->unlimited == 0 && rx->maxExtent != 0) {
-        r = std::min(r, rx->maxExtent);
+        r = std::min(r, rx->maxExtent * ArrheniusFactor(rx->activationEnergy, interior.temperature));
     }
 
     if (rx->catalyst > 0 && rx->catalystExtent > 0 && interior.MolesEverywhere(rx->catalyst) > 0)
-        return std::min(limiting, rx->catalystExtent);
+        return std::min(limiting, rx->catalystExtent * ArrheniusFactor(rx->activationEnergy, interior.temperature));
     return r;
 }
 

@@ -40,7 +40,13 @@ public:
     std::array<int32_t, 3> productPhase{};
     int32_t catalyst = 0;
     double catalystExtent = 0;
+    // kJ/mol; above 0 the per-step extent follows temperature by Arrhenius' law,
+    // relative to 25 °C. 0: the rate does not depend on temperature.
+    double activationEnergy = 0;
 };
+
+// The Arrhenius factor of `activationEnergy` kJ/mol at `celsius` relative to 25 °C.
+double ArrheniusFactor(double activationEnergy, double celsius);
 
 // Tries every reaction of the table once, in table order, on `interior`;
 // returns whether any ran.

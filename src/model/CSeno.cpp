@@ -47,7 +47,10 @@ bool CSeno::Step(const PracticeTables& tables)
             changed |= RelaxToAmbient(tables);
         changed |= RunReactions(tables, *this);
         changed |= liquid.ApplyCommonIon(tables);
+        changed |= SettleSalts(tables);
+        changed |= ExchangeGases(tables);
     }
+    liquid.temperature = temperature;
     // What evolved now, or what is still rising of an earlier burst (a fifth of it
     // reaches the surface at every step).
     gasEvolved = std::max(std::max(0.0, gas.TotalMoles() - gasBefore), kRisingShare * gasEvolved);
@@ -261,6 +264,7 @@ void CSeno::Reset()
     solid.Clear();
     gas.Clear();
     temperature = 20;
+    liquid.temperature = temperature;
     ambientTemperature = 20;
     recordedVolume = 0;
     boilIntensity = 0;
@@ -269,14 +273,14 @@ void CSeno::Reset()
 
 int CSeno::PropertyRowCount(const PracticeTables& tables, bool withIons) const
 {
-    return liquid.PropertyRowCount(tables, withIons) + solid.PropertyRowCount(tables, withIons) +
+    return liquid.PropertyRowCount(tables, withIons, temperature) + solid.PropertyRowCount(tables, withIons) +
            gas.PropertyRowCount(tables, withIons);
 }
 
 void CSeno::FillPropertyRows(const PracticeTables& tables, std::vector<PropertyRow>& rows, int& next,
                              bool withIons) const
 {
-    liquid.FillPropertyRows(tables, rows, next, withIons);
+    liquid.FillPropertyRows(tables, rows, next, withIons, temperature);
     solid.FillPropertyRows(tables, rows, next, withIons);
     gas.FillPropertyRows(tables, rows, next, withIons);
 }

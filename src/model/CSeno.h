@@ -22,7 +22,7 @@ inline constexpr double kReliefPressure = 2;
 // The interior of a vessel: three phases sharing one temperature.
 class CSeno {
 public:
-    CFase liquid{kLiquid};
+    CFase liquid{kLiquid, 20.0};  // at the interior's temperature
     CFase solid{kSolid};
     CFase gas{kGas};
     double recordedVolume = 0;      // mL; read from saved benches, counted by room checks
@@ -39,6 +39,13 @@ public:
 
     // One simulation step: dissolution, relaxation, reactions, common ion.
     bool Step(const PracticeTables& tables);
+    // The liquid's equilibrium with the solid: salts with a solubility product settle
+    // out or dissolve again as far as the equilibrium says; returns whether any moved.
+    bool SettleSalts(const PracticeTables& tables);
+    // Dissolved gases beyond their solubility leave the liquid for the gas phase; an open
+    // vessel loses its dissolved gases to the air slowly, a closed one takes gas back
+    // into the liquid while there is room. Returns whether any moved.
+    bool ExchangeGases(const PracticeTables& tables);
     // Heat in cal (negative cools); returns whether a transition moved anything. Heat
     // beyond the liquid's boiling temperature vaporises liquid (each mole its heat of
     // vaporisation); what the liquid cannot take once it ran out warms what remains.

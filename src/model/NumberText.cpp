@@ -1,5 +1,7 @@
 #include "model/NumberText.h"
 
+#include "model/Translate.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -27,37 +29,57 @@ std::string Number(const std::string& spec, double value)
     return text;
 }
 
-} // namespace
+// The format's text before and after its one conversion ("%%" being a percent sign), and
+// the number between them with a decimal point.
+struct FormattedParts {
+    std::string before, number, after;
+};
 
-std::string FormatNumber(const char* format, double value)
+FormattedParts FormatParts(const char* format, double value)
 {
-    // The format's text before and after its one conversion ("%%" being a percent sign).
-    std::string before, spec, after;
-    std::string* text = &before;
+    FormattedParts parts;
+    std::string spec;
+    std::string* text = &parts.before;
     for (const char* c = format; *c != '\0'; ++c) {
         if (c[0] == '%' && c[1] == '%') {
             text->push_back('%');
             ++c;
-        } else if (c[0] == '%' && text == &before) {
+        } else if (c[0] == '%' && text == &parts.before) {
             // '%', its flags, width and precision, then its letter.
             const char* letter = c + 1 + std::strcspn(c + 1, "aAeEfFgG");
             if (*letter == '\0')
                 break;
             spec.assign(c, letter + 1);
             c = letter;
-            text = &after;
+            text = &parts.after;
         } else {
             text->push_back(*c);
         }
     }
-    std::string number = Number(spec, value);
+    parts.number = Number(spec, value);
     // A negative value shows as zero exactly when its magnitude does.
     if (std::signbit(value) && !std::isnan(value)) {
         std::string zero = Number(spec, 0.0);
         if (Number(spec, -value) == zero)
-            number = std::move(zero);
+            parts.number = std::move(zero);
     }
-    return before + number + after;
+    return parts;
+}
+
+} // namespace
+
+std::string FormatNumber(const char* format, double value)
+{
+    FormattedParts parts = FormatParts(format, value);
+    return parts.before + parts.number + parts.after;
+}
+
+std::string FormatNumberForReading(const char* format, double value)
+{
+    FormattedParts parts = FormatParts(format, value);
+    if (const std::size_t at = parts.number.find('.'); at != std::string::npos)
+        parts.number[at] = DisplayDecimalSeparator();
+    return parts.before + parts.number + parts.after;
 }
 
 } // namespace korvo

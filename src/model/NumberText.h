@@ -11,4 +11,8 @@ namespace korvo {
 // `format` holds exactly one conversion of a double.
 std::string FormatNumber(const char* format, double value);
 
+// The same number for the user to read: with the decimal separator of the user's language
+// (DisplayDecimalSeparator in model/Translate.h). Never for a file.
+std::string FormatNumberForReading(const char* format, double value);
+
 } // namespace korvo

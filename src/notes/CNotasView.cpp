@@ -1,5 +1,6 @@
 #include "notes/CNotasView.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QResizeEvent>
@@ -48,14 +49,14 @@ CNotasView::CNotasView(const PracticeTables& tables, ResultsSink storeResults, Q
     : QWidget(parent), tables_(tables), storeResults_(std::move(storeResults))
 {
     setObjectName(QStringLiteral("CNotasView"));
-    theoryButton_ = MakeButton(this, "theoryButton", 170, QStringLiteral("Marco teórico"));
-    procedureButton_ = MakeButton(this, "procedureButton", 172, QStringLiteral("Procedimiento"));
-    resultsButton_ = MakeButton(this, "resultsButton", 171, QStringLiteral("Resultados y conclusiones"));
-    printButton_ = MakeButton(this, "printButton", 169, QStringLiteral("Imprimir"));
+    theoryButton_ = MakeButton(this, "theoryButton", 170, QCoreApplication::translate("CNotasView", "Marco teórico"));
+    procedureButton_ = MakeButton(this, "procedureButton", 172, QCoreApplication::translate("CNotasView", "Procedimiento"));
+    resultsButton_ = MakeButton(this, "resultsButton", 171, QCoreApplication::translate("CNotasView", "Resultados y conclusiones"));
+    printButton_ = MakeButton(this, "printButton", 169, QCoreApplication::translate("CNotasView", "Imprimir"));
 
     box_ = new QTextEdit(this);
     box_->setObjectName(QStringLiteral("notesBox"));
-    box_->setAccessibleName(QStringLiteral("Notas de la práctica"));
+    box_->setAccessibleName(QCoreApplication::translate("CNotasView", "Notas de la práctica"));
     box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box_->setLineWrapMode(QTextEdit::WidgetWidth);
     box_->setAcceptRichText(false);  // pasted text takes the format where it lands

@@ -8,6 +8,8 @@
 
 #include <QStringDecoder>
 
+#include <array>
+#include <iterator>
 #include <map>
 
 namespace korvo {
@@ -242,44 +244,81 @@ const char16_t kCp10000[128] = {
     0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7,
 };
 
-} // namespace
+// The Macintosh single-byte code pages beyond Roman, as the system's converters know
+// them: each upper half is read from its converter once, and is missing (null) where no
+// converter knows the page.
+const char16_t* ConverterHighHalf(int codePage)
+{
+    struct Page {
+        int codePage;
+        const char* name;
+    };
+    static constexpr Page kPages[] = {
+        {10006, "x-mac-greek"},
+        {10007, "x-mac-cyrillic"},
+        {10029, "x-mac-centraleurope"},
+        {10081, "x-mac-turkish"},
+    };
+    struct HighHalf {
+        bool known = false;
+        char16_t chars[128] = {};
+    };
+    static const std::array<HighHalf, std::size(kPages)> halves = [] {
+        std::array<HighHalf, std::size(kPages)> read;
+        for (size_t i = 0; i < std::size(kPages); ++i) {
+            QStringDecoder decoder(kPages[i].name, QStringDecoder::Flag::Stateless);
+            if (!decoder.isValid())
+                continue;
+            for (int b = 0x80; b <= 0xFF; ++b) {
+                const char byte = char(b);
+                const QString text = decoder.decode(QByteArrayView(&byte, 1));
+                decoder.resetState();
+                read[i].chars[b - 0x80] = text.size() == 1 ? char16_t(text.at(0).unicode()) : char16_t(0xFFFD);
+            }
+            read[i].known = true;
+        }
+        return read;
+    }();
+    for (size_t i = 0; i < std::size(kPages); ++i)
+        if (kPages[i].codePage == codePage)
+            return halves[i].known ? halves[i].chars : nullptr;
+    return nullptr;
+}
 
-const char16_t* CodePageHighHalf(int codePage)
+// The double-byte code page whose converter reads a Macintosh one: the Macintosh
+// Japanese, Chinese and Korean pages are their Windows counterparts' character sets
+// with a few single bytes of their own.
+int FamilyCodePage(int codePage)
 {
     switch (codePage) {
-    case 1252: return Cp1252HighHalf();
-    case 1250: return kCp1250;
-    case 1251: return kCp1251;
-    case 1253: return kCp1253;
-    case 1254: return kCp1254;
-    case 1255: return kCp1255;
-    case 1256: return kCp1256;
-    case 1257: return kCp1257;
-    case 1258: return kCp1258;
-    case 874: return kCp874;
-    case 437: return kCp437;
-    case 850: return kCp850;
-    case 10000: return kCp10000;
-    default: return nullptr;
+    case 10001: return 932;
+    case 10002: return 950;
+    case 10003: return 949;
+    case 10008: return 936;
+    default: return codePage;
     }
 }
 
-bool IsDoubleByteCodePage(int codePage)
+// The single bytes a Macintosh double-byte page adds to its family's (0 for none).
+char32_t MacSingleByte(int codePage, unsigned char b)
 {
-    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950;
+    if (codePage != 10001 && codePage != 10002 && codePage != 10008)
+        return 0;
+    switch (b) {
+    case 0x80: return codePage == 10008 ? 0x00FC : U'\\';
+    case 0xA0: return 0x00A0;
+    case 0xFD: return 0x00A9;
+    case 0xFE: return 0x2122;
+    case 0xFF: return 0x2026;
+    default: return 0;
+    }
 }
 
-bool IsLeadByte(int codePage, unsigned char b)
+// The character a pair of bytes, or one byte, stands for in a double-byte code page by
+// the system's converters (0 for none). Converters by the names their libraries know the
+// code pages by; the first that exists is kept, one set for each thread.
+char32_t ConverterDecode(int codePage, std::string_view bytes)
 {
-    if (codePage == 932)
-        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-    return IsDoubleByteCodePage(codePage) && b >= 0x81 && b <= 0xFE;
-}
-
-char32_t DecodeDoubleByte(int codePage, std::string_view bytes)
-{
-    // Converters by the names their libraries know the code pages by; the first that
-    // exists is kept, one set for each thread.
     thread_local std::map<int, QStringDecoder> decoders;
     auto it = decoders.find(codePage);
     if (it == decoders.end()) {
@@ -301,7 +340,7 @@ char32_t DecodeDoubleByte(int codePage, std::string_view bytes)
         it = decoders.emplace(codePage, std::move(decoder)).first;
     }
     QStringDecoder& decoder = it->second;
-    if (!decoder.isValid() || bytes.empty() || bytes.size() > 2)
+    if (!decoder.isValid())
         return 0;
     const QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     decoder.resetState();
@@ -309,6 +348,131 @@ char32_t DecodeDoubleByte(int codePage, std::string_view bytes)
     if (chars.size() != 1 || chars[0] == 0xFFFD)
         return 0;
     return chars[0];
+}
+
+// Johab (1361), the Korean code page that spells a Hangul syllable by its letters: below
+// the lead bytes 0xD8 every pair is a 1-bit flag and three 5-bit letter numbers (initial
+// consonant, vowel, final consonant, each with a number for "none"); from 0xD9 on, the
+// symbols and Hanja of KS X 1001 packed two rows to a lead byte, read by the Korean
+// converter from their KS X 1001 row and column. (Some converters read 0x8441, all three
+// letters "none", as the ideographic space; the published table has the Hangul filler.)
+char32_t DecodeJohab(std::string_view bytes)
+{
+    const unsigned lead = static_cast<unsigned char>(bytes[0]);
+    if (bytes.size() == 1)
+        return lead < 0x80 ? char32_t(lead) : 0;
+    const unsigned trail = static_cast<unsigned char>(bytes[1]);
+    if (lead >= 0x84 && lead <= 0xD3) {
+        if (!((trail >= 0x41 && trail <= 0x7E) || (trail >= 0x81 && trail <= 0xFE)))
+            return 0;
+        const unsigned code = lead << 8 | trail;
+        // Letter numbers to the letters' order in Unicode's syllables; kNone for the
+        // "none" number, -1 for numbers that stand for nothing.
+        constexpr int kNone = -2;
+        static constexpr signed char kInitial[32] = {
+            -1, kNone, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+            14, 15, 16, 17, 18, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+        static constexpr signed char kVowel[32] = {
+            -1, -1, kNone, 0, 1, 2, 3, 4, -1, -1, 5, 6, 7, 8, 9, 10,
+            -1, -1, 11, 12, 13, 14, 15, 16, -1, -1, 17, 18, 19, 20, -1, -1};
+        static constexpr signed char kFinal[32] = {
+            -1, kNone, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
+            15, 16, -1, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, -1, -1};
+        const int initial = kInitial[(code >> 10) & 31];
+        const int vowel = kVowel[(code >> 5) & 31];
+        const int final = kFinal[code & 31];
+        if (initial == -1 || vowel == -1 || final == -1)
+            return 0;
+        if (initial >= 0 && vowel >= 0)
+            return 0xAC00 + char32_t((initial * 21 + vowel) * 28 + (final == kNone ? 0 : final));
+        // A letter on its own: the compatibility letters (U+3131-U+318E).
+        static constexpr char16_t kInitialLetter[19] = {
+            0x3131, 0x3132, 0x3134, 0x3137, 0x3138, 0x3139, 0x3141, 0x3142, 0x3143, 0x3145,
+            0x3146, 0x3147, 0x3148, 0x3149, 0x314A, 0x314B, 0x314C, 0x314D, 0x314E};
+        static constexpr char16_t kFinalLetter[28] = {
+            0, 0x3131, 0x3132, 0x3133, 0x3134, 0x3135, 0x3136, 0x3137, 0x3139, 0x313A,
+            0x313B, 0x313C, 0x313D, 0x313E, 0x313F, 0x3140, 0x3141, 0x3142, 0x3144, 0x3145,
+            0x3146, 0x3147, 0x3148, 0x314A, 0x314B, 0x314C, 0x314D, 0x314E};
+        if (initial >= 0 && final == kNone)
+            return kInitialLetter[initial];
+        if (initial == kNone && vowel >= 0 && final == kNone)
+            return 0x314F + char32_t(vowel);
+        if (initial == kNone && vowel == kNone && final >= 0)
+            return kFinalLetter[final];
+        if (initial == kNone && vowel == kNone && final == kNone)
+            return 0x3164;  // the Hangul filler
+        return 0;
+    }
+    const bool symbols = lead >= 0xD9 && lead <= 0xDE;
+    const bool hanja = lead >= 0xE0 && lead <= 0xF9;
+    if (!symbols && !hanja)
+        return 0;  // 0xD8 is the user-defined area
+    int index;  // 188 places to a lead byte: two rows of 94
+    if (trail >= 0x31 && trail <= 0x7E)
+        index = int(trail) - 0x31;
+    else if (trail >= 0x91 && trail <= 0xFE)
+        index = int(trail) - 0x91 + 78;
+    else
+        return 0;
+    const int row = (symbols ? 0x21 + 2 * int(lead - 0xD9) : 0x4A + 2 * int(lead - 0xE0)) + index / 94;
+    const char euc[2] = {char(row + 0x80), char(index % 94 + 0x21 + 0x80)};
+    return ConverterDecode(949, std::string_view(euc, 2));
+}
+
+} // namespace
+
+const char16_t* CodePageHighHalf(int codePage)
+{
+    switch (codePage) {
+    case 1252: return Cp1252HighHalf();
+    case 1250: return kCp1250;
+    case 1251: return kCp1251;
+    case 1253: return kCp1253;
+    case 1254: return kCp1254;
+    case 1255: return kCp1255;
+    case 1256: return kCp1256;
+    case 1257: return kCp1257;
+    case 1258: return kCp1258;
+    case 874: return kCp874;
+    case 437: return kCp437;
+    case 850: return kCp850;
+    case 10000: return kCp10000;
+    default: return ConverterHighHalf(codePage);
+    }
+}
+
+bool IsDoubleByteCodePage(int codePage)
+{
+    switch (codePage) {
+    case 932: case 936: case 949: case 950: case 1361:
+    case 10001: case 10002: case 10003: case 10008:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsLeadByte(int codePage, unsigned char b)
+{
+    switch (codePage) {
+    case 932: case 10001: return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    case 1361: return (b >= 0x84 && b <= 0xD3) || (b >= 0xD8 && b <= 0xDE) || (b >= 0xE0 && b <= 0xF9);
+    case 10002: case 10008: return b >= 0xA1 && b <= 0xFC;
+    case 10003: return b >= 0xA1 && b <= 0xFE;
+    default: return IsDoubleByteCodePage(codePage) && b >= 0x81 && b <= 0xFE;
+    }
+}
+
+char32_t DecodeDoubleByte(int codePage, std::string_view bytes)
+{
+    if (!IsDoubleByteCodePage(codePage) || bytes.empty() || bytes.size() > 2)
+        return 0;
+    if (codePage == 1361)
+        return DecodeJohab(bytes);
+    if (bytes.size() == 1)
+        if (const char32_t c = MacSingleByte(codePage, static_cast<unsigned char>(bytes[0])))
+            return c;
+    return ConverterDecode(FamilyCodePage(codePage), bytes);
 }
 
 char32_t SymbolFontChar(unsigned char b)

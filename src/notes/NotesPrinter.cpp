@@ -1,5 +1,6 @@
 #include "notes/NotesPrinter.h"
 
+#include <QCoreApplication>
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -84,11 +85,11 @@ QString PrintErrorMessage(PrintOutcome outcome)
 {
     switch (outcome) {
     case PrintOutcome::OutOfMemory:
-        return QStringLiteral("Your computer is out of memory, shut down some applications and/or some windows and try again.");
+        return QCoreApplication::translate("NotesPrinter", "Your computer is out of memory, shut down some applications and/or some windows and try again.");
     case PrintOutcome::OutOfDisk:
-        return QStringLiteral("The print spooler is out of disk space, free up some disk space and try again.");
+        return QCoreApplication::translate("NotesPrinter", "The print spooler is out of disk space, free up some disk space and try again.");
     case PrintOutcome::Error:
-        return QStringLiteral("There was a general printing error, please check printer is working properly, connected, on line etc.");
+        return QCoreApplication::translate("NotesPrinter", "There was a general printing error, please check printer is working properly, connected, on line etc.");
     case PrintOutcome::Printed:
     case PrintOutcome::Cancelled: break;
     }

@@ -41,15 +41,17 @@ char32_t DecodeByte(unsigned char b, int codePage)
 
 enum class Dest { Normal, Skip, FontTable, ColourTable };
 
-// Groups whose content is never shown.
+// Groups whose content is never shown. The later ones are optional destinations that
+// writers mark with \*; a damaged file that lost the mark still does not show them.
 bool SkippedDestination(std::string_view word)
 {
-    static constexpr std::array<std::string_view, 30> kSkipped{
+    static constexpr std::array<std::string_view, 35> kSkipped{
         "stylesheet", "info",     "pict",      "header",    "headerl",   "headerr",
         "headerf",    "footer",   "footerl",   "footerr",   "footerf",   "footnote",
         "xe",         "tc",       "txe",       "rxe",       "nonshppict", "shp",
         "fldinst",    "private1", "comment",   "revtbl",    "listtable", "listoverridetable",
-        "objdata",    "atnid",    "annotation", "themedata", "colorschememapping", "latentstyles"};
+        "objdata",    "atnid",    "annotation", "themedata", "colorschememapping", "latentstyles",
+        "xmlnstbl",   "datastore", "wgrffmtfilter", "rsidtbl", "generator"};
     return std::find(kSkipped.begin(), kSkipped.end(), word) != kSkipped.end();
 }
 
@@ -77,6 +79,7 @@ struct CellDef {
     int right = 0;
     RtfBorders borders;
     uint32_t background = kRtfAutoColour;
+    bool mergedIntoPrevious = false;  // \clmrg: one cell with the cell before it
 };
 
 class Reader {
@@ -98,11 +101,11 @@ public:
                 ControlWord();
             } else {
                 ++pos_;
-                // A fallback of \uN is text: a literal line break or tab ends it.
-                if (c == '\r' || c == '\n') {
-                    ucSkip_ = 0;
+                // Literal line breaks are not text anywhere, not even in the fallback
+                // of \uN (writers wrap lines wherever they like); a literal tab is the
+                // tab character, and ends a fallback.
+                if (c == '\r' || c == '\n')
                     continue;
-                }
                 if (c == '\t') {
                     ucSkip_ = 0;
                     Char(U'\t');
@@ -423,6 +426,7 @@ private:
         } else if (w == "brdrnone" || w == "brdrnil") {
             if (borderTarget_) *borderTarget_ = 0;
         } else if (w == "clcbpat") pendingDef_.background = p == 0 ? kRtfAutoColour : Colour(p);
+        else if (w == "clmrg") pendingDef_.mergedIntoPrevious = true;
         else if (w == "cell") EndCell();
         else if (w == "nestcell") Char(U'\t');
         else if (w == "row") EndRow();
@@ -671,6 +675,24 @@ private:
             // Edges must grow from left to right.
             c.rightEdge = std::max(c.rightEdge, right + 15);
             right = c.rightEdge;
+        }
+        // Cells merged into the one before them widen it; what text they hold goes
+        // after its own.
+        for (size_t i = cells_.size(); i-- > 1;) {
+            if (i >= defs_.size() || !defs_[i].mergedIntoPrevious)
+                continue;
+            RtfCell& into = cells_[i - 1];
+            RtfCell& merged = cells_[i];
+            into.rightEdge = merged.rightEdge;
+            into.borders.right = merged.borders.right;
+            for (RtfParagraph& p : merged.paragraphs) {
+                if (p.runs.empty())
+                    continue;
+                if (into.paragraphs.size() == 1 && into.paragraphs[0].runs.empty())
+                    into.paragraphs.clear();
+                into.paragraphs.push_back(std::move(p));
+            }
+            cells_.erase(cells_.begin() + std::ptrdiff_t(i));
         }
         // ... and stay edges the reader reads back as they are: the last cells close up
         // against the limit.

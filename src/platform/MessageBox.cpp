@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -49,26 +50,26 @@ MsgAnswer ShowQtMessageBox(const MessageRequest& m)
     QPushButton* no = nullptr;
     switch (m.buttons) {
     case MsgButtons::Ok:
-        ok = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+        ok = box.addButton(QCoreApplication::translate("MessageBox", "Aceptar"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
         break;
     case MsgButtons::OkCancel:
-        ok = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
-        cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+        ok = box.addButton(QCoreApplication::translate("MessageBox", "Aceptar"), QMessageBox::AcceptRole);
+        cancel = box.addButton(QCoreApplication::translate("MessageBox", "Cancelar"), QMessageBox::RejectRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(cancel);
         break;
     case MsgButtons::YesNo:
-        yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
+        yes = box.addButton(QCoreApplication::translate("MessageBox", "Sí"), QMessageBox::YesRole);
         no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
         break;
     case MsgButtons::YesNoCancel:
-        yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
+        yes = box.addButton(QCoreApplication::translate("MessageBox", "Sí"), QMessageBox::YesRole);
         no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-        cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+        cancel = box.addButton(QCoreApplication::translate("MessageBox", "Cancelar"), QMessageBox::RejectRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(cancel);
         break;

@@ -1,4 +1,5 @@
 #include "practice/ByteReader.h"
+#include "model/Translate.h"
 
 #include <bit>
 #include <cmath>
@@ -9,14 +10,14 @@
 namespace korvo {
 
 namespace {
-const char* const kTruncated = "el archivo termina antes de tiempo";
+const char* const kTruncated = KORVO_TR_NOOP("ByteReader", "el archivo termina antes de tiempo");
 }
 
 void ByteReader::Fail(std::string message)
 {
     if (!Ok())
         return;
-    error_ = message.empty() ? std::string("archivo dañado") : std::move(message);
+    error_ = message.empty() ? KORVO_TR("ByteReader", "archivo dañado") : std::move(message);
     errorOffset_ = pos_;
 }
 
@@ -81,7 +82,7 @@ double ByteReader::ReadF64()
         bits = (bits << 8) | data_[pos_ + size_t(i)];
     const double v = std::bit_cast<double>(bits);
     if (!std::isfinite(v)) {
-        Fail("el archivo contiene un número no válido");
+        Fail(KORVO_TR("ByteReader", "el archivo contiene un número no válido"));
         return 0;
     }
     pos_ += 8;
@@ -129,7 +130,7 @@ std::string ByteReader::ReadString()
         return {};
     const uint64_t bytes = utf16 ? uint64_t(length) * 2 : uint64_t(length);
     if (bytes > data_.size() - pos_) {
-        Fail("un texto del archivo es más largo que el resto del archivo");
+        Fail(KORVO_TR("ByteReader", "un texto del archivo es más largo que el resto del archivo"));
         return {};
     }
     const uint8_t* p = data_.data() + pos_;
@@ -150,8 +151,8 @@ uint32_t ByteReader::ReadCount(size_t minRecordBytes, std::string_view what)
     const size_t minBytes = minRecordBytes == 0 ? 1 : minRecordBytes;
     if (uint64_t(n) > (data_.size() - pos_) / minBytes) {
         pos_ -= 4;  // report the offset of the count itself
-        Fail("el número de " + std::string(what) + " declarado (" + std::to_string(n) +
-             ") no cabe en el resto del archivo");
+        Fail(Arg(KORVO_TR("ByteReader", "el número de %1 declarado (%2) no cabe en el resto del archivo"),
+                 {Translate("ByteReader", std::string(what).c_str()), std::to_string(n)}));
         return 0;
     }
     return n;

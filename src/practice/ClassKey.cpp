@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "model/Translate.h"
+
 namespace korvo {
 
 namespace {
@@ -112,16 +114,18 @@ std::vector<std::string> VariantProblems(const PracticeTables& tables)
                 any = true;
                 const UnknownRange& u = *line.unknown;
                 if (!std::isfinite(u.min) || !std::isfinite(u.max) || !(u.min > 0) || !(u.max > u.min))
-                    problems.push_back("el intervalo de la muestra problema de «" + r.name +
-                                       "» debe ir de un número positivo a otro mayor.");
+                    problems.push_back(Arg(KORVO_TR("ClassKey", "el intervalo de la muestra problema de «%1» debe ir "
+                                                                "de un número positivo a otro mayor."),
+                                           {r.name}));
             }
     if (!any)
-        problems.push_back("la práctica no tiene ninguna muestra problema (una línea de reactivo con "
-                           "\"unknown\"): todas las variantes serían iguales.");
+        problems.push_back(KORVO_TR("ClassKey", "la práctica no tiene ninguna muestra problema (una línea de reactivo "
+                                                "con \"unknown\"): todas las variantes serían iguales."));
     for (const PracticeAnswer& a : tables.answers)
         if (!a.value && !UnknownAmount(tables, a.unknown))
-            problems.push_back("la respuesta «" + a.name + "» se refiere a «" + a.unknown +
-                               "», que no es un reactivo con muestra problema.");
+            problems.push_back(Arg(KORVO_TR("ClassKey", "la respuesta «%1» se refiere a «%2», que no es un reactivo con "
+                                                        "muestra problema."),
+                                   {a.name, a.unknown}));
     return problems;
 }
 
@@ -266,20 +270,21 @@ KeyRead ReadKey(std::span<const uint8_t> bytes)
         return key;
     };
     if (bytes.size() > kMaxClassListBytes * 4)
-        return fail("el archivo es demasiado grande para ser una clave.");
+        return fail(KORVO_TR("ClassKey", "el archivo es demasiado grande para ser una clave."));
     const std::string text = DecodeTextFile(bytes);
     const CsvParse csv = ParseCsv(text, DetectSeparator(text));
     if (!csv.error.empty())
         return fail(csv.error);
     if (csv.records.empty())
-        return fail("la clave está vacía.");
+        return fail(KORVO_TR("ClassKey", "la clave está vacía."));
     const std::vector<std::string>& header = csv.records.front().fields;
     std::map<std::string, size_t> column;
     for (size_t c = 0; c < header.size(); ++c)
         column.emplace(header[c], c);
     for (const std::string& needed : {kSurnames, kName, kPractice})
         if (!column.contains(needed))
-            return fail("línea 1: falta la columna «" + needed + "»; ¿es la clave.csv que escribió variants?");
+            return fail(Arg(KORVO_TR("ClassKey", "línea 1: falta la columna «%1»; ¿es la clave.csv que escribió variants?"),
+                            {needed}));
     key.identifierHeader = header.empty() ? "Identificador" : header[0];
     // The answers, in the order of their "Esperado:" columns, and the unknowns.
     std::vector<std::string> answerNames, unknownNames;
@@ -292,14 +297,15 @@ KeyRead ReadKey(std::span<const uint8_t> bytes)
     for (const std::string& a : answerNames)
         for (const std::string& p : {kUnitPrefix, kTolerancePrefix})
             if (!column.contains(p + a))
-                return fail("línea 1: falta la columna «" + p + a + "».");
+                return fail(Arg(KORVO_TR("ClassKey", "línea 1: falta la columna «%1»."), {p + a}));
     if (answerNames.empty())
-        return fail("línea 1: la clave no tiene ninguna columna «Esperado: …»: la práctica no pide respuestas.");
+        return fail(KORVO_TR("ClassKey", "línea 1: la clave no tiene ninguna columna «Esperado: …»: la práctica no pide "
+                                         "respuestas."));
 
     std::set<std::string> seen;
     for (size_t r = 1; r < csv.records.size(); ++r) {
         const CsvRecord& rec = csv.records[r];
-        const std::string at = "línea " + std::to_string(rec.line) + ": ";
+        const std::string line = std::to_string(rec.line);
         auto field = [&](const std::string& name) -> std::string {
             const size_t c = column.at(name);
             return c < rec.fields.size() ? rec.fields[c] : std::string();
@@ -307,9 +313,10 @@ KeyRead ReadKey(std::span<const uint8_t> bytes)
         KeyRow row;
         row.identifier = rec.fields.empty() ? std::string() : rec.fields[0];
         if (row.identifier.empty())
-            return fail(at + "falta el identificador del alumno.");
+            return fail(Arg(KORVO_TR("ClassKey", "línea %1: falta el identificador del alumno."), {line}));
         if (!seen.insert(row.identifier).second)
-            return fail(at + "el identificador «" + row.identifier + "» ya está en otra fila.");
+            return fail(Arg(KORVO_TR("ClassKey", "línea %1: el identificador «%2» ya está en otra fila."),
+                            {line, row.identifier}));
         row.surnames = field(kSurnames);
         row.name = field(kName);
         row.practice = field(kPractice);
@@ -326,17 +333,19 @@ KeyRead ReadKey(std::span<const uint8_t> bytes)
             if (!expected.empty()) {
                 answer.expected = ParseNumber(expected);
                 if (!answer.expected)
-                    return fail(at + "«" + expected + "» no es un número («" + kExpectedPrefix + a + "»).");
+                    return fail(Arg(KORVO_TR("ClassKey", "línea %1: «%2» no es un número («%3»)."),
+                                    {line, expected, kExpectedPrefix + a}));
             }
             answer.unit = field(kUnitPrefix + a);
             if (!ParseToleranceText(field(kTolerancePrefix + a), answer.tolerance, answer.relative))
-                return fail(at + "«" + field(kTolerancePrefix + a) + "» no es una tolerancia (p. ej. «2 %» o «0.005»).");
+                return fail(Arg(KORVO_TR("ClassKey", "línea %1: «%2» no es una tolerancia (p. ej. «2 %» o «0.005»)."),
+                                {line, field(kTolerancePrefix + a)}));
             row.answers.push_back(std::move(answer));
         }
         key.rows.push_back(std::move(row));
     }
     if (key.rows.empty())
-        return fail("la clave no tiene ningún alumno.");
+        return fail(KORVO_TR("ClassKey", "la clave no tiene ningún alumno."));
     return key;
 }
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <set>
 
+#include "model/Translate.h"
 #include "practice/Cp1252.h"
 
 namespace korvo {
@@ -81,11 +82,13 @@ constexpr std::array<char, 64> kLatin1Base = {
     'd', 'n', 'o', 'o', 'o', 'o', 'o', 0,   'o', 'u', 'u', 'u', 'u', 'y', 0,   'y',  // F0-FF
 };
 
+std::string Flatten(std::string_view name);
+
 // A header reduced for recognising it: lower case ASCII letters and digits only.
 std::string HeaderKey(std::string_view header)
 {
     std::string out;
-    for (char c : NameKey(header))
+    for (char c : Flatten(header))
         if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
             out.push_back(c);
     return out;
@@ -125,7 +128,11 @@ Column Classify(std::string_view header, int& rank)
     return Column::Other;
 }
 
-std::string LineText(size_t line) { return "línea " + std::to_string(line); }
+// "línea N: message", the message a pattern with %1, %2... for `args`.
+std::string AtLine(size_t line, const char* message, std::initializer_list<std::string_view> args = {})
+{
+    return Arg(KORVO_TR("ClassList", "línea %1: %2"), {std::to_string(line), Arg(Translate("ClassList", message), args)});
+}
 
 } // namespace
 
@@ -170,7 +177,7 @@ CsvParse ParseCsv(std::string_view text, char separator)
                 for (;;) {
                     if (i >= text.size()) {
                         out.records.clear();
-                        out.error = LineText(openedOn) + ": unas comillas abiertas no se cierran.";
+                        out.error = AtLine(openedOn, KORVO_TR_NOOP("ClassList", "unas comillas abiertas no se cierran."));
                         return out;
                     }
                     const char c = text[i++];
@@ -191,7 +198,7 @@ CsvParse ParseCsv(std::string_view text, char separator)
                     ++i;
                 if (i < text.size() && text[i] != separator && text[i] != '\r' && text[i] != '\n') {
                     out.records.clear();
-                    out.error = LineText(line) + ": hay texto después de unas comillas de cierre.";
+                    out.error = AtLine(line, KORVO_TR_NOOP("ClassList", "hay texto después de unas comillas de cierre."));
                     return out;
                 }
                 anything = true;
@@ -267,15 +274,15 @@ ClassList ReadClassList(std::span<const uint8_t> bytes)
         return list;
     };
     if (bytes.size() > kMaxClassListBytes)
-        return fail("el archivo es demasiado grande para ser una lista de clase.");
+        return fail(KORVO_TR("ClassList", "el archivo es demasiado grande para ser una lista de clase."));
     const std::string text = DecodeTextFile(bytes);
     if (text.find('\0') != std::string::npos)
-        return fail("no es un archivo de texto (contiene bytes nulos).");
+        return fail(KORVO_TR("ClassList", "no es un archivo de texto (contiene bytes nulos)."));
     const CsvParse csv = ParseCsv(text, DetectSeparator(text));
     if (!csv.error.empty())
         return fail(csv.error);
     if (csv.records.empty())
-        return fail("el archivo está vacío: falta la fila de encabezados.");
+        return fail(KORVO_TR("ClassList", "el archivo está vacío: falta la fila de encabezados."));
 
     const CsvRecord& header = csv.records.front();
     int idColumn = -1, idRank = 1000, surnames = -1, first = -1, second = -1, name = -1;
@@ -295,22 +302,21 @@ ClassList ReadClassList(std::span<const uint8_t> bytes)
         case Column::Other: break;
         }
     }
-    const std::string where = LineText(header.line) + ": ";
     if (idColumn < 0)
-        return fail(where + "falta la columna del identificador (por ejemplo «Número de ID», «DNI» o "
-                            "«Dirección de correo») en la fila de encabezados.");
+        return fail(AtLine(header.line, KORVO_TR_NOOP("ClassList", "falta la columna del identificador (por ejemplo "
+                                                                   "«Número de ID», «DNI» o «Dirección de correo») en "
+                                                                   "la fila de encabezados.")));
     if (name < 0)
-        return fail(where + "falta la columna «Nombre» en la fila de encabezados.");
+        return fail(AtLine(header.line, KORVO_TR_NOOP("ClassList", "falta la columna «Nombre» en la fila de encabezados.")));
     list.identifierHeader = header.fields[size_t(idColumn)];
     const int needed = std::max({idColumn, surnames, first, second, name}) + 1;
 
     std::set<std::string> seen;
     for (size_t r = 1; r < csv.records.size(); ++r) {
         const CsvRecord& row = csv.records[r];
-        const std::string at = LineText(row.line) + ": ";
         if (int(row.fields.size()) < needed)
-            return fail(at + "la fila tiene " + std::to_string(row.fields.size()) + " campos y hacen falta " +
-                        std::to_string(needed) + ".");
+            return fail(AtLine(row.line, KORVO_TR_NOOP("ClassList", "la fila tiene %1 campos y hacen falta %2."),
+                               {std::to_string(row.fields.size()), std::to_string(needed)}));
         auto field = [&](int c) { return c < 0 ? std::string() : Trimmed(row.fields[size_t(c)]); };
         ClassStudent s;
         s.line = row.line;
@@ -318,24 +324,27 @@ ClassList ReadClassList(std::span<const uint8_t> bytes)
         s.name = field(name);
         s.surnames = surnames >= 0 ? field(surnames) : Trimmed(field(first) + " " + field(second));
         if (s.identifier.empty())
-            return fail(at + "falta el identificador del alumno.");
+            return fail(AtLine(row.line, KORVO_TR_NOOP("ClassList", "falta el identificador del alumno.")));
         if (s.name.empty() && s.surnames.empty())
-            return fail(at + "falta el nombre del alumno.");
+            return fail(AtLine(row.line, KORVO_TR_NOOP("ClassList", "falta el nombre del alumno.")));
         for (char c : s.identifier)
             if (static_cast<unsigned char>(c) < 0x20)
-                return fail(at + "el identificador tiene caracteres de control.");
+                return fail(AtLine(row.line, KORVO_TR_NOOP("ClassList", "el identificador tiene caracteres de control.")));
         if (!seen.insert(s.identifier).second)
-            return fail(at + "el identificador «" + s.identifier + "» ya está en otra fila.");
+            return fail(AtLine(row.line, KORVO_TR_NOOP("ClassList", "el identificador «%1» ya está en otra fila."),
+                               {s.identifier}));
         list.students.push_back(std::move(s));
     }
     if (list.students.empty())
-        return fail("la lista no tiene ningún alumno (solo la fila de encabezados).");
+        return fail(KORVO_TR("ClassList", "la lista no tiene ningún alumno (solo la fila de encabezados)."));
     return list;
 }
 
-std::string NameKey(std::string_view name)
+namespace {
+
+// Lower case without accents, punctuation as spaces.
+std::string Flatten(std::string_view name)
 {
-    // Lower case without accents, punctuation as spaces.
     std::string flat;
     for (size_t i = 0; i < name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
@@ -358,6 +367,14 @@ std::string NameKey(std::string_view name)
         }
         flat.push_back(char(c));
     }
+    return flat;
+}
+
+} // namespace
+
+std::string NameKey(std::string_view name)
+{
+    const std::string flat = Flatten(name);
     // Words sorted, one space between them.
     std::vector<std::string> words;
     size_t p = 0;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/Translate.h"
+
 namespace korvo {
 
 namespace {
@@ -53,7 +55,7 @@ void WriteClassPracticeSection(ByteWriter& w, const PracticeTables& t)
 
 void ReadClassPracticeSection(ByteReader& r, PracticeTables& t)
 {
-    const uint32_t unknowns = r.ReadCount(kUnknownBytes, "muestras problema");
+    const uint32_t unknowns = r.ReadCount(kUnknownBytes, KORVO_TR_NOOP("ByteReader", "muestras problema"));
     for (uint32_t n = 0; n < unknowns && r.Ok(); ++n) {
         const uint32_t reagent = r.ReadU32();
         const uint32_t line = r.ReadU32();
@@ -63,13 +65,13 @@ void ReadClassPracticeSection(ByteReader& r, PracticeTables& t)
         if (!r.Ok())
             return;
         if (reagent >= t.reagents.size() || line >= t.reagents[reagent].contents.size()) {
-            r.Fail("una muestra problema se refiere a una línea de reactivo que no existe (" +
-                   std::to_string(reagent) + ", " + std::to_string(line) + ")");
+            r.Fail(Arg(KORVO_TR("ByteReader", "una muestra problema se refiere a una línea de reactivo que no existe (%1, %2)"),
+                       {std::to_string(reagent), std::to_string(line)}));
             return;
         }
         t.reagents[reagent].contents[line].unknown = range;
     }
-    const uint32_t answers = r.ReadCount(kAnswerBytes, "respuestas");
+    const uint32_t answers = r.ReadCount(kAnswerBytes, KORVO_TR_NOOP("ByteReader", "respuestas"));
     t.answers.clear();
     for (uint32_t n = 0; n < answers && r.Ok(); ++n) {
         PracticeAnswer a;
@@ -113,7 +115,7 @@ void ReadStudentWork(ByteReader& r, StudentWork& work)
 {
     work = {};
     work.student = r.ReadString();
-    const uint32_t count = r.ReadCount(kGivenBytes, "respuestas");
+    const uint32_t count = r.ReadCount(kGivenBytes, KORVO_TR_NOOP("ByteReader", "respuestas"));
     for (uint32_t n = 0; n < count && r.Ok(); ++n) {
         GivenAnswer a;
         a.name = r.ReadString();

@@ -1,5 +1,7 @@
 #include "practice/FileIO.h"
 
+#include "model/Translate.h"
+
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -39,33 +41,33 @@ FileBytes ReadWholeFile(const fs::path& path, uintmax_t maxBytes)
     }
     result.status = FileBytes::Status::Failed;
     if (ec) {
-        result.error = "No se puede acceder al archivo " + Quoted(path) + ".";
+        result.error = Arg(KORVO_TR("FileIO", "No se puede acceder al archivo %1."), {Quoted(path)});
         return result;
     }
     if (st.type() != fs::file_type::regular) {
-        result.error = "La ruta " + Quoted(path) + " no es un archivo.";
+        result.error = Arg(KORVO_TR("FileIO", "La ruta %1 no es un archivo."), {Quoted(path)});
         return result;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        result.error = "No se puede abrir el archivo " + Quoted(path) + ".";
+        result.error = Arg(KORVO_TR("FileIO", "No se puede abrir el archivo %1."), {Quoted(path)});
         return result;
     }
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     if (size < 0) {
-        result.error = "No se puede leer el archivo " + Quoted(path) + ".";
+        result.error = Arg(KORVO_TR("FileIO", "No se puede leer el archivo %1."), {Quoted(path)});
         return result;
     }
     if (uintmax_t(size) > maxBytes) {
-        result.error = "El archivo " + Quoted(path) + " es demasiado grande para ser una práctica.";
+        result.error = Arg(KORVO_TR("FileIO", "El archivo %1 es demasiado grande para ser una práctica."), {Quoted(path)});
         return result;
     }
     in.seekg(0, std::ios::beg);
     result.bytes.resize(size_t(size));
     if (size > 0 && !in.read(reinterpret_cast<char*>(result.bytes.data()), size)) {
         result.bytes.clear();
-        result.error = "No se puede leer el archivo " + Quoted(path) + ".";
+        result.error = Arg(KORVO_TR("FileIO", "No se puede leer el archivo %1."), {Quoted(path)});
         return result;
     }
     result.status = FileBytes::Status::Ok;
@@ -86,7 +88,7 @@ fs::path SystemTempFolder()
 std::optional<std::string> WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes,
                                               bool privateFile)
 {
-    const std::string failed = "No se pudo escribir el archivo " + Quoted(path) + ".";
+    const std::string failed = Arg(KORVO_TR("FileIO", "No se pudo escribir el archivo %1."), {Quoted(path)});
     std::string pattern = path.string() + ".XXXXXX";
     // mkstemp creates the file with O_CREAT | O_EXCL and mode 0600.
     const int fd = ::mkstemp(pattern.data());
@@ -127,9 +129,9 @@ TempFolderResult PrivateTempFolder(const fs::path& tempRoot)
 {
     TempFolderResult result;
     const fs::path folder = tempRoot / ("korvo-" + std::to_string(::geteuid()));
-    const std::string unusable = "No se puede usar la carpeta temporal " + Quoted(folder) + ".";
+    const std::string unusable = Arg(KORVO_TR("FileIO", "No se puede usar la carpeta temporal %1."), {Quoted(folder)});
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        result.error = "No se pudo crear la carpeta temporal " + Quoted(folder) + ".";
+        result.error = Arg(KORVO_TR("FileIO", "No se pudo crear la carpeta temporal %1."), {Quoted(folder)});
         return result;
     }
     // Whether we just made it or it was there: it must be a real folder of ours.
@@ -151,7 +153,7 @@ TempFolderResult PrivateTempFolder(const fs::path& tempRoot)
 std::optional<std::string> WriteFileReplacing(const fs::path& path, std::span<const uint8_t> bytes,
                                               bool privateFile)
 {
-    const std::string failed = "No se pudo escribir el archivo " + Quoted(path) + ".";
+    const std::string failed = Arg(KORVO_TR("FileIO", "No se pudo escribir el archivo %1."), {Quoted(path)});
     std::random_device rd;
     fs::path temp;
     for (int attempt = 0; attempt < 16 && temp.empty(); ++attempt) {
@@ -192,7 +194,7 @@ TempFolderResult PrivateTempFolder(const fs::path& tempRoot)
     std::error_code ec;
     fs::create_directory(folder, ec);
     if (ec || fs::is_symlink(fs::symlink_status(folder, ec)) || !fs::is_directory(folder, ec)) {
-        result.error = "No se pudo crear la carpeta temporal " + Quoted(folder) + ".";
+        result.error = Arg(KORVO_TR("FileIO", "No se pudo crear la carpeta temporal %1."), {Quoted(folder)});
         return result;
     }
     result.folder = folder;

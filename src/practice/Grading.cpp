@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "model/Translate.h"
 #include "practice/ClassList.h"
 
 namespace korvo {
@@ -11,12 +12,12 @@ namespace korvo {
 std::string VerdictText(AnswerVerdict verdict)
 {
     switch (verdict) {
-    case AnswerVerdict::Right: return "correcta";
-    case AnswerVerdict::Outside: return "fuera de la tolerancia";
-    case AnswerVerdict::WrongUnit: return "unidad incorrecta";
-    case AnswerVerdict::Missing: return "sin respuesta";
-    case AnswerVerdict::NotANumber: return "no es un número";
-    case AnswerVerdict::NoExpected: return "sin valor esperado en la clave";
+    case AnswerVerdict::Right: return KORVO_TR("Grading", "correcta");
+    case AnswerVerdict::Outside: return KORVO_TR("Grading", "fuera de la tolerancia");
+    case AnswerVerdict::WrongUnit: return KORVO_TR("Grading", "unidad incorrecta");
+    case AnswerVerdict::Missing: return KORVO_TR("Grading", "sin respuesta");
+    case AnswerVerdict::NotANumber: return KORVO_TR("Grading", "no es un número");
+    case AnswerVerdict::NoExpected: return KORVO_TR("Grading", "sin valor esperado en la clave");
     }
     return {};
 }
@@ -27,7 +28,7 @@ std::string StudentGrade::Feedback() const
     for (const AnswerGrade& a : answers) {
         if (!out.empty())
             out += " ";
-        out += a.name + ": " + VerdictText(a.verdict) + ".";
+        out += Arg(KORVO_TR("Grading", "%1: %2."), {a.name, VerdictText(a.verdict)});
     }
     return out;
 }
@@ -92,8 +93,8 @@ ClassGrading GradeClass(const KeyRead& key, const std::vector<Submission>& submi
             continue;
         }
         if (!sub.variant) {
-            grading.rejected.push_back({s, "no es una entrega de una variante de esta práctica (el archivo no se "
-                                           "preparó para ningún alumno)."});
+            grading.rejected.push_back({s, KORVO_TR("Grading", "no es una entrega de una variante de esta práctica "
+                                                               "(el archivo no se preparó para ningún alumno).")});
             continue;
         }
         std::optional<size_t> row;
@@ -118,11 +119,11 @@ ClassGrading GradeClass(const KeyRead& key, const std::vector<Submission>& submi
             if (samePractice)
                 grading.unmatched.push_back(s);
             else
-                grading.rejected.push_back({s, "es de otra práctica."});
+                grading.rejected.push_back({s, KORVO_TR("Grading", "es de otra práctica.")});
             continue;
         }
         if (key.rows[*row].practice != sub.variant->practice) {
-            grading.rejected.push_back({s, "es de otra práctica."});
+            grading.rejected.push_back({s, KORVO_TR("Grading", "es de otra práctica.")});
             continue;
         }
         grading.students[*row].submissions.push_back(s);
@@ -149,8 +150,8 @@ std::string GradeText(double grade)
 std::string MoodleGradesCsv(const ClassGrading& grading, const std::string& identifierHeader)
 {
     constexpr char sep = ',';
-    std::string out = CsvLine({identifierHeader.empty() ? "Identificador" : identifierHeader, "Calificación",
-                               "Comentarios"},
+    std::string out = CsvLine({identifierHeader.empty() ? KORVO_TR("Grading", "Identificador") : identifierHeader,
+                               KORVO_TR("Grading", "Calificación"), KORVO_TR("Grading", "Comentarios")},
                               sep);
     for (const GradedStudent& s : grading.students) {
         if (s.grade)

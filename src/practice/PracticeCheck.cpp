@@ -4,6 +4,7 @@
 #include <set>
 
 #include "model/NumberText.h"
+#include "model/Translate.h"
 #include "practice/Cp1252.h"
 
 namespace korvo {
@@ -12,8 +13,9 @@ namespace {
 
 std::string Quote(std::string_view s) { return "«" + std::string(s) + "»"; }
 
-// As the program shows numbers: a decimal point whatever the C library's locale (the
-// editor's window program takes a decimal comma from a Spanish environment).
+// A value as the teacher wrote it, in the editor's cell or in the JSON source: with a
+// decimal point whatever the C library's locale or the user's language (the editor's
+// window program takes a decimal comma from a Spanish environment).
 std::string Num(double v) { return FormatNumber("%g", v); }
 
 const char* const kElements[] = {
@@ -103,7 +105,8 @@ std::string Sides(const Atoms& left, const Atoms& right)
             continue;
         if (!out.empty())
             out += "; ";
-        out += e + ": " + std::to_string(l) + " en los reactivos y " + std::to_string(r) + " en los productos";
+        out += Arg(KORVO_TR("PracticeCheck", "%1: %2 en los reactivos y %3 en los productos"),
+                   {e, std::to_string(l), std::to_string(r)});
     }
     return out;
 }
@@ -166,9 +169,10 @@ public:
     void Positive(const Place& where, double v, const char* what)
     {
         if (!std::isfinite(v))
-            Problem(where, std::string(what) + " no es un número finito.");
+            Problem(where, Arg(KORVO_TR("PracticeCheck", "%1 no es un número finito."), {Translate("PracticeCheck", what)}));
         else if (v <= 0)
-            Problem(where, std::string(what) + " debe ser mayor que 0 (es " + Num(v) + ").");
+            Problem(where, Arg(KORVO_TR("PracticeCheck", "%1 debe ser mayor que 0 (es %2)."),
+                               {Translate("PracticeCheck", what), Num(v)}));
     }
 
     // `what` names the value with its article ("la masa", "el volumen"); the adjective agrees.
@@ -176,22 +180,24 @@ public:
     {
         const bool feminine = std::string_view(what).starts_with("la ");
         if (!std::isfinite(v))
-            Problem(where, std::string(what) + " no es un número finito.");
+            Problem(where, Arg(KORVO_TR("PracticeCheck", "%1 no es un número finito."), {Translate("PracticeCheck", what)}));
         else if (v < 0)
-            Problem(where, std::string(what) + (feminine ? " no puede ser negativa (es " : " no puede ser negativo (es ") +
-                               Num(v) + ").");
+            Problem(where, Arg(feminine ? KORVO_TR("PracticeCheck", "%1 no puede ser negativa (es %2).")
+                                        : KORVO_TR("PracticeCheck", "%1 no puede ser negativo (es %2)."),
+                               {Translate("PracticeCheck", what), Num(v)}));
     }
 
     void Finite(const Place& where, double v, const char* what)
     {
         if (!std::isfinite(v))
-            Problem(where, std::string(what) + " no es un número finito.");
+            Problem(where, Arg(KORVO_TR("PracticeCheck", "%1 no es un número finito."), {Translate("PracticeCheck", what)}));
     }
 
-    void OneOf(const Place& where, int32_t v, int32_t lo, int32_t hi, const std::string& meaning)
+    void OneOf(const Place& where, int32_t v, int32_t lo, int32_t hi, const char* meaning)
     {
         if (v < lo || v > hi)
-            Problem(where, "valor " + std::to_string(v) + " no válido: " + meaning + ".");
+            Problem(where, Arg(KORVO_TR("PracticeCheck", "valor %1 no válido: %2."),
+                               {std::to_string(v), Translate("PracticeCheck", meaning)}));
     }
 
     void Text(const Place& where, const std::string& text)
@@ -217,23 +223,24 @@ public:
             }
             i += len;
         }
-        Problem(where, "tiene caracteres que no caben en la página de códigos del archivo (Windows-1252): " + bad +
-                           ".");
+        Problem(where, Arg(KORVO_TR("PracticeCheck",
+                                    "tiene caracteres que no caben en la página de códigos del archivo (Windows-1252): %1."),
+                           {bad}));
     }
 
     void Colour(const Place& where, korvo::Colour c)
     {
         if (c > 0xFFFFFF)
-            Problem(where, "el color tiene bits por encima de 0xFFFFFF.");
+            Problem(where, KORVO_TR("PracticeCheck", "el color tiene bits por encima de 0xFFFFFF."));
     }
 
     // A substance identifier that must name a substance of the table.
     void Names(const Place& where, int32_t id)
     {
         if (id == 0)
-            Problem(where, "falta la sustancia.");
+            Problem(where, KORVO_TR("PracticeCheck", "falta la sustancia."));
         else if (t_.FindSubstance(id) == t_.SubstanceCount())
-            Problem(where, "no hay ninguna sustancia con el identificador " + std::to_string(id) + ".");
+            Problem(where, Arg(KORVO_TR("PracticeCheck", "no hay ninguna sustancia con el identificador %1."), {std::to_string(id)}));
     }
 
     void Substances()
@@ -241,55 +248,98 @@ public:
         const auto& s = t_.components;
         if (s.size() < 2)
             Problem(At(PracticeSection::Substances, -1),
-                    "toda práctica empieza por el agua (H2O) y el oxígeno molecular (O2).");
+                    KORVO_TR("PracticeCheck", "toda práctica empieza por el agua (H2O) y el oxígeno molecular (O2)."));
         if (s.size() >= 1 && s[0].formula != "H2O")
             Problem(At(PracticeSection::Substances, 0, "formula"),
-                    "la primera sustancia debe ser el agua, \"H2O\" (es " + Quote(s[0].formula) + ").");
+                    Arg(KORVO_TR("PracticeCheck", "la primera sustancia debe ser el agua, \"H2O\" (es %1)."), {Quote(s[0].formula)}));
         if (s.size() >= 2 && s[1].formula != "O2")
             Problem(At(PracticeSection::Substances, 1, "formula"),
-                    "la segunda sustancia debe ser el oxígeno molecular, \"O2\" (es " + Quote(s[1].formula) + ").");
+                    Arg(KORVO_TR("PracticeCheck", "la segunda sustancia debe ser el oxígeno molecular, \"O2\" (es %1)."), {Quote(s[1].formula)}));
         for (size_t i = 0; i < s.size(); ++i) {
             const CComponentes& c = s[i];
             const Place p = At(PracticeSection::Substances, int(i));
             if (c.id <= 0)
-                Problem(Field(p, "id"), "el identificador debe ser mayor que 0 (0 quiere decir \"ninguna sustancia\").");
+                Problem(Field(p, "id"), KORVO_TR("PracticeCheck", "el identificador debe ser mayor que 0 (0 quiere decir \"ninguna sustancia\")."));
             else if (const int32_t first = t_.FindSubstance(c.id); first != int32_t(i))
-                Problem(Field(p, "id"), "identificador repetido: " + std::to_string(c.id) +
-                                            " ya es el de substances[" + std::to_string(first) + "].");
+                Problem(Field(p, "id"), Arg(KORVO_TR("PracticeCheck", "identificador repetido: %1 ya es el de %2."),
+                                            {std::to_string(c.id), "substances[" + std::to_string(first) + "]"}));
             Text(Field(p, "name"), c.name);
             Text(Field(p, "formula"), c.formula);
             Text(Field(p, "formulaRtf"), c.formulaRtf);
             Text(Field(p, "cation"), c.cation);
             Text(Field(p, "anion"), c.anion);
             if (c.formula.empty())
-                Problem(Field(p, "formula"), "falta la fórmula.");
-            Positive(Field(p, "molarMass"), c.molarMass, "la masa molar");
-            Positive(Field(p, "density"), c.density, "la densidad");
-            NotNegative(Field(p, "specificHeat"), c.specificHeat, "el calor específico");
+                Problem(Field(p, "formula"), KORVO_TR("PracticeCheck", "falta la fórmula."));
+            Positive(Field(p, "molarMass"), c.molarMass, KORVO_TR_NOOP("PracticeCheck", "la masa molar"));
+            Positive(Field(p, "density"), c.density, KORVO_TR_NOOP("PracticeCheck", "la densidad"));
+            NotNegative(Field(p, "specificHeat"), c.specificHeat, KORVO_TR_NOOP("PracticeCheck", "el calor específico"));
             Colour(Field(p, "colour"), c.colour);
-            OneOf(Field(p, "roomState"), c.roomState, 0, 2, "0 sólido, 1 líquido, 2 gas");
+            OneOf(Field(p, "roomState"), c.roomState, 0, 2, KORVO_TR_NOOP("PracticeCheck", "0 sólido, 1 líquido, 2 gas"));
             if (!std::isfinite(c.dissociationK))
-                Problem(Field(p, "dissociationK"), "la constante de disociación no es un número finito.");
+                Problem(Field(p, "dissociationK"), KORVO_TR("PracticeCheck", "la constante de disociación no es un número finito."));
             else if (c.dissociationK < 0 && c.dissociationK != -1)
                 Problem(Field(p, "dissociationK"),
-                        "la constante de disociación debe ser -1 (electrolito fuerte), 0 (no se disocia) o positiva.");
+                        KORVO_TR("PracticeCheck", "la constante de disociación debe ser -1 (electrolito fuerte), 0 (no se disocia) o positiva."));
             else if (c.dissociationK != 0 && c.cationCount + c.anionCount <= 0)
-                Problem(Field(p, "dissociationK"), "una sustancia que se disocia necesita cationes o aniones.");
-            Finite(Field(p, "meltingPoint"), c.meltingPoint, "el punto de fusión");
-            Finite(Field(p, "boilingPoint"), c.boilingPoint, "el punto de ebullición");
+                Problem(Field(p, "dissociationK"), KORVO_TR("PracticeCheck", "una sustancia que se disocia necesita cationes o aniones."));
+            Finite(Field(p, "meltingPoint"), c.meltingPoint, KORVO_TR_NOOP("PracticeCheck", "el punto de fusión"));
+            Finite(Field(p, "boilingPoint"), c.boilingPoint, KORVO_TR_NOOP("PracticeCheck", "el punto de ebullición"));
             if (std::isfinite(c.meltingPoint) && std::isfinite(c.boilingPoint) && c.meltingPoint > c.boilingPoint)
-                Problem(Field(p, "meltingPoint"), "el punto de fusión (" + Num(c.meltingPoint) +
-                                                      " ºC) es mayor que el de ebullición (" + Num(c.boilingPoint) +
-                                                      " ºC).");
+                Problem(Field(p, "meltingPoint"),
+                        Arg(KORVO_TR("PracticeCheck", "el punto de fusión (%1 ºC) es mayor que el de ebullición (%2 ºC)."),
+                            {Num(c.meltingPoint), Num(c.boilingPoint)}));
             if (c.cationCount < 0)
-                Problem(Field(p, "cationCount"), "no puede ser negativo.");
+                Problem(Field(p, "cationCount"), KORVO_TR("PracticeCheck", "no puede ser negativo."));
             if (c.anionCount < 0)
-                Problem(Field(p, "anionCount"), "no puede ser negativo.");
-            NotNegative(Field(p, "solubility1"), c.solubility1, "la solubilidad");
-            NotNegative(Field(p, "solubility2"), c.solubility2, "la solubilidad");
-            Finite(Field(p, "solubilityTemp1"), c.solubilityTemp1, "la temperatura");
-            Finite(Field(p, "solubilityTemp2"), c.solubilityTemp2, "la temperatura");
-            OneOf(Field(p, "texture"), c.texture, 0, 6, "las texturas van de 0 (ninguna) a 6");
+                Problem(Field(p, "anionCount"), KORVO_TR("PracticeCheck", "no puede ser negativo."));
+            NotNegative(Field(p, "solubility1"), c.solubility1, KORVO_TR_NOOP("PracticeCheck", "la solubilidad"));
+            NotNegative(Field(p, "solubility2"), c.solubility2, KORVO_TR_NOOP("PracticeCheck", "la solubilidad"));
+            Finite(Field(p, "solubilityTemp1"), c.solubilityTemp1, KORVO_TR_NOOP("PracticeCheck", "la temperatura"));
+            Finite(Field(p, "solubilityTemp2"), c.solubilityTemp2, KORVO_TR_NOOP("PracticeCheck", "la temperatura"));
+            OneOf(Field(p, "texture"), c.texture, 0, 6, KORVO_TR_NOOP("PracticeCheck", "las texturas van de 0 (ninguna) a 6"));
+            StepwiseConstants(p, c);
+            if (!std::isfinite(c.solubilityProduct) || c.solubilityProduct < 0)
+                Problem(Field(p, "solubilityProduct"),
+                        KORVO_TR("PracticeCheck", "el producto de solubilidad debe ser 0 (no tiene) o positivo."));
+            else if (c.solubilityProduct > 0 && (c.cation.empty() || c.anion.empty() || c.cationCount <= 0 ||
+                                                 c.anionCount <= 0))
+                Problem(Field(p, "solubilityProduct"),
+                        KORVO_TR("PracticeCheck", "una sal poco soluble necesita su catión y su anión."));
+        }
+    }
+
+    // Stepwise constants: one to three, each -1 (a strong step, only before the weak
+    // ones) or positive and not above the one before; one per H+ of an acid or OH- of a base.
+    void StepwiseConstants(const Place& p, const CComponentes& c)
+    {
+        const std::vector<double>& k = c.dissociationConstants;
+        if (k.empty())
+            return;
+        const Place where = Field(p, "dissociationConstants");
+        if (k.size() > 3) {
+            Problem(where, KORVO_TR("PracticeCheck", "debe tener de una a tres constantes sucesivas."));
+            return;
+        }
+        const bool acid = c.cation == "H+";
+        const bool base = c.anion == "OH-";
+        if (!acid && !base) {
+            Problem(where, KORVO_TR("PracticeCheck",
+                                    "solo un ácido (catión \"H+\") o una base (anión \"OH-\") tiene constantes sucesivas."));
+            return;
+        }
+        const int32_t count = acid ? c.cationCount : c.anionCount;
+        if (int32_t(k.size()) != count)
+            Problem(where, Arg(KORVO_TR("PracticeCheck",
+                                        "hay %1 constantes y %2 %3 en la fórmula: debe haber una por cada uno."),
+                               {std::to_string(k.size()), std::to_string(count), acid ? "H+" : "OH-"}));
+        for (size_t i = 0; i < k.size(); ++i) {
+            const Place item = Field(p, "dissociationConstants", int(i));
+            if (!std::isfinite(k[i]) || (k[i] <= 0 && k[i] != -1))
+                Problem(item, KORVO_TR("PracticeCheck", "cada constante debe ser positiva o -1 (paso fuerte)."));
+            else if (i > 0 && k[i] == -1 && k[i - 1] != -1)
+                Problem(item, KORVO_TR("PracticeCheck", "un paso fuerte (-1) solo puede ir antes de los débiles."));
+            else if (i > 0 && k[i - 1] > 0 && k[i] > k[i - 1])
+                Problem(item, KORVO_TR("PracticeCheck", "cada constante sucesiva debe ser menor o igual que la anterior."));
         }
     }
 
@@ -300,37 +350,38 @@ public:
             const Place p = At(PracticeSection::Reagents, int(i));
             Text(Field(p, "name"), r.name);
             if (r.name.empty())
-                Problem(Field(p, "name"), "el reactivo necesita un nombre.");
-            OneOf(Field(p, "liquid"), r.liquid, 0, 1, "1 líquido (en mililitros), 0 sólido (en gramos)");
+                Problem(Field(p, "name"), KORVO_TR("PracticeCheck", "el reactivo necesita un nombre."));
+            OneOf(Field(p, "liquid"), r.liquid, 0, 1, KORVO_TR_NOOP("PracticeCheck", "1 líquido (en mililitros), 0 sólido (en gramos)"));
             OneOf(Field(p, "absolute"), r.absolute, 0, 1,
-                  "0 la receta es por 1000 mL o 1000 g, 1 la receta misma es la referencia");
+                  KORVO_TR_NOOP("PracticeCheck", "0 la receta es por 1000 mL o 1000 g, 1 la receta misma es la referencia"));
             if (r.contents.empty())
-                Problem(Field(p, "lines"), "el reactivo no tiene ninguna línea.");
+                Problem(Field(p, "lines"), KORVO_TR("PracticeCheck", "el reactivo no tiene ninguna línea."));
             for (size_t k = 0; k < r.contents.size(); ++k) {
                 const CContenido& c = r.contents[k];
                 Place lp = p;
                 lp.line = int(k);
                 Names(Field(lp, "component"), c.component);
-                Positive(Field(lp, "moles"), c.moles, "la cantidad");
-                NotNegative(Field(lp, "mass"), c.mass, "la masa");
-                NotNegative(Field(lp, "volume"), c.volume, "el volumen");
-                NotNegative(Field(lp, "anionMoles"), c.anionMoles, "la cantidad de aniones");
-                NotNegative(Field(lp, "cationMoles"), c.cationMoles, "la cantidad de cationes");
+                Positive(Field(lp, "moles"), c.moles, KORVO_TR_NOOP("PracticeCheck", "la cantidad"));
+                NotNegative(Field(lp, "mass"), c.mass, KORVO_TR_NOOP("PracticeCheck", "la masa"));
+                NotNegative(Field(lp, "volume"), c.volume, KORVO_TR_NOOP("PracticeCheck", "el volumen"));
+                NotNegative(Field(lp, "anionMoles"), c.anionMoles, KORVO_TR_NOOP("PracticeCheck", "la cantidad de aniones"));
+                NotNegative(Field(lp, "cationMoles"), c.cationMoles, KORVO_TR_NOOP("PracticeCheck", "la cantidad de cationes"));
                 Text(Field(lp, "name"), c.name);
                 if (c.unknown) {
                     const Place up = Field(lp, "unknown");
-                    Positive(Field(up, "unknown.min"), c.unknown->min, "el mínimo del intervalo");
-                    Positive(Field(up, "unknown.max"), c.unknown->max, "el máximo del intervalo");
+                    Positive(Field(up, "unknown.min"), c.unknown->min, KORVO_TR_NOOP("PracticeCheck", "el mínimo del intervalo"));
+                    Positive(Field(up, "unknown.max"), c.unknown->max, KORVO_TR_NOOP("PracticeCheck", "el máximo del intervalo"));
                     if (std::isfinite(c.unknown->min) && std::isfinite(c.unknown->max) &&
                         !(c.unknown->max > c.unknown->min))
-                        Problem(up, "el máximo del intervalo debe ser mayor que el mínimo.");
+                        Problem(up, KORVO_TR("PracticeCheck", "el máximo del intervalo debe ser mayor que el mínimo."));
                 }
             }
             size_t unknownLines = 0;
             for (const CContenido& c : r.contents)
                 unknownLines += c.unknown ? 1 : 0;
             if (unknownLines > 1)
-                Problem(Field(p, "lines"), "un reactivo tiene a lo sumo una línea con muestra problema (\"unknown\").");
+                Problem(Field(p, "lines"),
+                        KORVO_TR("PracticeCheck", "un reactivo tiene a lo sumo una línea con muestra problema (\"unknown\")."));
         }
     }
 
@@ -345,23 +396,24 @@ public:
             Text(Doc(base + ".name"), a.name);
             Text(Doc(base + ".unit"), a.unit);
             if (a.name.empty())
-                Problem(Doc(base + ".name"), "la respuesta necesita un nombre.");
+                Problem(Doc(base + ".name"), KORVO_TR("PracticeCheck", "la respuesta necesita un nombre."));
             else if (!names.emplace(a.name, i).second)
-                Problem(Doc(base + ".name"), "ya hay otra respuesta con el nombre «" + a.name + "».");
+                Problem(Doc(base + ".name"), Arg(KORVO_TR("PracticeCheck", "ya hay otra respuesta con el nombre «%1»."), {a.name}));
             if (a.unit.empty())
-                Problem(Doc(base + ".unit"), "la respuesta necesita su unidad (p. ej. «mol/l»).");
-            NotNegative(Doc(base + ".tolerance"), a.tolerance, "la tolerancia");
-            OneOf(Doc(base + ".relative"), a.relative, 0, 1, "1 tolerancia en %, 0 en la unidad de la respuesta");
+                Problem(Doc(base + ".unit"), KORVO_TR("PracticeCheck", "la respuesta necesita su unidad (p. ej. «mol/l»)."));
+            NotNegative(Doc(base + ".tolerance"), a.tolerance, KORVO_TR_NOOP("PracticeCheck", "la tolerancia"));
+            OneOf(Doc(base + ".relative"), a.relative, 0, 1,
+                  KORVO_TR_NOOP("PracticeCheck", "1 tolerancia en %, 0 en la unidad de la respuesta"));
             if (a.value) {
                 if (!std::isfinite(*a.value))
-                    Problem(Doc(base + ".value"), "el valor no es un número finito.");
+                    Problem(Doc(base + ".value"), KORVO_TR("PracticeCheck", "el valor no es un número finito."));
                 continue;
             }
             if (!std::isfinite(a.factor) || a.factor == 0)
-                Problem(Doc(base + ".factor"), "el factor debe ser un número distinto de 0.");
+                Problem(Doc(base + ".factor"), KORVO_TR("PracticeCheck", "el factor debe ser un número distinto de 0."));
             if (a.unknown.empty()) {
-                Problem(Doc(base + ".unknown"), "la respuesta necesita un valor fijo (\"value\") o el nombre del "
-                                                 "reactivo problema (\"unknown\").");
+                Problem(Doc(base + ".unknown"), KORVO_TR("PracticeCheck", "la respuesta necesita un valor fijo (\"value\") o "
+                                                                          "el nombre del reactivo problema (\"unknown\")."));
                 continue;
             }
             bool found = false, withUnknown = false;
@@ -372,10 +424,11 @@ public:
                         withUnknown = withUnknown || c.unknown.has_value();
                 }
             if (!found)
-                Problem(Doc(base + ".unknown"), "no hay ningún reactivo llamado «" + a.unknown + "».");
+                Problem(Doc(base + ".unknown"), Arg(KORVO_TR("PracticeCheck", "no hay ningún reactivo llamado «%1»."), {a.unknown}));
             else if (!withUnknown)
-                Problem(Doc(base + ".unknown"), "el reactivo «" + a.unknown +
-                                                     "» no tiene ninguna línea con muestra problema (\"unknown\").");
+                Problem(Doc(base + ".unknown"),
+                        Arg(KORVO_TR("PracticeCheck", "el reactivo «%1» no tiene ninguna línea con muestra problema (\"unknown\")."),
+                            {a.unknown}));
         }
     }
 
@@ -386,25 +439,27 @@ public:
             const CReacciones& x = t_.reactions[i];
             const Place p = At(PracticeSection::Reactions, int(i));
             if (auto [it, fresh] = ids.emplace(x.id, i); !fresh)
-                Problem(Field(p, "id"), "identificador repetido: " + std::to_string(x.id) +
-                                            " ya es el de reactions[" + std::to_string(it->second) + "].");
+                Problem(Field(p, "id"), Arg(KORVO_TR("PracticeCheck", "identificador repetido: %1 ya es el de %2."),
+                                            {std::to_string(x.id), "reactions[" + std::to_string(it->second) + "]"}));
             Text(Field(p, "name"), x.name);
             Text(Field(p, "description"), x.description);
             Side(p, "reactant", x.reactant, x.reactantCoef, x.reactantPhase, true);
             Side(p, "product", x.product, x.productCoef, x.productPhase, false);
-            Finite(Field(p, "heat"), x.heat, "el calor de reacción");
-            Finite(Field(p, "minTemperature"), x.minTemperature, "la temperatura mínima");
-            NotNegative(Field(p, "maxExtent"), x.maxExtent, "el avance máximo por paso");
-            NotNegative(Field(p, "equilibriumK"), x.equilibriumK, "la constante de equilibrio");
+            Finite(Field(p, "heat"), x.heat, KORVO_TR_NOOP("PracticeCheck", "el calor de reacción"));
+            Finite(Field(p, "minTemperature"), x.minTemperature, KORVO_TR_NOOP("PracticeCheck", "la temperatura mínima"));
+            NotNegative(Field(p, "maxExtent"), x.maxExtent, KORVO_TR_NOOP("PracticeCheck", "el avance máximo por paso"));
+            NotNegative(Field(p, "equilibriumK"), x.equilibriumK, KORVO_TR_NOOP("PracticeCheck", "la constante de equilibrio"));
             if (x.equilibrium != 0 && x.productCoef[0] + x.productCoef[1] + x.productCoef[2] == 0)
-                Problem(Field(p, "equilibrium"), "el límite de equilibrio necesita productos.");
-            NotNegative(Field(p, "catalystExtent"), x.catalystExtent, "el avance con catalizador");
+                Problem(Field(p, "equilibrium"), KORVO_TR("PracticeCheck", "el límite de equilibrio necesita productos."));
+            NotNegative(Field(p, "catalystExtent"), x.catalystExtent, KORVO_TR_NOOP("PracticeCheck", "el avance con catalizador"));
+            NotNegative(Field(p, "activationEnergy"), x.activationEnergy,
+                        KORVO_TR_NOOP("PracticeCheck", "la energía de activación"));
             // The catalyst only acts with an extent above 0; without one the
             // field is carried and may hold anything.
             if (x.catalystExtent > 0)
                 Names(Field(p, "catalyst"), x.catalyst);
             if (const auto imbalance = ReactionImbalance(t_, x))
-                Problem(p, "la reacción no está balanceada con sus coeficientes: " + *imbalance + ".");
+                Problem(p, Arg(KORVO_TR("PracticeCheck", "la reacción no está balanceada con sus coeficientes: %1."), {*imbalance}));
         }
     }
 
@@ -414,16 +469,16 @@ public:
         for (int i = 0; i < 3; ++i) {
             if (ids[size_t(i)] == 0) {
                 if (reactants && i == 0)
-                    Problem(Field(p, key, i), "el primer reactivo no puede quedar vacío.");
+                    Problem(Field(p, key, i), KORVO_TR("PracticeCheck", "el primer reactivo no puede quedar vacío."));
                 else if (coefs[size_t(i)] != 0)
-                    Problem(Field(p, key + "Coef", i), "un hueco vacío lleva coeficiente 0.");
+                    Problem(Field(p, key + "Coef", i), KORVO_TR("PracticeCheck", "un hueco vacío lleva coeficiente 0."));
                 continue;
             }
             Names(Field(p, key, i), ids[size_t(i)]);
             if (coefs[size_t(i)] <= 0)
                 Problem(Field(p, key + "Coef", i),
-                        "el coeficiente debe ser mayor que 0 (es " + std::to_string(coefs[size_t(i)]) + ").");
-            OneOf(Field(p, key + "Phase", i), phases[size_t(i)], 0, 3, "0 ionizado, 1 sólido, 2 líquido, 3 gas");
+                        Arg(KORVO_TR("PracticeCheck", "el coeficiente debe ser mayor que 0 (es %1)."), {std::to_string(coefs[size_t(i)])}));
+            OneOf(Field(p, key + "Phase", i), phases[size_t(i)], 0, 3, KORVO_TR_NOOP("PracticeCheck", "0 ionizado, 1 sólido, 2 líquido, 3 gas"));
         }
     }
 
@@ -434,19 +489,20 @@ public:
             const CIndicadores& ind = t_.indicators[i];
             const Place p = At(PracticeSection::Indicators, int(i));
             if (auto [it, fresh] = ids.emplace(ind.id, i); !fresh)
-                Problem(Field(p, "id"), "identificador repetido: " + std::to_string(ind.id) +
-                                            " ya es el de indicators[" + std::to_string(it->second) + "].");
+                Problem(Field(p, "id"), Arg(KORVO_TR("PracticeCheck", "identificador repetido: %1 ya es el de %2."),
+                                            {std::to_string(ind.id), "indicators[" + std::to_string(it->second) + "]"}));
             Text(Field(p, "name"), ind.name);
             Text(Field(p, "variable"), ind.variable);
             if (ind.component != 0)
                 Names(Field(p, "component"), ind.component);
             Colour(Field(p, "lowColour"), ind.lowColour);
             Colour(Field(p, "highColour"), ind.highColour);
-            Finite(Field(p, "lowValue"), ind.lowValue, "el valor inferior");
-            Finite(Field(p, "highValue"), ind.highValue, "el valor superior");
+            Finite(Field(p, "lowValue"), ind.lowValue, KORVO_TR_NOOP("PracticeCheck", "el valor inferior"));
+            Finite(Field(p, "highValue"), ind.highValue, KORVO_TR_NOOP("PracticeCheck", "el valor superior"));
             if (std::isfinite(ind.lowValue) && std::isfinite(ind.highValue) && !(ind.lowValue < ind.highValue))
-                Problem(Field(p, "highValue"), "el valor superior (" + Num(ind.highValue) +
-                                                   ") debe ser mayor que el inferior (" + Num(ind.lowValue) + ").");
+                Problem(Field(p, "highValue"),
+                        Arg(KORVO_TR("PracticeCheck", "el valor superior (%1) debe ser mayor que el inferior (%2)."),
+                            {Num(ind.highValue), Num(ind.lowValue)}));
         }
     }
 
@@ -454,7 +510,7 @@ public:
     {
         Text(Doc("title"), t_.title);
         if (t_.title.empty())
-            Problem(Doc("title"), "la práctica necesita un título.");
+            Problem(Doc("title"), KORVO_TR("PracticeCheck", "la práctica necesita un título."));
         Text(Doc("description"), t_.description);
         Text(Doc("author"), t_.author);
         Text(Doc("reservedText"), t_.reservedText);
@@ -462,12 +518,12 @@ public:
             {"notesTheory", &t_.notesTheory}, {"notesProcedure", &t_.notesProcedure}, {"notesResults", &t_.notesResults}};
         for (const auto& [key, text] : notes) {
             if (!LooksLikeRtf(*text))
-                Problem(Doc(key), "las notas no son un documento RTF: deben empezar por \"{\\rtf\" y cerrar todas sus "
-                                  "llaves (o nombrar un archivo .rtf junto al fuente).");
+                Problem(Doc(key), KORVO_TR("PracticeCheck", "las notas no son un documento RTF: deben empezar por \"{\\rtf\" y "
+                                                      "cerrar todas sus llaves (o nombrar un archivo .rtf junto al fuente)."));
             else
                 Text(Doc(key), *text);
         }
-        Finite(Doc("createdOn.days"), t_.createdOn.days, "la fecha");
+        Finite(Doc("createdOn.days"), t_.createdOn.days, KORVO_TR_NOOP("PracticeCheck", "la fecha"));
     }
 
     std::vector<PracticeProblem> Run()

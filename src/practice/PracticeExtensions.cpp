@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "practice/ChemistrySection.h"
 #include "practice/ClassSections.h"
 
 namespace korvo {
@@ -10,6 +11,7 @@ std::span<const PracticeSectionCodec> PracticeSectionCodecs()
 {
     // One entry per feature that extends the practice. Keep tags stable: files carry them.
     static const std::vector<PracticeSectionCodec> codecs = {
+        {kChemistrySectionTag, WriteChemistrySection, ReadChemistrySection},
         {kClassPracticeTag, WriteClassPracticeSection, ReadClassPracticeSection},
     };
     return codecs;

@@ -1,4 +1,5 @@
 #include "practice/PracticeFile.h"
+#include "model/Translate.h"
 
 #include "practice/FileIO.h"
 #include "practice/PracticeExtensions.h"
@@ -33,10 +34,10 @@ void WriteRecords(ByteWriter& w, const std::vector<T>& records, void (*write)(By
 
 void ReadPracticeTables(ByteReader& r, PracticeTables& t)
 {
-    ReadRecords(r, t.reactions, kMinReactionRecordBytes, "reacciones", ReadReaction);
-    ReadRecords(r, t.reagents, kMinReagentRecordBytes, "reactivos", ReadReagent);
-    ReadRecords(r, t.components, kMinSubstanceRecordBytes, "sustancias", ReadSubstance);
-    ReadRecords(r, t.indicators, kMinIndicatorRecordBytes, "indicadores", ReadIndicator);
+    ReadRecords(r, t.reactions, kMinReactionRecordBytes, KORVO_TR_NOOP("ByteReader", "reacciones"), ReadReaction);
+    ReadRecords(r, t.reagents, kMinReagentRecordBytes, KORVO_TR_NOOP("ByteReader", "reactivos"), ReadReagent);
+    ReadRecords(r, t.components, kMinSubstanceRecordBytes, KORVO_TR_NOOP("ByteReader", "sustancias"), ReadSubstance);
+    ReadRecords(r, t.indicators, kMinIndicatorRecordBytes, KORVO_TR_NOOP("ByteReader", "indicadores"), ReadIndicator);
 }
 
 void WritePracticeTables(ByteWriter& w, const PracticeTables& t)
@@ -73,8 +74,8 @@ void WritePracticeTrailer(ByteWriter& w, const PracticeTables& t)
 
 std::string CorruptFileMessage(std::string_view reason, size_t offset)
 {
-    return "El archivo de práctica está dañado o incompleto: " + std::string(reason) + " (posición " +
-           std::to_string(offset) + ").";
+    return Arg(KORVO_TR("PracticeFile", "El archivo de práctica está dañado o incompleto: %1 (posición %2)."),
+               {reason, std::to_string(offset)});
 }
 
 PracticeParseResult ParseTemplateRaw(std::span<const uint8_t> bytes)

@@ -1,4 +1,5 @@
 #include "practice/Records.h"
+#include "model/Translate.h"
 
 namespace korvo {
 
@@ -80,7 +81,7 @@ CReactivos ReadReagent(ByteReader& r)
 {
     CReactivos x;
     x.name = r.ReadString();
-    const uint32_t lines = r.ReadCount(kMinContentRecordBytes, "líneas de receta");
+    const uint32_t lines = r.ReadCount(kMinContentRecordBytes, KORVO_TR_NOOP("ByteReader", "líneas de receta"));
     x.liquid = r.ReadI32();
     x.absolute = r.ReadI32();
     x.contents.reserve(lines);

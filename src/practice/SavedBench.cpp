@@ -1,4 +1,5 @@
 #include "practice/SavedBench.h"
+#include "model/Translate.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -19,12 +20,12 @@ bool TableReference(int32_t ref, const PracticeTables& t)
 
 std::string Numbered(std::string_view what, size_t index)
 {
-    return std::string(what) + " " + std::to_string(index + 1);
+    return Arg(KORVO_TR("SavedBench", "%1 %2"), {Translate("SavedBench", std::string(what).c_str()), std::to_string(index + 1)});
 }
 
 std::string BadReference(std::string_view where, int32_t ref)
 {
-    return std::string(where) + " nombra una sustancia que no existe (" + std::to_string(ref) + ")";
+    return Arg(KORVO_TR("SavedBench", "%1 nombra una sustancia que no existe (%2)"), {where, std::to_string(ref)});
 }
 
 void CheckPhase(ByteReader& r, const CFase& phase, const PracticeTables& t)
@@ -32,17 +33,17 @@ void CheckPhase(ByteReader& r, const CFase& phase, const PracticeTables& t)
     std::unordered_set<int32_t> seen;
     for (const CContenido& c : phase.contents) {
         if (!t.Substance(c.component)) {
-            r.Fail(BadReference("un contenido de un recipiente", c.component));
+            r.Fail(BadReference(KORVO_TR("SavedBench", "un contenido de un recipiente"), c.component));
             return;
         }
         if (!seen.insert(c.component).second) {
-            r.Fail("una fase de un recipiente contiene dos veces la sustancia " + std::to_string(c.component));
+            r.Fail(Arg(KORVO_TR("SavedBench", "una fase de un recipiente contiene dos veces la sustancia %1"), {std::to_string(c.component)}));
             return;
         }
     }
     for (int32_t entry : phase.indicatorList) {
         if (!t.Indicator(entry)) {
-            r.Fail("un recipiente contiene un indicador que no existe (" + std::to_string(entry) + ")");
+            r.Fail(Arg(KORVO_TR("SavedBench", "un recipiente contiene un indicador que no existe (%1)"), {std::to_string(entry)}));
             return;
         }
     }
@@ -54,7 +55,7 @@ void CheckTableReferences(ByteReader& r, const PracticeTables& t)
 {
     for (size_t i = 0; i < t.reactions.size() && r.Ok(); ++i) {
         const CReacciones& x = t.reactions[i];
-        const std::string where = Numbered("la reacción", i);
+        const std::string where = Numbered(KORVO_TR_NOOP("SavedBench", "la reacción"), i);
         for (int32_t ref : x.reactant)
             if (!TableReference(ref, t))
                 return r.Fail(BadReference(where, ref));
@@ -67,11 +68,11 @@ void CheckTableReferences(ByteReader& r, const PracticeTables& t)
     for (size_t i = 0; i < t.reagents.size() && r.Ok(); ++i)
         for (const CContenido& line : t.reagents[i].contents)
             if (!TableReference(line.component, t))
-                return r.Fail(BadReference(Numbered("el reactivo", i), line.component));
+                return r.Fail(BadReference(Numbered(KORVO_TR_NOOP("SavedBench", "el reactivo"), i), line.component));
     for (size_t i = 0; i < t.indicators.size() && r.Ok(); ++i) {
         const int32_t ref = t.indicators[i].component;
         if (ref != -1 && !TableReference(ref, t))
-            return r.Fail(BadReference(Numbered("el indicador", i), ref));
+            return r.Fail(BadReference(Numbered(KORVO_TR_NOOP("SavedBench", "el indicador"), i), ref));
     }
 }
 
@@ -140,7 +141,7 @@ SavedBenchParseResult ReadSavedBench(std::span<const uint8_t> bytes, SavedBenchS
     if (r.Ok())
         CheckTableReferences(r, t);
     ReadPracticeTrailer(r, t);
-    const uint32_t pieces = r.ReadCount(kMinEquipmentRecordBytes, "equipos");
+    const uint32_t pieces = r.ReadCount(kMinEquipmentRecordBytes, KORVO_TR_NOOP("ByteReader", "equipos"));
     if (!r.Ok())
         return failed(r);
 

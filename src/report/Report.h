@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFile.h"
 #include "bench/BenchList.h"
 
 class QTextDocument;
@@ -47,6 +48,7 @@ struct ReportContent {
     QString student;          // empty: the line is left out
     QDate date;
     std::string resultsRtf;   // "Resultados y conclusiones" as typed (RTF)
+    ReportTable answers;      // the answers the student handed in; empty: no section
     QStringList notebook;     // the notebook's entries as text; empty: no section
     bool withNotebook = false;
     std::vector<ReportFigure> figures;
@@ -55,8 +57,39 @@ struct ReportContent {
 };
 
 // What a saved bench alone gives: the title, the results text, the bench's picture and
-// the vessels' table.
-ReportContent BenchReport(const PracticeTables& tables, const BenchList& bench);
+// the vessels' table; with `extras`, the student's name and answers, and the notebook a
+// submission carries.
+ReportContent BenchReport(const PracticeTables& tables, const BenchList& bench, const BenchExtras* extras = nullptr);
+
+// The answers table of a report: each answer the practice asks for, with what the student
+// typed and its unit. Empty when the practice asks for none.
+ReportTable AnswersTable(const PracticeTables& tables, const StudentWork& work);
+
+// A class's results for one answer: how far each student's value was from that student's
+// own expected value (percent), and the tolerance (percent; 0 when absolute).
+struct ClassHistogram {
+    QString answer;
+    std::vector<double> deviations;
+    double tolerancePercent = 0;
+};
+
+// The teacher's PDF of a class: a table with a row per student, a histogram per answer,
+// the submissions that were not graded, then each student's report on pages of its own.
+struct ClassReportContent {
+    QString title;
+    QDate date;
+    ReportTable students;
+    std::vector<ClassHistogram> histograms;
+    QStringList problems;  // submissions not graded, and why
+    std::vector<ReportContent> reports;
+};
+
+// The histogram drawn: bins of deviation from the truth, the tolerance band shaded.
+QImage HistogramPicture(const ClassHistogram& histogram, int width = 900, int height = 360);
+
+std::unique_ptr<QTextDocument> ClassReportDocument(const ClassReportContent& content);
+std::optional<QString> WriteClassReportPdf(const ClassReportContent& content, const QString& path,
+                                           QPageSize::PageSizeId pageSize);
 
 // A titration's data table: volume delivered and pH, oldest first, thinned to a table a
 // person reads (the first and last points, and a point wherever the volume moved 0.5 ml

@@ -7,6 +7,7 @@
 #include "setup/Carga.h"
 #include "setup/Instalacion.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -144,8 +145,8 @@ void CBarraTitulo::paintEvent(QPaintEvent*)
         pielFina_ = BitmapInstalador(132, 2);
         auto* cerrar = CrearBoton(this, width() - 15, 5, kIdCerrar, 139);
         auto* minimizar = CrearBoton(this, width() - 30, 5, kIdMinimizar, 130);
-        cerrar->setToolTip(QStringLiteral("Cerrar"));
-        minimizar->setToolTip(QStringLiteral("Minimizar"));
+        cerrar->setToolTip(QCoreApplication::translate("Asistente", "Cerrar"));
+        minimizar->setToolTip(QCoreApplication::translate("Asistente", "Minimizar"));
         connect(cerrar, &CBotonEstados::Pulsado, this, [this] {
             if (auto* v = qobject_cast<CVentanaInstalador*>(window())) Post(v, [v] { emit v->Salir(); });
         });
@@ -264,7 +265,7 @@ CEncabezado::CEncabezado(QWidget* parent, const QRect& r, const QString& rutaIma
 
 QString CEncabezado::Titulo() const
 {
-    return QStringLiteral("Programa de instalación de %1").arg(producto_);
+    return QCoreApplication::translate("Asistente", "Programa de instalación de %1").arg(producto_);
 }
 
 void CEncabezado::paintEvent(QPaintEvent*)
@@ -323,9 +324,9 @@ void CPaginaBienvenida::paintEvent(QPaintEvent*)
     QPainter p(this);
     PintarFondo(p);
     Parrafo(p, 14, descripcion_);
-    Parrafo(p, 180, QStringLiteral("Este programa de instalación lo guiará a través de los pasos requeridos "
+    Parrafo(p, 180, QCoreApplication::translate("Asistente", "Este programa de instalación lo guiará a través de los pasos requeridos "
                                    "para instalar %1 en su computadora").arg(producto_));
-    p.drawText(20, 230 + p.fontMetrics().ascent(), QStringLiteral("Presione 'Siguiente' para continuar"));
+    p.drawText(20, 230 + p.fontMetrics().ascent(), QCoreApplication::translate("Asistente", "Presione 'Siguiente' para continuar"));
     LineaDoble(p);
 }
 
@@ -338,7 +339,7 @@ CPaginaLicencia::CPaginaLicencia(QWidget* parent, const QRect& r, const QString&
     texto_->setFont(Fuente(14));
     texto_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     texto_->setPlainText(licencia);
-    texto_->setAccessibleName(QStringLiteral("Acuerdo de licencia"));
+    texto_->setAccessibleName(QCoreApplication::translate("Asistente", "Acuerdo de licencia"));
     show();
 }
 
@@ -347,9 +348,9 @@ void CPaginaLicencia::paintEvent(QPaintEvent*)
     QPainter p(this);
     PintarFondo(p);
     p.drawText(QRect(0, 8, width(), 20), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("ACUERDO DE LICENCIA DE SOFTWARE"));
+               QCoreApplication::translate("Asistente", "ACUERDO DE LICENCIA DE SOFTWARE"));
     p.drawText(20, 230 + p.fontMetrics().ascent(),
-               QStringLiteral("Si esta de acuerdo presione 'Siguiente' para continuar"));
+               QCoreApplication::translate("Asistente", "Si esta de acuerdo presione 'Siguiente' para continuar"));
     LineaDoble(p);
 }
 
@@ -357,7 +358,7 @@ CPaginaCarpeta::CPaginaCarpeta(QWidget* parent, const QRect& r, const QString& c
     : CPagina(parent, r), carpeta_(carpeta), producto_(producto), ultimo_(UltimoDe(carpeta))
 {
     explorar_ = CrearBoton(this, 410, 80, kIdExplorar, 136);
-    explorar_->setToolTip(QStringLiteral("Explorar (Alt+E)"));
+    explorar_->setToolTip(QCoreApplication::translate("Asistente", "Explorar (Alt+E)"));
     connect(explorar_, &CBotonEstados::Pulsado, this, [this] { Explorar(); });
     auto* atajo = new QShortcut(QKeySequence(QStringLiteral("Alt+E")), this);
     connect(atajo, &QShortcut::activated, this, [this] { Explorar(); });
@@ -377,11 +378,11 @@ void CPaginaCarpeta::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     PintarFondo(p);
-    Parrafo(p, 14, QStringLiteral("El programa de instalación instalará %1 en la siguiente carpeta").arg(producto_));
-    Parrafo(p, 40, QStringLiteral("Para instalar en esta carpeta presione 'Siguiente'. Para instalar en una "
+    Parrafo(p, 14, QCoreApplication::translate("Asistente", "El programa de instalación instalará %1 en la siguiente carpeta").arg(producto_));
+    Parrafo(p, 40, QCoreApplication::translate("Asistente", "Para instalar en esta carpeta presione 'Siguiente'. Para instalar en una "
                                   "carpeta diferente presione 'Explorar'"));
     const int asc = p.fontMetrics().ascent();
-    p.drawText(50, 85 + asc, QStringLiteral("Carpeta"));
+    p.drawText(50, 85 + asc, QCoreApplication::translate("Asistente", "Carpeta"));
     p.fillRect(QRect(100, 80, 300, 25), Qt::white);
     p.setPen(Qt::black);
     p.drawLine(100, 80, 399, 80);
@@ -400,9 +401,9 @@ void CPaginaCarpeta::paintEvent(QPaintEvent*)
 CDialogoRuta::CDialogoRuta(QWidget* parent, const QString& ruta, const QString& ultimo)
     : QDialog(parent), ruta_(ruta), ultimo_(ultimo)
 {
-    setWindowTitle(QStringLiteral("Ruta de instalación"));
+    setWindowTitle(QCoreApplication::translate("Asistente", "Ruta de instalación"));
     auto* caja = new QVBoxLayout(this);
-    auto* etiqueta = new QLabel(QStringLiteral("&Carpeta:"), this);
+    auto* etiqueta = new QLabel(QCoreApplication::translate("Asistente", "&Carpeta:"), this);
     edit_ = new QLineEdit(ruta, this);
     edit_->setObjectName(QStringLiteral("ruta"));
     etiqueta->setBuddy(edit_);
@@ -419,8 +420,8 @@ CDialogoRuta::CDialogoRuta(QWidget* parent, const QString& ruta, const QString& 
     auto* cancelar = new CBotonEstados(this);
     cancelar->Create(0, 0, this, kIdCancelar, BitmapInstalador(134));
     cancelar->SetFineStrip(BitmapInstalador(134, 2));
-    ok->setToolTip(QStringLiteral("Aceptar (Intro)"));
-    cancelar->setToolTip(QStringLiteral("Cancelar (Esc)"));
+    ok->setToolTip(QCoreApplication::translate("Asistente", "Aceptar (Intro)"));
+    cancelar->setToolTip(QCoreApplication::translate("Asistente", "Cancelar (Esc)"));
     botones->addWidget(ok);
     botones->addStretch(1);
     botones->addWidget(cancelar);
@@ -463,7 +464,7 @@ CBarraProgreso::CBarraProgreso(QWidget* parent, const QRect& r, int minimo, int 
     : QWidget(parent), minimo_(minimo), maximo_(maximo), paso_(paso), posicion_(minimo)
 {
     setGeometry(r);
-    setAccessibleName(QStringLiteral("Progreso de la instalación"));
+    setAccessibleName(QCoreApplication::translate("Asistente", "Progreso de la instalación"));
     show();
 }
 
@@ -493,7 +494,7 @@ void CBarraProgreso::paintEvent(QPaintEvent*)
 CPaginaInstalacion::CPaginaInstalacion(QWidget* parent, const QRect& r, const QString& contenedor,
                                        const QString& carpeta, const QString& producto)
     : CPagina(parent, r), contenedor_(contenedor), carpeta_(carpeta), producto_(producto),
-      estado_(QStringLiteral("Instalando componentes....."))
+      estado_(QCoreApplication::translate("Asistente", "Instalando componentes....."))
 {
     show();
 }
@@ -521,9 +522,9 @@ bool CPaginaInstalacion::Instalar(CGrupoProgramas* grupo)
     const auto r = InstalarContenedor(contenedor_.toStdString(), carpeta_.toStdString(), avisos,
                                       producto_.toStdString() + SufijoEjecutable());
     if (!r.ok) {
-        estado_ = QStringLiteral("La instalación no se ha completado.");
+        estado_ = QCoreApplication::translate("Asistente", "La instalación no se ha completado.");
         repaint();
-        const QString texto = r.magiaErronea ? QStringLiteral("El paquete de instalación está dañado.")
+        const QString texto = r.magiaErronea ? QCoreApplication::translate("Asistente", "El paquete de instalación está dañado.")
                                              : QString::fromStdString(r.error);
         MessageBox(texto, QStringLiteral("Setup"), MsgButtons::Ok, MsgIcon::Error);
         return false;
@@ -541,7 +542,7 @@ bool CPaginaInstalacion::Instalar(CGrupoProgramas* grupo)
             if (!menus.isEmpty()) Callado(menus, {datos + QStringLiteral("/applications")});
         }
     }
-    estado_ = QStringLiteral("Instalación terminada. Presione 'Finalizar' para salir");
+    estado_ = QCoreApplication::translate("Asistente", "Instalación terminada. Presione 'Finalizar' para salir");
     repaint();
     return true;
 }
@@ -635,8 +636,8 @@ void CVentanaInstalador::SiguientePaso()
         bienvenida_ = new CPaginaBienvenida(this, RectPagina(), producto_, descripcion_);
         siguiente_ = CrearBoton(this, 395, 360, kIdSiguiente, 135);
         cancelar_ = CrearBoton(this, 495, 360, kIdCancelar, 134);
-        siguiente_->setToolTip(QStringLiteral("Siguiente (Alt+S, Intro)"));
-        cancelar_->setToolTip(QStringLiteral("Cancelar (Alt+C, Esc)"));
+        siguiente_->setToolTip(QCoreApplication::translate("Asistente", "Siguiente (Alt+S, Intro)"));
+        cancelar_->setToolTip(QCoreApplication::translate("Asistente", "Cancelar (Alt+C, Esc)"));
         for (auto* b : {siguiente_.data(), cancelar_.data()})
             connect(b, &CBotonEstados::Pulsado, this, [this](int id) { BotonPulsado(id); });
         setTabOrder(siguiente_, cancelar_);
@@ -671,14 +672,14 @@ void CVentanaInstalador::BotonPulsado(int id)
         } else if (carpetaPag_) {
             const QString elegida = carpetaPag_->Carpeta().trimmed();
             if (elegida.isEmpty()) {
-                MessageBox(QStringLiteral("Elija una carpeta de instalación."), QStringLiteral("Setup"),
+                MessageBox(QCoreApplication::translate("Asistente", "Elija una carpeta de instalación."), QStringLiteral("Setup"),
                            MsgButtons::Ok, MsgIcon::Warning);
                 return;
             }
             // A relative folder would land under setup's own working folder, where the menu
             // entry could not find the program.
             if (!QDir::isAbsolutePath(Expandir(elegida))) {
-                MessageBox(QStringLiteral("Escriba la ruta completa de la carpeta de instalación, por ejemplo "
+                MessageBox(QCoreApplication::translate("Asistente", "Escriba la ruta completa de la carpeta de instalación, por ejemplo "
                                           "«%1».")
                                .arg(QDir::toNativeSeparators(QDir::homePath() + QLatin1Char('/') + producto_)),
                            QStringLiteral("Setup"), MsgButtons::Ok, MsgIcon::Warning);
@@ -690,7 +691,7 @@ void CVentanaInstalador::BotonPulsado(int id)
         }
         break;
     case kIdCancelar:
-        if (MessageBox(QStringLiteral("¿Está seguro de cancelar la instalación?"), QStringLiteral("Setup"),
+        if (MessageBox(QCoreApplication::translate("Asistente", "¿Está seguro de cancelar la instalación?"), QStringLiteral("Setup"),
                        MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
             Post(this, [this] { emit Salir(); });
         break;
@@ -706,7 +707,7 @@ void CVentanaInstalador::MostrarFinalizar()
 {
     terminada_ = true;
     finalizar_ = CrearBoton(this, 495, 360, kIdFinalizar, 140);
-    finalizar_->setToolTip(QStringLiteral("Finalizar (Alt+F, Intro)"));
+    finalizar_->setToolTip(QCoreApplication::translate("Asistente", "Finalizar (Alt+F, Intro)"));
     connect(finalizar_, &CBotonEstados::Pulsado, this, [this](int id) { BotonPulsado(id); });
     finalizar_->setFocus();
 }

@@ -1,7 +1,9 @@
 #include "setup/CImagen.h"
+#include "model/Translate.h"
 
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 
@@ -90,39 +92,39 @@ std::string LeerBmp(const std::string& bytes, QImage& out)
 {
     Lector in(bytes);
     uint8_t b0, b1;
-    if (!in.Byte(b0) || !in.Byte(b1)) return "Read Error!";
-    if (b0 != 'B' || b1 != 'M') return "Not a valid BMP File";
+    if (!in.Byte(b0) || !in.Byte(b1)) return KORVO_TR("CImagen", "Read Error!");
+    if (b0 != 'B' || b1 != 'M') return KORVO_TR("CImagen", "Not a valid BMP File");
     uint32_t fileSize, r1, r2, offset, headerSize;
     if (!in.U32(fileSize) || !in.U16(r1) || !in.U16(r2) || !in.U32(offset) || !in.U32(headerSize))
-        return "Read Error!";
+        return KORVO_TR("CImagen", "Read Error!");
     uint32_t width = 0, height = 0, planes = 0, bits = 0, compression = 0, used = 0;
     const bool core = headerSize == kCabeceraCore;
     if (core) {
-        if (!in.U16(width) || !in.U16(height) || !in.U16(planes) || !in.U16(bits)) return "Read Error!";
+        if (!in.U16(width) || !in.U16(height) || !in.U16(planes) || !in.U16(bits)) return KORVO_TR("CImagen", "Read Error!");
     } else {
         if (headerSize != kCabeceraInfo && headerSize != kCabeceraV2 && headerSize != kCabeceraV3 &&
             headerSize != kCabeceraOs2 && headerSize != kCabeceraV4 && headerSize != kCabeceraV5)
-            return "Unknown BMP header size";
+            return KORVO_TR("CImagen", "Unknown BMP header size");
         uint32_t imageSize, xres, yres, important;
         if (!in.U32(width) || !in.U32(height) || !in.U16(planes) || !in.U16(bits) || !in.U32(compression) ||
             !in.U32(imageSize) || !in.U32(xres) || !in.U32(yres) || !in.U32(used) || !in.U32(important))
-            return "Read Error!";
+            return KORVO_TR("CImagen", "Read Error!");
     }
     // Bit masks are Windows' own: in OS/2's header the same compression values mean
     // Huffman and run-length coding.
     const bool mascaras = (compression == kBitfields || compression == kAlphaBitfields) &&
                           headerSize != kCabeceraOs2;
-    if (compression != 0 && !mascaras) return "This is a compressed file.";
+    if (compression != 0 && !mascaras) return KORVO_TR("CImagen", "This is a compressed file.");
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
-        return "Not a valid BMP File";
-    if (core && bits != 1 && bits != 4 && bits != 8 && bits != 24) return "Not a valid BMP File";
-    if (mascaras && bits != 16 && bits != 32) return "Not a valid BMP File";
+        return KORVO_TR("CImagen", "Not a valid BMP File");
+    if (core && bits != 1 && bits != 4 && bits != 8 && bits != 24) return KORVO_TR("CImagen", "Not a valid BMP File");
+    if (mascaras && bits != 16 && bits != 32) return KORVO_TR("CImagen", "Not a valid BMP File");
     // The core header's sizes are unsigned 16-bit: never top-down.
     const int32_t w = int32_t(width);
     const int32_t hSigned = int32_t(height);
     const bool arribaAbajo = hSigned < 0;
     const int64_t h = arribaAbajo ? -int64_t(hSigned) : int64_t(hSigned);
-    if (w <= 0 || h <= 0) return "Not a valid BMP File";
+    if (w <= 0 || h <= 0) return KORVO_TR("CImagen", "Not a valid BMP File");
 
     // Bit masks of 16- and 32-bit pixels: 5-5-5 and 8-8-8 unless the file gives its own.
     // They follow the 40 bytes read above: inside the header from version 2 on, right
@@ -130,21 +132,21 @@ std::string LeerBmp(const std::string& bytes, QImage& out)
     uint32_t mr = bits == 16 ? 0x7C00 : 0xFF0000, mg = bits == 16 ? 0x03E0 : 0x00FF00,
              mb = bits == 16 ? 0x001F : 0x0000FF;
     if (mascaras) {
-        if (!in.U32(mr) || !in.U32(mg) || !in.U32(mb)) return "Read Error!";
+        if (!in.U32(mr) || !in.U32(mg) || !in.U32(mb)) return KORVO_TR("CImagen", "Read Error!");
         uint32_t alfa = 0;
         if (headerSize == kCabeceraInfo && compression == kAlphaBitfields && !in.U32(alfa))
-            return "Read Error!";
+            return KORVO_TR("CImagen", "Read Error!");
     }
     // The palette follows the header (and the masks of a 40-byte header).
     if (headerSize > kCabeceraInfo) in.Ir(14 + std::size_t(headerSize));
-    if (in.Pos() > offset) return "Bad pixel data offset";
+    if (in.Pos() > offset) return KORVO_TR("CImagen", "Bad pixel data offset");
 
     std::vector<QRgb> paleta;
     if (bits <= 8) {
         const uint64_t n = used ? used : (uint64_t(1) << bits);
-        if (n > (uint64_t(1) << bits)) return "Corrupt palette";
+        if (n > (uint64_t(1) << bits)) return KORVO_TR("CImagen", "Corrupt palette");
         const int entrada = core ? 3 : 4;
-        if (in.Resto() < n * entrada) return "Read Error!";
+        if (in.Resto() < n * entrada) return KORVO_TR("CImagen", "Read Error!");
         paleta.resize(std::size_t(n));
         for (auto& c : paleta) {
             uint8_t bb = 0, gg = 0, rr = 0, xx = 0;
@@ -153,14 +155,14 @@ std::string LeerBmp(const std::string& bytes, QImage& out)
             c = qRgb(rr, gg, bb);
         }
     }
-    if (in.Pos() > offset) return "Corrupt palette";
-    if (uint64_t(w) * uint64_t(h) > kMaxPixeles) return "Memory alloc Failed";
+    if (in.Pos() > offset) return KORVO_TR("CImagen", "Corrupt palette");
+    if (uint64_t(w) * uint64_t(h) > kMaxPixeles) return KORVO_TR("CImagen", "Memory alloc Failed");
     in.Ir(offset);
     const uint64_t bytesFila = (uint64_t(w) * bits + 31) / 32 * 4;
-    if (bytesFila * uint64_t(h) > in.Resto()) return "Read Error";
+    if (bytesFila * uint64_t(h) > in.Resto()) return KORVO_TR("CImagen", "Read Error");
 
     QImage img(w, int(h), QImage::Format_RGB32);
-    if (img.isNull()) return "Memory alloc Failed";
+    if (img.isNull()) return KORVO_TR("CImagen", "Memory alloc Failed");
     const Campo rojo(mr), verde(mg), azul(mb);
     const unsigned char* datos = reinterpret_cast<const unsigned char*>(bytes.data()) + offset;
     for (int64_t fila = 0; fila < h; ++fila) {
@@ -263,7 +265,7 @@ bool CImagen::Cargar(const QString& path)
     if (!path.right(3).toLower().endsWith(QLatin1String("bmp"))) return false;
     std::ifstream in(path.toStdString(), std::ios::binary);
     if (!in) {
-        MessageBox(QStringLiteral("Can't open file for reading :\n") + path, QStringLiteral("Setup"),
+        MessageBox(QCoreApplication::translate("CImagen", "Can't open file for reading :\n") + path, QStringLiteral("Setup"),
                    MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }

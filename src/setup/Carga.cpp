@@ -1,4 +1,5 @@
 #include "setup/Carga.h"
+#include "model/Translate.h"
 
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
@@ -33,7 +34,7 @@ void PonerU32(std::string& out, uint32_t v)
     for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF);
 }
 
-const char* kDanado = "El paquete de instalación está dañado.";
+const char* kDanado = KORVO_TR_NOOP("Carga", "El paquete de instalación está dañado.");
 
 } // namespace
 
@@ -85,71 +86,71 @@ std::string NombreTemporal(const std::string& folder, const std::string& prefix,
 std::string ExtraerPrimeraEntrada(const std::string& zip, const std::string& destino)
 {
     unzFile uf = unzOpen64(zip.c_str());
-    if (!uf) return "El archivo de instalación no contiene un archivo ZIP válido.";
+    if (!uf) return KORVO_TR("Carga", "El archivo de instalación no contiene un archivo ZIP válido.");
     struct Cerrar { unzFile f; ~Cerrar() { unzClose(f); } } cerrar{uf};
 
     unz_global_info64 global{};
-    if (unzGetGlobalInfo64(uf, &global) != UNZ_OK) return "El archivo ZIP de instalación está dañado.";
-    if (global.number_entry == 0) return "El archivo ZIP de instalación está vacío.";
-    if (unzGoToFirstFile(uf) != UNZ_OK) return "El archivo ZIP de instalación está dañado.";
+    if (unzGetGlobalInfo64(uf, &global) != UNZ_OK) return KORVO_TR("Carga", "El archivo ZIP de instalación está dañado.");
+    if (global.number_entry == 0) return KORVO_TR("Carga", "El archivo ZIP de instalación está vacío.");
+    if (unzGoToFirstFile(uf) != UNZ_OK) return KORVO_TR("Carga", "El archivo ZIP de instalación está dañado.");
     unz_file_info64 info{};
     char nombre[256];
     if (unzGetCurrentFileInfo64(uf, &info, nombre, sizeof nombre, nullptr, 0, nullptr, 0) != UNZ_OK)
-        return "El archivo ZIP de instalación está dañado.";
-    if (info.disk_num_start != 0) return "El archivo ZIP de instalación ocupa varios discos.";
+        return KORVO_TR("Carga", "El archivo ZIP de instalación está dañado.");
+    if (info.disk_num_start != 0) return KORVO_TR("Carga", "El archivo ZIP de instalación ocupa varios discos.");
     if (info.compression_method != 0 && info.compression_method != Z_DEFLATED)
-        return "El archivo ZIP de instalación usa un método de compresión desconocido.";
-    if (unzOpenCurrentFile(uf) != UNZ_OK) return "No se puede abrir el contenido del archivo ZIP.";
+        return KORVO_TR("Carga", "El archivo ZIP de instalación usa un método de compresión desconocido.");
+    if (unzOpenCurrentFile(uf) != UNZ_OK) return KORVO_TR("Carga", "No se puede abrir el contenido del archivo ZIP.");
 
     std::ofstream out(destino, std::ios::binary | std::ios::trunc);
     if (!out) {
         unzCloseCurrentFile(uf);
-        return "No se puede escribir el archivo temporal.";
+        return KORVO_TR("Carga", "No se puede escribir el archivo temporal.");
     }
     std::vector<char> bloque(kBloqueZip);
     for (;;) {
         const int n = unzReadCurrentFile(uf, bloque.data(), unsigned(bloque.size()));
         if (n < 0) {
             unzCloseCurrentFile(uf);
-            return "El archivo ZIP de instalación está dañado.";
+            return KORVO_TR("Carga", "El archivo ZIP de instalación está dañado.");
         }
         out.write(bloque.data(), n);
         if (!out) {
             unzCloseCurrentFile(uf);
-            return "No se puede escribir el archivo temporal.";
+            return KORVO_TR("Carga", "No se puede escribir el archivo temporal.");
         }
         if (std::size_t(n) < kBloqueZip) break;
     }
     const int crc = unzCloseCurrentFile(uf);
-    if (crc == UNZ_CRCERROR) return "La suma de control del archivo ZIP de instalación no coincide.";
-    if (crc != UNZ_OK) return "El archivo ZIP de instalación está dañado.";
+    if (crc == UNZ_CRCERROR) return KORVO_TR("Carga", "La suma de control del archivo ZIP de instalación no coincide.");
+    if (crc != UNZ_OK) return KORVO_TR("Carga", "El archivo ZIP de instalación está dañado.");
     out.close();
-    if (!out) return "No se puede escribir el archivo temporal.";
+    if (!out) return KORVO_TR("Carga", "No se puede escribir el archivo temporal.");
     return {};
 }
 
 std::string LeerTrailer(const std::string& contenedor, Trailer& out)
 {
     std::ifstream in(contenedor, std::ios::binary);
-    if (!in) return "No se puede leer el archivo temporal.";
+    if (!in) return KORVO_TR("Carga", "No se puede leer el archivo temporal.");
     in.seekg(0, std::ios::end);
     const std::streamoff tam = in.tellg();
-    if (tam < 0) return "No se puede leer el archivo temporal.";
+    if (tam < 0) return KORVO_TR("Carga", "No se puede leer el archivo temporal.");
     // The end of the field now being read, walking backwards; the container's header
     // (magic and count) lies before every field.
     std::streamoff fin = tam;
     std::string* campos[5] = {&out.producto, &out.descripcion, &out.carpeta, &out.imagen, &out.licencia};
     for (std::string* campo : campos) {
-        if (fin < 4 + 14) return kDanado;
+        if (fin < 4 + 14) return Translate("Carga", kDanado);
         unsigned char len4[4];
         in.seekg(fin - 4);
-        if (!in.read(reinterpret_cast<char*>(len4), 4)) return kDanado;
+        if (!in.read(reinterpret_cast<char*>(len4), 4)) return Translate("Carga", kDanado);
         const uint32_t len = LeerU32(len4);
-        if (std::streamoff(len) > fin - 4 - 14) return kDanado;
+        if (std::streamoff(len) > fin - 4 - 14) return Translate("Carga", kDanado);
         const std::streamoff inicio = fin - 4 - std::streamoff(len);
         campo->assign(len, '\0');
         in.seekg(inicio);
-        if (len && !in.read(campo->data(), std::streamsize(len))) return kDanado;
+        if (len && !in.read(campo->data(), std::streamsize(len))) return Translate("Carga", kDanado);
         fin = inicio;
     }
     return {};
@@ -168,18 +169,18 @@ ResultadoCarga ExtraerCarga(const std::string& programa, const std::string& carp
         r.rutaImagen.clear();
         return r;
     };
-    if (aviso) aviso("Descomprimiendo....");
+    if (aviso) aviso(KORVO_TR("Carga", "Descomprimiendo...."));
 
     // A private copy of the program file, so that the program may be replaced meanwhile.
     const std::string t1 = NombreTemporal(carpetaTemporal, "QEL", ".exi");
-    if (t1.empty()) return fallo("No se puede crear un archivo temporal.");
+    if (t1.empty()) return fallo(KORVO_TR("Carga", "No se puede crear un archivo temporal."));
     std::string zipBytes;
     {
         std::error_code ec;
         fs::copy_file(programa, t1, fs::copy_options::overwrite_existing, ec);
         if (ec) {
             fs::remove(t1, ec);
-            return fallo("No se puede leer el programa de instalación.");
+            return fallo(KORVO_TR("Carga", "No se puede leer el programa de instalación."));
         }
         std::ifstream in(t1, std::ios::binary);
         in.seekg(0, std::ios::end);
@@ -199,30 +200,30 @@ ResultadoCarga ExtraerCarga(const std::string& programa, const std::string& carp
         }
         in.close();
         fs::remove(t1, ec);
-        if (!bien) return fallo("El programa de instalación no lleva ningún paquete o está dañado.");
+        if (!bien) return fallo(KORVO_TR("Carga", "El programa de instalación no lleva ningún paquete o está dañado."));
     }
 
     const std::string t2 = NombreTemporal(carpetaTemporal, "QEL", ".dat");
-    if (t2.empty()) return fallo("No se puede crear un archivo temporal.");
+    if (t2.empty()) return fallo(KORVO_TR("Carga", "No se puede crear un archivo temporal."));
     const bool escrito = EscribirArchivo(t2, zipBytes);
     zipBytes.clear();
     zipBytes.shrink_to_fit();
     r.rutaContenedor = NombreTemporal(carpetaTemporal, "QEL", ".dat");
     std::string error;
-    if (!escrito) error = "No se puede escribir el archivo temporal.";
-    else if (r.rutaContenedor.empty()) error = "No se puede crear un archivo temporal.";
+    if (!escrito) error = KORVO_TR("Carga", "No se puede escribir el archivo temporal.");
+    else if (r.rutaContenedor.empty()) error = KORVO_TR("Carga", "No se puede crear un archivo temporal.");
     else error = ExtraerPrimeraEntrada(t2, r.rutaContenedor);
     std::error_code ec;
     fs::remove(t2, ec);
     if (!error.empty()) return fallo(error);
 
-    if (aviso) aviso("Procesando....");
+    if (aviso) aviso(KORVO_TR("Carga", "Procesando...."));
     Trailer t;
     error = LeerTrailer(r.rutaContenedor, t);
     if (!error.empty()) return fallo(error);
     r.rutaImagen = NombreTemporal(carpetaTemporal, "QEL", ".bmp");
-    if (r.rutaImagen.empty()) return fallo("No se puede crear un archivo temporal.");
-    if (!EscribirArchivo(r.rutaImagen, t.imagen)) return fallo("No se puede escribir el archivo temporal.");
+    if (r.rutaImagen.empty()) return fallo(KORVO_TR("Carga", "No se puede crear un archivo temporal."));
+    if (!EscribirArchivo(r.rutaImagen, t.imagen)) return fallo(KORVO_TR("Carga", "No se puede escribir el archivo temporal."));
     r.producto = Cp1252ToUtf8(t.producto);
     r.descripcion = Cp1252ToUtf8(t.descripcion);
     r.carpeta = Cp1252ToUtf8(t.carpeta);

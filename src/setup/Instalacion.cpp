@@ -1,4 +1,5 @@
 #include "setup/Instalacion.h"
+#include "model/Translate.h"
 
 #include "practice/Cp1252.h"
 #include "setup/Carga.h"
@@ -14,7 +15,7 @@ namespace korvo::setup {
 
 namespace {
 
-const char* kDanado = "El paquete de instalación está dañado.";
+const char* kDanado = KORVO_TR_NOOP("Instalacion", "El paquete de instalación está dañado.");
 
 bool LeerU32(std::ifstream& in, uint32_t& v)
 {
@@ -97,20 +98,20 @@ ResultadoInstalacion InstalarContenedor(const std::string& contenedor, const std
 {
     ResultadoInstalacion r;
     if (carpeta.empty()) {
-        r.error = "Elija una carpeta de instalación.";
+        r.error = KORVO_TR("Instalacion", "Elija una carpeta de instalación.");
         return r;
     }
     if (!fs::path(carpeta).is_absolute()) {
-        r.error = "La carpeta de instalación debe ser una ruta completa: " + carpeta + ".";
+        r.error = Arg(KORVO_TR("Instalacion", "La carpeta de instalación debe ser una ruta completa: %1."), {carpeta});
         return r;
     }
     if (!CrearCarpetaDestino(carpeta)) {
-        r.error = "No se puede crear la carpeta " + carpeta + ".";
+        r.error = Arg(KORVO_TR("Instalacion", "No se puede crear la carpeta %1."), {carpeta});
         return r;
     }
     std::ifstream in(contenedor, std::ios::binary);
     if (!in) {
-        r.error = "No se puede leer el paquete de instalación.";
+        r.error = KORVO_TR("Instalacion", "No se puede leer el paquete de instalación.");
         return r;
     }
     in.seekg(0, std::ios::end);
@@ -123,7 +124,7 @@ ResultadoInstalacion InstalarContenedor(const std::string& contenedor, const std
     }
     uint32_t cuenta32 = 0;
     if (!LeerU32(in, cuenta32)) {
-        r.error = kDanado;
+        r.error = Translate("Instalacion", kDanado);
         return r;
     }
     const int32_t cuenta = std::max<int32_t>(0, int32_t(cuenta32));
@@ -135,17 +136,17 @@ ResultadoInstalacion InstalarContenedor(const std::string& contenedor, const std
     for (int32_t i = 0; i < cuenta; ++i) {
         uint32_t l = 0, d = 0;
         if (!LeerU32(in, l) || l > kMaxNombre || std::streamoff(l) > tam - in.tellg()) {
-            r.error = kDanado;
+            r.error = Translate("Instalacion", kDanado);
             return r;
         }
         std::string nombre(l, '\0');
         if (!in.read(nombre.data(), l) || !LeerU32(in, d) || std::streamoff(d) > tam - in.tellg()) {
-            r.error = kDanado;
+            r.error = Translate("Instalacion", kDanado);
             return r;
         }
         if (!NombreSeguro(nombre)) {
-            r.error = "El paquete de instalación contiene un nombre de archivo no permitido: \"" +
-                      Cp1252ToUtf8(nombre) + "\".";
+            r.error = Arg(KORVO_TR("Instalacion", "El paquete de instalación contiene un nombre de archivo no permitido: \"%1\"."),
+                          {Cp1252ToUtf8(nombre)});
             return r;
         }
         registros.push_back({Cp1252ToUtf8(nombre), in.tellg(), d});
@@ -166,7 +167,7 @@ ResultadoInstalacion InstalarContenedor(const std::string& contenedor, const std
         fs::remove(temporal, ec);
         std::ofstream out(temporal, std::ios::binary | std::ios::trunc);
         if (!out) {
-            r.error = "No se puede crear el archivo " + path + ".";
+            r.error = Arg(KORVO_TR("Instalacion", "No se puede crear el archivo %1."), {path});
             return r;
         }
         auto falla = [&](std::string error) {
@@ -183,21 +184,21 @@ ResultadoInstalacion InstalarContenedor(const std::string& contenedor, const std
             in.read(buffer.data(), std::streamsize(pedir));
             const std::streamsize leidos = in.gcount();
             if (leidos <= 0)
-                return falla(kDanado);
+                return falla(Translate("Instalacion", kDanado));
             if (!out.write(buffer.data(), leidos))
-                return falla("No se puede escribir el archivo " + path + ".");
+                return falla(Arg(KORVO_TR("Instalacion", "No se puede escribir el archivo %1."), {path}));
             resto -= uint32_t(leidos);
         }
         out.close();
         if (!out)
-            return falla("No se puede escribir el archivo " + path + ".");
+            return falla(Arg(KORVO_TR("Instalacion", "No se puede escribir el archivo %1."), {path}));
         if (!ejecutable.empty() && reg.nombre == ejecutable) {
             fs::permissions(temporal, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                           fs::perms::others_read | fs::perms::others_exec, ec);
         }
         fs::rename(temporal, path, ec);
         if (ec)
-            return falla("No se puede reemplazar el archivo " + path + ".");
+            return falla(Arg(KORVO_TR("Instalacion", "No se puede reemplazar el archivo %1."), {path}));
         r.instalados.push_back(path);
         if (avisos.paso) avisos.paso();
     }

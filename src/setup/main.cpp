@@ -3,6 +3,8 @@
 #include "setup/Carga.h"
 #include "setup/Instalacion.h"
 
+#include "platform/Language.h"
+
 #include <QApplication>
 #include <QFile>
 
@@ -10,6 +12,14 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Setup"));
+    QApplication::setOrganizationName(QStringLiteral("DANTOR Soft"));
+    // The installer speaks the language of the environment, or the one of "--idioma CODE".
+    QString idioma;
+    const QStringList argumentos = QApplication::arguments();
+    for (qsizetype i = 1; i + 1 < argumentos.size(); ++i)
+        if (argumentos[i] == QStringLiteral("--idioma"))
+            idioma = argumentos[i + 1];
+    korvo::InstallLanguage(idioma.isEmpty() ? korvo::LanguageFromEnvironment() : idioma);
     QApplication::setWindowIcon(korvo::setup::IconoInstalador());
 
     const QString temporal = QString::fromStdString(korvo::setup::CarpetaTemporalPrivada());

@@ -1,9 +1,10 @@
 #include "shell/CKorvoApp.h"
+#include "model/Translate.h"
 
 #include "bench/BenchFile.h"
 #include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
-#include "shell/PracticeResources.h"
+#include "platform/PracticeResources.h"
 
 namespace korvo {
 
@@ -41,7 +42,7 @@ PracticeCommandResult CKorvoApp::ReadTemplateFile(const std::filesystem::path& p
     switch (load.status) {
     case PracticeLoad::Status::Missing:
         if (mustExist)
-            return Failure("No se encontró el archivo de práctica.");
+            return Failure(KORVO_TR("CKorvoApp", "No se encontró el archivo de práctica."));
         return {};
     case PracticeLoad::Status::Failed:
         return Failure(std::move(load.error));
@@ -90,7 +91,7 @@ PracticeCommandResult CKorvoApp::StartBuiltinPractice(int number)
     if (number >= 900 && number <= 904 && practiceResource)
         bytes = practiceResource(number);
     if (!bytes)
-        return Failure("La práctica " + std::to_string(number) + " no está disponible.");
+        return Failure(Arg(KORVO_TR("CKorvoApp", "La práctica %1 no está disponible."), {std::to_string(number)}));
     return StartPracticeBytes(*bytes);
 }
 
@@ -102,7 +103,7 @@ PracticeCommandResult CKorvoApp::StartPracticeBytes(const std::vector<uint8_t>& 
         written = WritePrivateTempFile(tempRoot, "ttt.krv", bytes);
     }
     if (!written.path)
-        return Failure("No se pudo preparar la práctica. " + written.error);
+        return Failure(Arg(KORVO_TR("CKorvoApp", "No se pudo preparar la práctica. %1"), {written.error}));
     return ReadTemplateFile(*written.path, true);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/CMainFrame.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <span>
 
+#include "bench/BenchAccessible.h"
 #include "bench/BenchDocument.h"
 #include "bench/CChildView.h"
 #include "dialogs/CElegirPracticaDlg.h"
@@ -35,6 +37,7 @@
 #include "equipment/InsertionPoint.h"
 #include "notes/CNotasView.h"
 #include "platform/CBitmap.h"
+#include "platform/Contrast.h"
 #include "platform/KeyLocks.h"
 #include "platform/MessageBox.h"
 #include "platform/TerminationSignals.h"
@@ -55,11 +58,14 @@ namespace {
 constexpr int kNotesWidth = 238;
 constexpr int kPaneMinimum = 100;
 constexpr int kDefaultSpeed = 3;
+// How long the bench's notices stay in the status bar (ms).
+constexpr int kNoticeMs = 8000;
 // "[*]" shows whether the bench is modified, the platform's way.
 const QString kProgramTitle = QStringLiteral("Korvo Vol. 1[*]");
-const QString kIdleText = QStringLiteral("Preparado");
-const QString kSaveFilter = QStringLiteral("Practica de química (*.krs1)");
+QString IdleText() { return QCoreApplication::translate("CMainFrame", "Preparado"); }
+QString SaveFilter() { return QCoreApplication::translate("CMainFrame", "Practica de química (*.krs1)"); }
 const QString kLastFolderKey = QStringLiteral("carpetaPracticas");
+const QString kHighContrastKey = QStringLiteral("altoContraste");
 
 std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
 
@@ -146,7 +152,7 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
         app_.tables, [this](std::string rtf) { app_.document.SetResultsText(std::move(rtf)); }, splitter_);
     notes_->setObjectName(QStringLiteral("CNotasView"));
     notes_->setMinimumWidth(kPaneMinimum);
-    notes_->setAccessibleName(QStringLiteral("Notas de la práctica"));
+    notes_->setAccessibleName(QCoreApplication::translate("CMainFrame", "Notas de la práctica"));
     bench_ = new CChildView(app_.document, splitter_);
     bench_->setMinimumWidth(kPaneMinimum);
     splitter_->addWidget(notes_);
@@ -166,6 +172,14 @@ CMainFrame::CMainFrame(CKorvoApp& app, QWidget* parent)
     connect(bench_, &CChildView::benchChanged, this, &CMainFrame::UpdateCommands);
     connect(bench_, &CChildView::statusText, this, &CMainFrame::SetPourStatus);
     connect(bench_, &CChildView::clockTick, this, &CMainFrame::UpdateCommands);
+    // The Insert key on the bench offers the equipment menu there; the bench's notices
+    // go to the status bar too.
+    connect(bench_, &CChildView::insertMenuRequested, this, [this](QPoint at) {
+        if (auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("equipmentMenu")))
+            menu->exec(at);
+    });
+    connect(&bench_->Accessibility(), &CBenchAccessibility::announced, this,
+            [this](const QString& text) { statusBar()->showMessage(text, kNoticeMs); });
     // "Propiedades" from a context menu arrives as a posted request.
     connect(
         bench_, &CChildView::propertiesRequested, this,
@@ -226,7 +240,7 @@ void CMainFrame::ShowProperties(CRecipiente* vessel)
     });
     connect(&app_.document, &CBenchDocument::aboutToReset, &dialog, &CPropiedadesDlg::LetGoOfVessel);
     // A new label is one step of the history.
-    app_.document.Record(QStringLiteral("Cambiar rótulo"), [&dialog] { dialog.exec(); });
+    app_.document.Record(QCoreApplication::translate("CMainFrame", "Cambiar rótulo"), [&dialog] { dialog.exec(); });
     bench_->Repaint();
 }
 
@@ -242,7 +256,7 @@ void CMainFrame::BuildActions()
         auto* action = new QAction(text, this);
         action->setData(id);
         if (const char* prompt = cmd::Prompt(id)) {
-            const QString p = QString::fromUtf8(prompt);
+            const QString p = QCoreApplication::translate("Commands", prompt);
             const int br = p.indexOf('\n');
             action->setStatusTip(br < 0 ? p : p.left(br));
             action->setToolTip(br < 0 ? QString(text).remove('&') : p.mid(br + 1));
@@ -251,24 +265,28 @@ void CMainFrame::BuildActions()
         actions_[id] = action;
         return action;
     };
-    make(cmd::kStartPractice, QStringLiteral("&Iniciar práctica"), [this] { StartPractice(); });
-    make(cmd::kOpenPractice, QStringLiteral("&Abrir práctica"), [this] { OpenPractice(); });
-    make(cmd::kSavePractice, QStringLiteral("&Guardar práctica"), [this] { SavePractice(); });
-    make(cmd::kExportReport, QStringLiteral("&Exportar informe…"), [this] { ExportReport(); });
-    make(cmd::kClearBench, QStringLiteral("&Limpiar mesa de trabajo"), [this] { ClearBench(); });
-    make(cmd::kExit, QStringLiteral("&Salir"), [this] { close(); });
-    QAction* undo = make(cmd::kUndo, QStringLiteral("&Deshacer"), [this] { app_.document.Undo(); });
+    make(cmd::kStartPractice, QCoreApplication::translate("CMainFrame", "&Iniciar práctica"), [this] { StartPractice(); });
+    make(cmd::kOpenPractice, QCoreApplication::translate("CMainFrame", "&Abrir práctica"), [this] { OpenPractice(); });
+    make(cmd::kSavePractice, QCoreApplication::translate("CMainFrame", "&Guardar práctica"), [this] { SavePractice(); });
+    make(cmd::kExportReport, QCoreApplication::translate("CMainFrame", "&Exportar informe…"), [this] { ExportReport(); });
+    make(cmd::kClearBench, QCoreApplication::translate("CMainFrame", "&Limpiar mesa de trabajo"), [this] { ClearBench(); });
+    make(cmd::kSubmit, QCoreApplication::translate("CMainFrame", "E&ntregar…"), [this] { Submit(); })
+        ->setStatusTip(QCoreApplication::translate("CMainFrame", "Guarda la práctica con su nombre, sus respuestas y el cuaderno para entregarla"));
+    make(cmd::kAnswers, QCoreApplication::translate("CMainFrame", "&Respuestas…"), [this] { EditAnswers(); })
+        ->setStatusTip(QCoreApplication::translate("CMainFrame", "Escribe los resultados que pide la práctica"));
+    make(cmd::kExit, QCoreApplication::translate("CMainFrame", "&Salir"), [this] { close(); });
+    QAction* undo = make(cmd::kUndo, QCoreApplication::translate("CMainFrame", "&Deshacer"), [this] { app_.document.Undo(); });
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    QAction* redo = make(cmd::kRedo, QStringLiteral("&Rehacer"), [this] { app_.document.Redo(); });
+    QAction* redo = make(cmd::kRedo, QCoreApplication::translate("CMainFrame", "&Rehacer"), [this] { app_.document.Redo(); });
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    QAction* preferences = make(cmd::kPreferences, QStringLiteral("&Preferencias…"), [this] { ShowPreferences(); });
+    QAction* preferences = make(cmd::kPreferences, QCoreApplication::translate("CMainFrame", "&Preferencias…"), [this] { ShowPreferences(); });
     preferences->setMenuRole(QAction::PreferencesRole);
     preferences->setShortcuts(QKeySequence::keyBindings(QKeySequence::Preferences).isEmpty()
                                   ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Comma)}
                                   : QKeySequence::keyBindings(QKeySequence::Preferences));
     // One toggle per bar; each follows its bar however the bar was shown or hidden.
-    for (const auto& [id, text] : {std::pair{cmd::kViewToolbar, QStringLiteral("Barra de &herramientas")},
-                                   std::pair{cmd::kViewSpeedBar, QStringLiteral("Barra de &velocidad")}}) {
+    for (const auto& [id, text] : {std::pair{cmd::kViewToolbar, QCoreApplication::translate("CMainFrame", "Barra de &herramientas")},
+                                   std::pair{cmd::kViewSpeedBar, QCoreApplication::translate("CMainFrame", "Barra de &velocidad")}}) {
         QAction* toggle = make(id, text, [this, id](bool shown) {
             if (QToolBar* bar = id == cmd::kViewToolbar ? toolbar_ : speedBar_)
                 bar->setVisible(shown);
@@ -276,12 +294,12 @@ void CMainFrame::BuildActions()
         toggle->setCheckable(true);
         toggle->setChecked(true);
     }
-    QAction* status = make(cmd::kViewStatusBar, QStringLiteral("Barra de &estado"), [this] { ToggleStatusBar(); });
+    QAction* status = make(cmd::kViewStatusBar, QCoreApplication::translate("CMainFrame", "Barra de &estado"), [this] { ToggleStatusBar(); });
     status->setCheckable(true);
     status->setChecked(true);
-    make(cmd::kProperties, QStringLiteral("&Propiedades"), [this] { ShowProperties(SelectedVessel()); });
+    make(cmd::kProperties, QCoreApplication::translate("CMainFrame", "&Propiedades"), [this] { ShowProperties(SelectedVessel()); });
     // The lab notebook: its pane, and the readings of the moment written into it.
-    QAction* readings = make(cmd::kNoteReadings, QStringLiteral("&Anotar lecturas"), [this] {
+    QAction* readings = make(cmd::kNoteReadings, QCoreApplication::translate("CMainFrame", "&Anotar lecturas"), [this] {
         app_.notebook.NoteReadings();
         notebookDock_->show();
     });
@@ -292,25 +310,35 @@ void CMainFrame::BuildActions()
     addDockWidget(Qt::BottomDockWidgetArea, notebookDock_);
     notebookDock_->hide();
     QAction* notebook = notebookDock_->toggleViewAction();
-    notebook->setText(QStringLiteral("&Cuaderno de laboratorio"));
+    notebook->setText(QCoreApplication::translate("CMainFrame", "&Cuaderno de laboratorio"));
     notebook->setData(cmd::kViewNotebook);
     actions_[cmd::kViewNotebook] = notebook;
     for (const cmd::InsertCommand& c : cmd::InsertCommands()) {
         const int typeCode = c.typeCode;
-        make(c.id, QString::fromUtf8(c.text), [this, typeCode] { bench_->InsertForUser(typeCode); });
+        make(c.id, QCoreApplication::translate("Commands", c.text), [this, typeCode] { bench_->InsertForUser(typeCode); });
     }
-    make(cmd::kWater, QStringLiteral("&Agua"), [this] { RunOnSelectedVessel(kCmdAddWater); });
-    make(cmd::kReagent, QStringLiteral("&Reactivo"), [this] { RunOnSelectedVessel(kCmdAddReagent); });
-    make(cmd::kIndicators, QStringLiteral("&Indicadores"), [this] { RunOnSelectedVessel(kCmdAddIndicator); });
-    make(cmd::kDecant, QStringLiteral("&Decantar"), [this] { bench_->BeginDecant(); });
-    make(cmd::kTransfer, QStringLiteral("&Transferir"), [this] { bench_->BeginTransfer(); });
-    make(cmd::kAbout, QStringLiteral("&Acerca de Korvo..."), [this] { ShowAboutBox(this, [this] { ShowHelp(); }); });
-    QAction* help = make(cmd::kHelpContents, QStringLiteral("&Contenido"), [this] { ShowHelp(); });
+    make(cmd::kWater, QCoreApplication::translate("CMainFrame", "&Agua"), [this] { RunOnSelectedVessel(kCmdAddWater); });
+    make(cmd::kReagent, QCoreApplication::translate("CMainFrame", "&Reactivo"), [this] { RunOnSelectedVessel(kCmdAddReagent); });
+    make(cmd::kIndicators, QCoreApplication::translate("CMainFrame", "&Indicadores"), [this] { RunOnSelectedVessel(kCmdAddIndicator); });
+    make(cmd::kDecant, QCoreApplication::translate("CMainFrame", "&Decantar"), [this] { bench_->BeginDecant(); });
+    make(cmd::kTransfer, QCoreApplication::translate("CMainFrame", "&Transferir"), [this] { bench_->BeginTransfer(); });
+    // The material commands have a key of their own while the bench has the focus (a
+    // letter typed elsewhere, in the notes, stays a letter).
+    for (const auto& [id, key] : {std::pair{cmd::kWater, Qt::Key_A}, std::pair{cmd::kReagent, Qt::Key_R},
+                                  std::pair{cmd::kIndicators, Qt::Key_I}, std::pair{cmd::kDecant, Qt::Key_D},
+                                  std::pair{cmd::kTransfer, Qt::Key_T}}) {
+        QAction* action = Action(id);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        bench_->addAction(action);
+    }
+    make(cmd::kAbout, QCoreApplication::translate("CMainFrame", "&Acerca de Korvo..."), [this] { ShowAboutBox(this, [this] { ShowHelp(); }); });
+    QAction* help = make(cmd::kHelpContents, QCoreApplication::translate("CMainFrame", "&Contenido"), [this] { ShowHelp(); });
     help->setShortcut(QKeySequence(Qt::Key_F1));
     help->setShortcutContext(Qt::ApplicationShortcut);
-    QAction* next = make(cmd::kNextPane, QStringLiteral("Siguiente sección"), [this] { FocusOtherPane(); });
+    QAction* next = make(cmd::kNextPane, QCoreApplication::translate("CMainFrame", "Siguiente sección"), [this] { FocusOtherPane(); });
     next->setShortcut(QKeySequence(Qt::Key_F6));
-    QAction* previous = make(cmd::kPreviousPane, QStringLiteral("Sección anterior"), [this] { FocusOtherPane(); });
+    QAction* previous = make(cmd::kPreviousPane, QCoreApplication::translate("CMainFrame", "Sección anterior"), [this] { FocusOtherPane(); });
     previous->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
     addAction(next);
     addAction(previous);
@@ -319,55 +347,73 @@ void CMainFrame::BuildActions()
 void CMainFrame::BuildMenus()
 {
     QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("&Archivo"));
+    QMenu* file = bar->addMenu(QCoreApplication::translate("CMainFrame", "&Archivo"));
     file->addAction(Action(cmd::kStartPractice));
     file->addAction(Action(cmd::kOpenPractice));
     file->addAction(Action(cmd::kSavePractice));
     file->addAction(Action(cmd::kExportReport));
+    file->addAction(Action(cmd::kSubmit));
     file->addSeparator();
-    file->addAction(QStringLiteral("E&ditor de prácticas…"), this, [this] { OpenEditor(); });
+    file->addAction(QCoreApplication::translate("CMainFrame", "E&ditor de prácticas…"), this, [this] { OpenEditor(); });
     file->addSeparator();
     file->addAction(Action(cmd::kClearBench));
     file->addSeparator();
     file->addAction(Action(cmd::kExit));
 
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edición"));
+    QMenu* edit = bar->addMenu(QCoreApplication::translate("CMainFrame", "&Edición"));
     edit->addAction(Action(cmd::kUndo));
     edit->addAction(Action(cmd::kRedo));
     edit->addSeparator();
     edit->addAction(Action(cmd::kPreferences));
 
-    QMenu* view = bar->addMenu(QStringLiteral("&Ver"));
+    QMenu* view = bar->addMenu(QCoreApplication::translate("CMainFrame", "&Ver"));
     view->addAction(Action(cmd::kViewToolbar));
     view->addAction(Action(cmd::kViewSpeedBar));
     view->addAction(Action(cmd::kViewStatusBar));
     view->addAction(Action(cmd::kViewNotebook));
     view->addAction(Action(cmd::kNoteReadings));
     view->addAction(Action(cmd::kProperties));
+    view->addSeparator();
+    // The high-contrast bench: as the user last chose, else as the desktop's palette is.
+    QAction* contrast = view->addAction(tr("Alto c&ontraste"));
+    contrast->setObjectName(QStringLiteral("highContrast"));
+    contrast->setCheckable(true);
+    contrast->setStatusTip(tr("Dibuja la mesa con los colores del escritorio y contornos bien contrastados"));
+    const QVariant chosen = QSettings().value(kHighContrastKey);
+    contrast->setChecked(chosen.isValid() ? chosen.toBool() : IsHighContrastPalette(QApplication::palette()));
+    bench_->SetHighContrast(contrast->isChecked());
+    connect(contrast, &QAction::toggled, this, [this](bool on) {
+        QSettings().setValue(kHighContrastKey, on);
+        bench_->SetHighContrast(on);
+    });
 
-    QMenu* equipment = bar->addMenu(QStringLiteral("&Equipo"));
+    QMenu* equipment = bar->addMenu(QCoreApplication::translate("CMainFrame", "&Equipo"));
+    equipment->setObjectName(QStringLiteral("equipmentMenu"));
     std::map<std::string, QMenu*> submenus;
     for (const cmd::InsertCommand& c : cmd::InsertCommands()) {
         QMenu* into = equipment;
         if (c.submenu != nullptr) {
             QMenu*& sub = submenus[c.submenu];
             if (sub == nullptr)
-                sub = equipment->addMenu(QString::fromUtf8(c.submenu));
+                sub = equipment->addMenu(QCoreApplication::translate("Commands", c.submenu));
             into = sub;
         }
         into->addAction(Action(c.id));
     }
 
-    QMenu* reagents = bar->addMenu(QStringLiteral("&Reactivos"));
+    QMenu* reagents = bar->addMenu(QCoreApplication::translate("CMainFrame", "&Reactivos"));
     reagents->addAction(Action(cmd::kWater));
     reagents->addAction(Action(cmd::kReagent));
     reagents->addAction(Action(cmd::kIndicators));
 
-    QMenu* processes = bar->addMenu(QStringLiteral("&Procesos"));
+    QMenu* processes = bar->addMenu(QCoreApplication::translate("CMainFrame", "&Procesos"));
     processes->addAction(Action(cmd::kDecant));
     processes->addAction(Action(cmd::kTransfer));
 
-    QMenu* help = bar->addMenu(QStringLiteral("Ay&uda"));
+    QMenu* results = bar->addMenu(QCoreApplication::translate("CMainFrame", "Re&sultados"));
+    results->addAction(Action(cmd::kAnswers));
+
+    QMenu* help = bar->addMenu(QCoreApplication::translate("CMainFrame", "Ay&uda"));
     help->addAction(Action(cmd::kAbout));
     help->addAction(Action(cmd::kHelpContents));
 
@@ -378,7 +424,7 @@ void CMainFrame::BuildMenus()
 
 void CMainFrame::BuildToolBars()
 {
-    toolbar_ = addToolBar(QStringLiteral("Barra de herramientas"));
+    toolbar_ = addToolBar(QCoreApplication::translate("CMainFrame", "Barra de herramientas"));
     toolbar_->setObjectName(QStringLiteral("toolbar"));
     toolbar_->setIconSize(QSize(32, 32));
     toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -401,9 +447,9 @@ void CMainFrame::BuildToolBars()
     addButtons(cmd::HistoryButtons());
 
     addToolBarBreak();
-    speedBar_ = addToolBar(QStringLiteral("Velocidad de simulación"));
+    speedBar_ = addToolBar(QCoreApplication::translate("CMainFrame", "Velocidad de simulación"));
     speedBar_->setObjectName(QStringLiteral("speedbar"));
-    auto* caption = new QLabel(QStringLiteral("Velocidad de simulación: "), speedBar_);
+    auto* caption = new QLabel(QCoreApplication::translate("CMainFrame", "Velocidad de simulación: "), speedBar_);
     caption->setContentsMargins(6, 0, 4, 0);
     speed_ = new QSlider(Qt::Horizontal, speedBar_);
     speed_->setObjectName(QStringLiteral("speed"));
@@ -414,8 +460,8 @@ void CMainFrame::BuildToolBars()
     speed_->setTickInterval(1);
     speed_->setValue(kDefaultSpeed);
     speed_->setFixedWidth(200);
-    speed_->setAccessibleName(QStringLiteral("Velocidad de simulación"));
-    speed_->setToolTip(QStringLiteral("Velocidad de simulación: de 1 (lenta) a 5 (rápida)"));
+    speed_->setAccessibleName(QCoreApplication::translate("CMainFrame", "Velocidad de simulación"));
+    speed_->setToolTip(QCoreApplication::translate("CMainFrame", "Velocidad de simulación: de 1 (lenta) a 5 (rápida)"));
     caption->setBuddy(speed_);
     speedBar_->addWidget(caption);
     speedBar_->addWidget(speed_);
@@ -437,7 +483,7 @@ void CMainFrame::BuildToolBars()
 void CMainFrame::BuildStatusBar()
 {
     QStatusBar* bar = statusBar();
-    idleLabel_ = new QLabel(kIdleText, bar);
+    idleLabel_ = new QLabel(IdleText(), bar);
     idleLabel_->setObjectName(QStringLiteral("idleText"));
     bar->addWidget(idleLabel_, 1);
     auto indicator = [bar](const QString& text) {
@@ -445,13 +491,13 @@ void CMainFrame::BuildStatusBar()
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("DESP")) + 12);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QCoreApplication::translate("CMainFrame", "DESP")) + 12);
         bar->addPermanentWidget(label);
         return label;
     };
-    capsLabel_ = indicator(QStringLiteral("MAY"));
-    numLabel_ = indicator(QStringLiteral("NUM"));
-    scrollLabel_ = indicator(QStringLiteral("DESP"));
+    capsLabel_ = indicator(QCoreApplication::translate("CMainFrame", "MAY"));
+    numLabel_ = indicator(QCoreApplication::translate("CMainFrame", "NUM"));
+    scrollLabel_ = indicator(QCoreApplication::translate("CMainFrame", "DESP"));
 }
 
 QString CMainFrame::StatusText() const { return idleLabel_->text(); }
@@ -459,7 +505,7 @@ QString CMainFrame::StatusText() const { return idleLabel_->text(); }
 void CMainFrame::SetPourStatus(const QString& text)
 {
     pourText_ = text;
-    idleLabel_->setText(!pourText_.isEmpty() ? pourText_ : !remark_.isEmpty() ? remark_ : kIdleText);
+    idleLabel_->setText(!pourText_.isEmpty() ? pourText_ : !remark_.isEmpty() ? remark_ : IdleText());
 }
 
 void CMainFrame::SetBenchRemark(const QString& text)
@@ -508,6 +554,7 @@ void CMainFrame::UpdateCommands()
     set(cmd::kDecant, vessel != nullptr && vessel->solution.liquid.volume != 0);
     set(cmd::kTransfer, vessel != nullptr && vessel->solution.MolesInLiquidAndSolid() != 0);
     set(cmd::kHelpContents, static_cast<bool>(showHelp));
+    set(cmd::kAnswers, !app_.tables.answers.empty());
 }
 
 void CMainFrame::UpdateHistoryActions()
@@ -517,10 +564,10 @@ void CMainFrame::UpdateHistoryActions()
     QAction* redo = Action(cmd::kRedo);
     undo->setEnabled(history.canUndo());
     redo->setEnabled(history.canRedo());
-    undo->setText(history.canUndo() ? QStringLiteral("&Deshacer %1").arg(history.undoText())
-                                    : QStringLiteral("&Deshacer"));
-    redo->setText(history.canRedo() ? QStringLiteral("&Rehacer %1").arg(history.redoText())
-                                    : QStringLiteral("&Rehacer"));
+    undo->setText(history.canUndo() ? QCoreApplication::translate("CMainFrame", "&Deshacer %1").arg(history.undoText())
+                                    : QCoreApplication::translate("CMainFrame", "&Deshacer"));
+    redo->setText(history.canRedo() ? QCoreApplication::translate("CMainFrame", "&Rehacer %1").arg(history.redoText())
+                                    : QCoreApplication::translate("CMainFrame", "&Rehacer"));
     setWindowModified(app_.document.IsModified());
 }
 
@@ -536,7 +583,7 @@ int CMainFrame::ShowPreferences()
 void CMainFrame::ShowHelp()
 {
     if (showHelp && !showHelp())
-        MessageBox(QString::fromUtf8(kHelpMissingMessage), QString(), MsgButtons::Ok, MsgIcon::Warning);
+        MessageBox(QCoreApplication::translate("HelpWindow", kHelpMissingMessage), QString(), MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void CMainFrame::FocusOtherPane()
@@ -568,7 +615,7 @@ void CMainFrame::ApplySpeed() { bench_->Clock().SetSpeed(speed_->value()); }
 
 void CMainFrame::UpdateTitle()
 {
-    setWindowTitle(QStringLiteral("Korvo - %1[*]").arg(QString::fromStdString(app_.tables.title)));
+    setWindowTitle(QCoreApplication::translate("CMainFrame", "Korvo - %1[*]").arg(QString::fromStdString(app_.tables.title)));
     setWindowModified(app_.document.IsModified());
 }
 
@@ -584,8 +631,10 @@ bool CMainFrame::LoadPractice(const std::function<PracticeCommandResult()>& load
         MessageBox(QString::fromStdString(result.message), QString(), MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
-    if (result.replaced)
+    if (result.replaced) {
         ShowNewPractice();
+        AskStudentOnStart();
+    }
     UpdateCommands();
     return result.replaced;
 }
@@ -619,7 +668,7 @@ QString CMainFrame::ProposedSavePath() const
     while (name.startsWith(QLatin1Char('.')))
         name.remove(0, 1);
     if (name.isEmpty())
-        name = QStringLiteral("Practica");
+        name = QCoreApplication::translate("CMainFrame", "Practica");
     return QDir(PracticeFolder()).filePath(name + QStringLiteral(".krs1"));
 }
 
@@ -627,7 +676,7 @@ bool CMainFrame::MaySaveChanges()
 {
     if (!app_.document.IsModified())
         return true;
-    const MsgAnswer answer = MessageBox(QStringLiteral("¿Desea guardar sus cambios?"), QString(),
+    const MsgAnswer answer = MessageBox(QCoreApplication::translate("CMainFrame", "¿Desea guardar sus cambios?"), QString(),
                                         MsgButtons::YesNoCancel, MsgIcon::Question);
     // Never loses the bench: cancelling, or a save that did not happen, keeps it as it was.
     if (answer == MsgAnswer::Cancel)
@@ -657,7 +706,7 @@ bool CMainFrame::OfferRecovery()
 {
     for (CRecovery::Orphan& orphan : recovery_->Orphans()) {
         const MsgAnswer answer =
-            MessageBox(QStringLiteral("Korvo se cerró sin guardar la mesa de trabajo. ¿Desea recuperarla?"), QString(),
+            MessageBox(QCoreApplication::translate("CMainFrame", "Korvo se cerró sin guardar la mesa de trabajo. ¿Desea recuperarla?"), QString(),
                        MsgButtons::YesNo, MsgIcon::Question);
         if (answer != MsgAnswer::Yes) {
             CRecovery::Remove(orphan);
@@ -672,7 +721,7 @@ bool CMainFrame::OfferRecovery()
         }
         if (!result.ok || !result.replaced) {
             const QString aside = CRecovery::SetAside(orphan);
-            MessageBox(QStringLiteral("%1\n\nEl archivo de recuperación se conservó como «%2».")
+            MessageBox(QCoreApplication::translate("CMainFrame", "%1\n\nEl archivo de recuperación se conservó como «%2».")
                            .arg(QString::fromStdString(result.message), QDir::toNativeSeparators(aside)),
                        QString(), MsgButtons::Ok, MsgIcon::Error);
             continue;
@@ -682,7 +731,7 @@ bool CMainFrame::OfferRecovery()
         app_.document.MarkModified();
         if (std::optional<std::vector<NotebookEntry>> entries = CRecovery::ReadNotebook(orphan.path)) {
             app_.notebook.Replace(std::move(*entries));
-            app_.notebook.Add(QStringLiteral("Se recuperó la sesión."));
+            app_.notebook.Add(QCoreApplication::translate("CMainFrame", "Se recuperó la sesión."));
         }
         ShowNewPractice();
         UpdateCommands();
@@ -710,7 +759,7 @@ CPracticeEditor* CMainFrame::OpenEditor(const QString& path)
         editor_->tryPractice = [this](const std::vector<uint8_t>& bytes) { return TryPractice(bytes); };
         editor_->showHelp = [this] {
             if (!ShowHelpContents(editor_.get())) {
-                MessageBox(QString::fromUtf8(kHelpMissingMessage), QString(), MsgButtons::Ok, MsgIcon::Warning);
+                MessageBox(QCoreApplication::translate("HelpWindow", kHelpMissingMessage), QString(), MsgButtons::Ok, MsgIcon::Warning);
                 return;
             }
             if (HelpWindow* help = CurrentHelpWindow())
@@ -751,7 +800,7 @@ bool CMainFrame::OpenPractice()
 bool CMainFrame::OpenFile(const QString& path)
 {
     if (!QFileInfo(path).isFile()) {
-        MessageBox(QStringLiteral("No se encontró el archivo «%1».").arg(QDir::toNativeSeparators(path)),
+        MessageBox(QCoreApplication::translate("CMainFrame", "No se encontró el archivo «%1».").arg(QDir::toNativeSeparators(path)),
                    QString(), MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
@@ -771,7 +820,7 @@ bool CMainFrame::SavePractice()
             path = chooseSavePath();
         } else {
             const QFileInfo proposed(ProposedSavePath());
-            QFileDialog dialog(this, QStringLiteral("Guardar práctica"), proposed.absolutePath(), kSaveFilter);
+            QFileDialog dialog(this, QCoreApplication::translate("CMainFrame", "Guardar práctica"), proposed.absolutePath(), SaveFilter());
             dialog.selectFile(proposed.fileName());
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);
@@ -799,15 +848,18 @@ bool CMainFrame::SavePractice()
 
 bool CMainFrame::ExportReport()
 {
-    QString student = StoredStudentName();
+    // The name asked when a practice with answers started is the bench's own.
+    QString student = QString::fromStdString(app_.document.Work().student);
+    if (student.isEmpty())
+        student = StoredStudentName();
     if (student.isEmpty()) {
         std::optional<QString> name;
         if (askStudentName) {
             name = askStudentName(student);
         } else {
             bool ok = false;
-            const QString typed = QInputDialog::getText(this, QStringLiteral("Exportar informe"),
-                                                        QStringLiteral("&Nombre del alumno:"), QLineEdit::Normal,
+            const QString typed = QInputDialog::getText(this, QCoreApplication::translate("CMainFrame", "Exportar informe"),
+                                                        QCoreApplication::translate("CMainFrame", "&Nombre del alumno:"), QLineEdit::Normal,
                                                         student, &ok);
             if (ok)
                 name = typed;
@@ -822,8 +874,8 @@ bool CMainFrame::ExportReport()
     if (chooseReportPath) {
         path = chooseReportPath();
     } else {
-        QFileDialog dialog(this, QStringLiteral("Exportar informe"), PracticeFolder(),
-                           QStringLiteral("Documento PDF (*.pdf)"));
+        QFileDialog dialog(this, QCoreApplication::translate("CMainFrame", "Exportar informe"), PracticeFolder(),
+                           QCoreApplication::translate("CMainFrame", "Documento PDF (*.pdf)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(QStringLiteral("pdf"));

@@ -132,6 +132,19 @@ public:
     std::function<std::optional<QString>(const QString& suggested)> askStudentName;
     std::function<std::optional<QString>()> chooseReportPath;
 
+    // "Resultados ▸ Respuestas…": the form of the answers the practice asks for (and the
+    // student's name). True when the student accepted it.
+    bool EditAnswers();
+    // "Archivo ▸ Entregar…": the bench, the name, the answers and the notebook saved as a
+    // submission in a folder the student chooses, with a confirmation. True when saved.
+    bool Submit();
+    // The path of the last submission written, for the confirmation and tests.
+    QString LastSubmission() const { return lastSubmission_; }
+    // The answers form, and the folder of a submission: nothing when the user cancelled.
+    // The program's dialogs unless replaced (tests).
+    std::function<std::optional<StudentWork>(const StudentWork& current)> askAnswers;
+    std::function<std::optional<QString>()> chooseSubmitFolder;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -153,6 +166,10 @@ private:
     bool LoadPractice(const std::function<PracticeCommandResult()>& load);
     // After another practice came in: notes, speed, selection, bench and title.
     void ShowNewPractice();
+    // A practice that asks for answers and has no student yet: the name, asked once.
+    void AskStudentOnStart();
+    // The name the student is asked for, offered as `suggested`; nothing when cancelled.
+    std::optional<QString> AskName(const QString& suggested, const QString& caption);
     void ResetSpeed();
     void ApplySpeed();
     void UpdateTitle();
@@ -182,6 +199,7 @@ private:
     CTerminationSignals* termination_ = nullptr;
     std::unique_ptr<CPracticeEditor> editor_;
     CCuadernoDock* notebookDock_ = nullptr;
+    QString lastSubmission_;
 };
 
 } // namespace korvo

@@ -1,5 +1,6 @@
 #include "shell/CPreferenciasDlg.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -7,6 +8,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "platform/Language.h"
 #include "shell/Recovery.h"
 
 namespace korvo {
@@ -46,6 +50,21 @@ CPreferenciasDlg::CPreferenciasDlg(QWidget* parent) : QDialog(parent)
     autosave_->setToolTip(tr("Cada cuántos segundos se guarda una copia de la mesa de trabajo modificada, "
                              "que se ofrece al volver a abrir Korvo si se cerró sin guardar"));
     AddRow(tr("&Autoguardado cada:"), autosave_, [this] { CRecovery::SetIntervalSetting(autosave_->value()); });
+
+    // The language of the menus and windows: the windows write their texts as they are
+    // made, so the choice takes effect the next time the laboratory starts.
+    language_ = new QComboBox;
+    language_->setObjectName(QStringLiteral("idioma"));
+    language_->addItem(tr("El del sistema"), QString());
+    for (const InterfaceLanguage& language : InterfaceLanguages())
+        language_->addItem(language.nativeName, language.code);
+    language_->setCurrentIndex(std::max(0, language_->findData(StoredLanguage())));
+    language_->setToolTip(tr("El idioma de los menús y las ventanas; el cambio se aplica la próxima vez que se abre Korvo"));
+    AddRow(tr("&Idioma:"), language_, [this] { StoreLanguage(language_->currentData().toString()); });
+    auto* note = new QLabel(tr("El idioma elegido se usa desde la próxima vez que se abre Korvo."), this);
+    note->setObjectName(QStringLiteral("notaIdioma"));
+    note->setWordWrap(true);
+    form_->addRow(note);
     autosave_->setFocus();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QComboBox;
 class QDialogButtonBox;
 class QFormLayout;
 class QSpinBox;
@@ -26,6 +27,8 @@ public:
 
     // The autosave period, seconds (the first row).
     QSpinBox* AutosaveField() const { return autosave_; }
+    // "Idioma": the language stored for the next start ("" for the system's).
+    QComboBox* LanguageField() const { return language_; }
     QDialogButtonBox* Buttons() const { return buttons_; }
 
     // Runs every row's apply step (what "Aceptar" does before closing).
@@ -39,6 +42,7 @@ private:
     QFormLayout* form_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
     QSpinBox* autosave_ = nullptr;
+    QComboBox* language_ = nullptr;
     std::vector<std::function<void()>> apply_;
 };
 

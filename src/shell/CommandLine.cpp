@@ -1,6 +1,9 @@
 #include "shell/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+#include "platform/Language.h"
 
 namespace korvo {
 
@@ -26,7 +29,8 @@ bool IsSwitch(const QString& arg, QString& name)
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
     CommandLine line;
-    for (const QString& arg : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
         QString name;
         if (IsSwitch(arg, name)) {
             if (name.compare(QStringLiteral("Embedding"), Qt::CaseInsensitive) == 0 ||
@@ -39,14 +43,26 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                 line.showVersion = true;
             } else if (arg == QStringLiteral("--editar")) {
                 line.editor = true;
+            } else if (arg == QStringLiteral("--idioma") || arg.startsWith(QStringLiteral("--idioma="))) {
+                const QString code = arg.contains('=') ? arg.section('=', 1) : i + 1 < arguments.size() ? arguments[++i] : QString();
+                line.language = SupportedLanguage(code);
+                if (line.language.isEmpty()) {
+                    QStringList codes;
+                    for (const InterfaceLanguage& language : InterfaceLanguages())
+                        codes << language.code;
+                    line.error = QCoreApplication::translate("CommandLine", "Idioma desconocido: «%1» (puede ser %2).")
+                                     .arg(code, codes.join(QStringLiteral(", ")));
+                    line.language.clear();
+                    return line;
+                }
             } else {
-                line.error = QStringLiteral("Opción desconocida: %1").arg(arg);
+                line.error = QCoreApplication::translate("CommandLine", "Opción desconocida: %1").arg(arg);
                 return line;
             }
             continue;
         }
         if (!line.file.isEmpty()) {
-            line.error = QStringLiteral("Solo se puede abrir un archivo a la vez.");
+            line.error = QCoreApplication::translate("CommandLine", "Solo se puede abrir un archivo a la vez.");
             return line;
         }
         line.file = arg;
@@ -56,13 +72,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 
 QString CommandLineUsage()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("CommandLine",
         "Uso: korvo [opciones] [ARCHIVO]\n"
         "\n"
         "Abre el laboratorio virtual de química Korvo.\n"
         "\n"
         "  ARCHIVO                  una práctica guardada (.krs1) o una plantilla de práctica (.krv)\n"
         "  --editar [ARCHIVO]       abrir el editor de prácticas (con una plantilla .krv)\n"
+        "  --idioma CÓDIGO          la interfaz en ese idioma (es, en, ca, gl, eu)\n"
         "  -Embedding, -Automation  no mostrar la pantalla de presentación\n"
         "  -h, --help               mostrar esta ayuda\n"
         "  --version                mostrar la versión\n");

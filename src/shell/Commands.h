@@ -31,6 +31,8 @@ inline constexpr int kExportReport = 32850;    // "&Exportar informe…"
 inline constexpr int kViewNotebook = 32851;    // "&Cuaderno de laboratorio"
 inline constexpr int kNoteReadings = 32852;    // "&Anotar lecturas" (F9)
 inline constexpr int kPreferences = 32853;     // "&Preferencias…"
+inline constexpr int kAnswers = 32854;         // "&Respuestas…"
+inline constexpr int kSubmit = 32855;          // "E&ntregar…"
 
 // One insertion command of the "&Equipo" menu: the piece it puts on the bench and where it
 // stands in the menu (a submenu title, or null for the menu itself).
@@ -46,7 +48,8 @@ std::span<const InsertCommand> InsertCommands();
 // The insertion command `id`, or null.
 const InsertCommand* FindInsertCommand(int id);
 
-// The prompt of command `id` ("status text\ntooltip"), or null when it has none.
+// The prompt of command `id` ("status text\ntooltip"), or null when it has none. The texts
+// here are Spanish, marked for translation in the context "Commands".
 const char* Prompt(int id);
 
 // The toolbar: command and picture index in the strips, left to right.

@@ -1,5 +1,6 @@
 #include "shell/NotebookDock.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +15,7 @@
 namespace korvo {
 
 CCuadernoDock::CCuadernoDock(CLabNotebook& notebook, QAction* noteReadings, QWidget* parent)
-    : QDockWidget(QStringLiteral("Cuaderno de laboratorio"), parent), notebook_(notebook)
+    : QDockWidget(QCoreApplication::translate("NotebookDock", "Cuaderno de laboratorio"), parent), notebook_(notebook)
 {
     setObjectName(QStringLiteral("cuaderno"));
     setAllowedAreas(Qt::BottomDockWidgetArea | Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -24,14 +25,14 @@ CCuadernoDock::CCuadernoDock(CLabNotebook& notebook, QAction* noteReadings, QWid
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    text_->setAccessibleName(QStringLiteral("Cuaderno de laboratorio"));
+    text_->setAccessibleName(QCoreApplication::translate("NotebookDock", "Cuaderno de laboratorio"));
     text_->setMinimumHeight(80);
 
     auto* note = new QToolButton(body);
     note->setObjectName(QStringLiteral("noteReadings"));
     note->setDefaultAction(noteReadings);
     note->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    copy_ = new QPushButton(QStringLiteral("Copiar &todo"), body);
+    copy_ = new QPushButton(QCoreApplication::translate("NotebookDock", "Copiar &todo"), body);
     copy_->setObjectName(QStringLiteral("copyAll"));
     copy_->setAutoDefault(false);
     connect(copy_, &QPushButton::clicked, this, &CCuadernoDock::CopyAll);

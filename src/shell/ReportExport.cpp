@@ -1,5 +1,6 @@
 #include "shell/ReportExport.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include "bench/LabNotebook.h"
@@ -30,6 +31,7 @@ ReportContent SessionReport(CMainFrame& frame, const QString& student)
     CKorvoApp& app = frame.App();
     ReportContent content = BenchReport(app.tables, app.bench.Items());
     content.student = student;
+    content.answers = AnswersTable(app.tables, app.document.Work());
     content.withNotebook = true;
     for (const NotebookEntry& e : app.notebook.Entries())
         content.notebook << CLabNotebook::EntryText(e);
@@ -42,7 +44,7 @@ ReportContent SessionReport(CMainFrame& frame, const QString& student)
         CGraficaTitulacion plot;
         plot.SetPoints(&burette->titrationPoints);
         plot.SetVolumeRange(burette->capacity);
-        content.figures.push_back({QStringLiteral("Titulación: %1").arg(QString::fromStdString(PieceName(*burette))),
+        content.figures.push_back({QCoreApplication::translate("ReportExport", "Titulación: %1").arg(QString::fromStdString(PieceName(*burette))),
                                    plot.Render(kPlotPicture.width(), kPlotPicture.height()),
                                    TitrationTable(burette->titrationPoints)});
     }

@@ -1,5 +1,7 @@
 #include "shell/Titration.h"
 
+#include <QCoreApplication>
+
 #include "bench/BenchDocument.h"
 #include "bench/CChildView.h"
 #include "dialogs/CDlgTitulacion.h"
@@ -47,7 +49,7 @@ void CTitrationController::OpenTitration(CRecipiente& burette, CRecipiente* rece
         return;
     }
     if (receiver == nullptr) {
-        MessageBox(QStringLiteral("No esta definido el equipo para titulación"), QString(), MsgButtons::Ok,
+        MessageBox(QCoreApplication::translate("Titration", "No esta definido el equipo para titulación"), QString(), MsgButtons::Ok,
                    MsgIcon::Information);
         return;
     }
@@ -106,7 +108,7 @@ void CTitrationController::OnClockTick()
         return;
     }
     document.Apply(*titration->Receiver(), [titration] { return titration->TitrationStep(); },
-                   QStringLiteral("Titular"), StepMerge::Titration);
+                   QCoreApplication::translate("Titration", "Titular"), StepMerge::Titration);
 }
 
 void CTitrationController::OnAboutToRemove(const CEquipo* piece)

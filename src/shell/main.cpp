@@ -1,13 +1,11 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 
 #include "controls/Paleta.h"
+#include "platform/Language.h"
 #include "platform/Random.h"
 #include "shell/CKorvoApp.h"
 #include "shell/CMainFrame.h"
@@ -27,6 +25,13 @@ bool AnswerRequest(const korvo::CommandLine& line)
     return line.showVersion || line.showUsage;
 }
 
+void NameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Korvo"));
+    QCoreApplication::setOrganizationName(QStringLiteral("DANTOR Soft"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORVO_VERSION));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -36,20 +41,19 @@ int main(int argc, char** argv)
     QStringList raw;
     for (int i = 1; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
-    if (AnswerRequest(korvo::ParseCommandLine(raw)))
+    if (const korvo::CommandLine early = korvo::ParseCommandLine(raw); early.showVersion || early.showUsage) {
+        QCoreApplication core(argc, argv);
+        NameApplication();
+        korvo::InstallLanguage(korvo::ChooseLanguage(early.language));
+        AnswerRequest(korvo::ParseCommandLine(raw));
         return 0;
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Korvo"));
-    QApplication::setOrganizationName(QStringLiteral("DANTOR Soft"));
-    QApplication::setApplicationVersion(QStringLiteral(KORVO_VERSION));
+    NameApplication();
 
-    // The program speaks Spanish: the framework's own dialogs too.
-    QLocale::setDefault(QLocale(QLocale::Spanish));
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
-
+    // The user's language, the framework's own dialogs included; the line is read again
+    // so that what it says is said in that language.
+    korvo::InstallLanguage(korvo::ChooseLanguage(korvo::ParseCommandLine(QApplication::arguments().mid(1)).language));
     const korvo::CommandLine line = korvo::ParseCommandLine(QApplication::arguments().mid(1));
     if (!line.error.isEmpty()) {
         std::fprintf(stderr, "%s\n\n%s", qPrintable(line.error), qPrintable(korvo::CommandLineUsage()));

@@ -70,7 +70,7 @@ TEST_F(BenchPicture, SmallBenchWithEveryInstrumentAndHeatSource)
 
     SimulationStep(bench, tables);
     EXPECT_NEAR(thermometer.reading, 63, 1);
-    EXPECT_NEAR(ph.reading, 7, 0.01);
+    EXPECT_NEAR(ph.reading, 7.085, 0.01);  // neutral water at 20 °C
     EXPECT_GT(cond.reading, 0);
     cond.reading = 0.001;  // set by hand, to show the needle half-way
     EXPECT_EQ(balance.DisplayText(), "115.0000");

@@ -202,7 +202,7 @@ TEST_F(Instruments, PhMeterReadsTheLiquidAndIdlesWithoutOne)
     EXPECT_EQ(m.DisplayText(), "pH: --.--");
     Fill(beaker);
     EXPECT_TRUE(m.Sample(&beaker, tables));
-    EXPECT_NEAR(m.reading, 7.0, 0.01);
+    EXPECT_NEAR(m.reading, 7.085, 0.01);  // neutral water at 20 °C
     EXPECT_TRUE(m.NoSample());
     EXPECT_EQ(m.reading, -1.0);
 }

@@ -253,7 +253,7 @@ TEST_F(SessionRecordTest, ReadingsListEveryInstrumentAndVessel)
     notebook->NoteReadings();
     ASSERT_EQ(notebook->Entries().size(), 6u);  // five pieces put on the bench, then the readings
     EXPECT_EQ(notebook->Entries().back().text.toStdString(), "Lecturas:\n"
-                                                             "Ácido: 80.00 ml, 31.0 °C, pH 7.00\n"
+                                                             "Ácido: 80.00 ml, 31.0 °C, pH 6.90\n"
                                                              "Termometro: 31.0 °C\n"
                                                              "Phmitro: sin lectura\n"
                                                              "Balanza: 3.2500 g");
@@ -279,9 +279,9 @@ TEST_F(SessionRecordTest, TitrationStartAndEndWithTheVolumeDelivered)
     const auto& entries = notebook->Entries();
     ASSERT_GE(entries.size(), 2u);
     EXPECT_EQ(entries[entries.size() - 2].text.toStdString(),
-              "Titulación iniciada: «NaOH» (40.00 ml) sobre «Matraz Erlenmeyer 250 ml» (pH 7.00).");
+              "Titulación iniciada: «NaOH» (40.00 ml) sobre «Matraz Erlenmeyer 250 ml» (pH 7.09).");
     EXPECT_EQ(entries.back().text.toStdString(),
-              "Titulación terminada: se entregaron 0.50 ml de «NaOH» a «Matraz Erlenmeyer 250 ml» (pH final 7.00).");
+              "Titulación terminada: se entregaron 0.50 ml de «NaOH» a «Matraz Erlenmeyer 250 ml» (pH final 7.09).");
 }
 
 TEST_F(SessionRecordTest, TheNotebookTravelsAsTextAndRejectsWhatIsNotOne)

@@ -279,7 +279,7 @@ TEST_F(BenchTest, InstrumentsSampleOrIdleAfterTheirTick)
     CTapaCalorimetro& lid = Put<CTapaCalorimetro>(800, 0);
     (void)lid;
     EXPECT_TRUE(Step());
-    EXPECT_NEAR(meter.reading, 7.0, 0.01);
+    EXPECT_NEAR(meter.reading, 7.085, 0.01);  // neutral water at 20 °C
     EXPECT_EQ(idle.reading, 20.0);
     // Nothing changes any more: a beaker at room temperature, steady readings.
     EXPECT_FALSE(Step());

@@ -12,7 +12,7 @@
 #include "BuiltinPractices.h"
 #include "EditorFixture.h"
 #include "NotesText.h"
-#include "shell/PracticeResources.h"
+#include "platform/PracticeResources.h"
 
 using namespace korvo;
 using namespace korvo::test;

@@ -120,6 +120,7 @@ const ExpectedPage kPages[] = {
     {"Simulaciones", "Calor específico", "practica-calor-especifico.html", "Calor específico"},
     {"Simulaciones", "Crear prácticas", "crear-practicas.html", "korvo-practice"},
     {"Simulaciones", "Editor de prácticas", "editor-practicas.html", "Probar en el laboratorio"},
+    {"Simulaciones", "Una práctica para toda la clase", "clase.html", "korvo-practice grade"},
 };
 
 // All entries below `parent`, depth first: (title, url).

@@ -79,7 +79,8 @@ TEST(CurvaValoracion, ThePhMeterReadsSevenAtTheEquivalence)
     const double acidLeft = (20 * kAcid - 8 * 0.1) / 28;
     EXPECT_NEAR(readAt(8), -std::log10(acidLeft), 0.1);
     const double baseOver = (30 * 0.1 - 20 * kAcid) / 50;
-    EXPECT_NEAR(readAt(30), 14 + std::log10(baseOver), 0.1);
+    // Water's pKw at the bench's 20 °C is 14.167 (tabulated).
+    EXPECT_NEAR(readAt(30), 14.167 + std::log10(baseOver), 0.1);
     // The jump: from below 4 to above 10 within a millilitre around the equivalence.
     EXPECT_LT(readAt(kEquivalence - 0.5), 4);
     EXPECT_GT(readAt(kEquivalence + 0.5), 10);

@@ -13,6 +13,9 @@ struct Household {
     double pH;
 };
 
+// Water's pKw at 20 °C, the bench's room temperature (tabulated: 14.167; 14.00 at 25 °C).
+constexpr double kPKw20 = 14.167;
+
 // The [H+] (or [OH-]) of a weak acid (or base) of constant k at concentration c.
 double Weak(double k, double c) { return (-k + std::sqrt(k * k + 4 * k * c)) / 2; }
 
@@ -20,11 +23,11 @@ const Household kSolutions[] = {
     {"Salfumán diluido (HCl 0.01 M)", 2.00},
     {"Vinagre", -std::log10(Weak(1.8e-5, 0.83))},
     {"Zumo de limón diluido", -std::log10(Weak(7.4e-4, 0.06))},
-    {"Agua con sal", 7.00},
-    {"Acetato de sodio 0.1 M", 14 + std::log10(Weak(1e-14 / 1.8e-5, 0.1))},
-    {"Amoníaco doméstico diluido", 14 + std::log10(Weak(1.8e-5, 0.1))},
-    {"Desatascador diluido (NaOH 0.01 M)", 12.00},
-    {"Disolución problema X", 14 + std::log10(Weak(1.8e-5, 0.02))},
+    {"Agua con sal", kPKw20 / 2},
+    {"Acetato de sodio 0.1 M", kPKw20 + std::log10(Weak(std::pow(10, -kPKw20) / 1.8e-5, 0.1))},
+    {"Amoníaco doméstico diluido", kPKw20 + std::log10(Weak(1.8e-5, 0.1))},
+    {"Desatascador diluido (NaOH 0.01 M)", kPKw20 - 2},
+    {"Disolución problema X", kPKw20 + std::log10(Weak(1.8e-5, 0.02))},
     {"Disolución problema Y", -std::log10(Weak(1.8e-5, 0.2))},
 };
 

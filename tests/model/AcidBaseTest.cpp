@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "model/AcidBase.h"
+#include "model/Equilibrium.h"
 #include "model/CFase.h"
 #include "model/CIndicadores.h"
 #include "model/PracticeTables.h"
@@ -147,7 +147,7 @@ TEST(AcidBase, IonAmountsAreTheEquilibriums)
 {
     const PracticeTables t = Tables();
     const CFase acid = Liquid(t, 1000, {{kHAc, 0.1}});
-    const AcidBaseState s = SolveAcidBase(acid, t, true);
+    const EquilibriumState s = SolveEquilibrium(acid, t, nullptr, true);
     const double hAcetic = (-kKa + std::sqrt(kKa * kKa + 4 * kKa * 0.1)) / 2;
     ASSERT_EQ(s.ions.size(), acid.contents.size());
     double acetate = 0;

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "model/NumberText.h"
+#include "model/Translate.h"
 
 namespace korvo {
 namespace {
@@ -58,6 +61,60 @@ TEST(NumberText, ADecimalPointWhateverTheLocale)
     EXPECT_EQ(FormatNumber("%.2e", 12345.0), "1.23e+04");
     EXPECT_EQ(FormatNumber("%.2f", -0.001), "0.00");
     std::setlocale(LC_NUMERIC, previous.c_str());
+}
+
+// Numbers for reading take the reader's decimal separator; the text around them and the
+// numbers for files keep their points.
+TEST(NumberText, ReadingUsesTheLanguagesSeparatorOnlyInTheNumber)
+{
+    SetDisplayDecimalSeparator(',');
+    EXPECT_EQ(FormatNumberForReading("%.2f ml.", 12.5), "12,50 ml.");
+    EXPECT_EQ(FormatNumberForReading("Vol. %.1f", -0.04), "Vol. 0,0");
+    EXPECT_EQ(FormatNumberForReading("%.2e", 1500.0), "1,50e+03");
+    EXPECT_EQ(FormatNumberForReading("%.0f \u00BA" "C", 21.4), "21 \u00BA" "C");
+    EXPECT_EQ(FormatNumber("%.2f", 12.5), "12.50");
+    SetDisplayDecimalSeparator('.');
+    EXPECT_EQ(FormatNumberForReading("%.2f", 12.5), "12.50");
+}
+
+TEST(Translate, PlaceholdersAreFilledWhereverTheTranslationPutsThem)
+{
+    const struct {
+        const char* pattern;
+        std::vector<std::string_view> args;
+        const char* filled;
+    } cases[] = {
+        {"%1 de %2", {"uno", "dos"}, "uno de dos"},
+        {"%2 from %1", {"uno", "dos"}, "dos from uno"},
+        {"%1%1", {"a"}, "aa"},
+        {"100 %", {}, "100 %"},
+        {"%3 sin argumento", {"a"}, "%3 sin argumento"},
+        {"%1", {"%2"}, "%2"},  // an argument is not read again
+        {"al final %", {"x"}, "al final %"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        std::string filled;
+        if (c.args.size() == 2)
+            filled = Arg(c.pattern, {c.args[0], c.args[1]});
+        else if (c.args.size() == 1)
+            filled = Arg(c.pattern, {c.args[0]});
+        else
+            filled = Arg(c.pattern, {});
+        EXPECT_EQ(filled, c.filled);
+    }
+}
+
+TEST(Translate, TextsStaySpanishUntilAFunctionIsInstalled)
+{
+    EXPECT_EQ(KORVO_TR("Prueba", "Vaso de precipitados"), "Vaso de precipitados");
+    SetTranslateFunction([](const char* context, const char* text) {
+        return std::string(context) + ":" + text;
+    });
+    EXPECT_EQ(KORVO_TR("Prueba", "Probeta"), "Prueba:Probeta");
+    EXPECT_STREQ(KORVO_TR_NOOP("Prueba", "Probeta"), "Probeta");
+    SetTranslateFunction(nullptr);
+    EXPECT_EQ(Translate("Prueba", "Probeta"), "Probeta");
 }
 
 } // namespace

@@ -28,7 +28,8 @@ TEST(Neutralisation, TakesTheIonisedAcidAndBaseInOneStep)
     // The heat warms: the base left over stays dissolved, and the liquid reads its pH.
     EXPECT_NEAR(s.liquid.MolesOf(naoh), 0.0008346, 1e-15);
     EXPECT_EQ(s.solid.TotalMoles(), 0.0);
-    EXPECT_NEAR(s.liquid.PH(t), 14 + std::log10(0.0008346 / 0.1), 1e-3);
+    // Read at 25 °C, where pKw is 14.
+    EXPECT_NEAR(s.liquid.PH(t, 25), 14 + std::log10(0.0008346 / 0.1), 1e-3);
     // Nothing left to neutralise.
     EXPECT_LE(Extent(t, 0, s), 0.0);
 }
@@ -48,7 +49,8 @@ TEST(Neutralisation, OneHundredthOfAMoleWarmsAHundredMillilitresByOnePointThreeD
     EXPECT_NEAR(s.temperature - 20, 1.3, 0.2);
     EXPECT_GT(s.temperature, 20) << "neutralisation is exothermic";
     EXPECT_NEAR(s.MolesEverywhere(hcl), 0, 1e-15);
-    EXPECT_NEAR(s.liquid.PH(t), 7.0, 0.01);
+    // Neutral: read at 25 °C, where water's pKw is 14 (the warmed liquid itself reads 7.06).
+    EXPECT_NEAR(s.liquid.PH(t, 25), 7.0, 0.01);
 }
 
 class CopperSulfateWater : public ::testing::Test {

@@ -34,13 +34,16 @@ void BenchStep(const PracticeTables& t, CSeno& s, double heat = 0)
     VentToAir(t, s);
 }
 
+// Water's pKw at 20 °C, the room temperature of the bench (tabulated: 14.167).
+constexpr double kPKw20 = 14.167;
+
 double TextbookPH(double acidMoles, double baseMoles, double litres)
 {
     if (acidMoles > baseMoles)
         return -std::log10((acidMoles - baseMoles) / litres);
     if (baseMoles > acidMoles)
-        return 14 + std::log10((baseMoles - acidMoles) / litres);
-    return 7;
+        return kPKw20 + std::log10((baseMoles - acidMoles) / litres);
+    return kPKw20 / 2;
 }
 
 } // namespace
@@ -78,7 +81,7 @@ TEST(Titration, StrongAcidWithStrongBase)
             // The drop that reaches the end point of problem 3 leaves, up to rounding,
             // neither acid nor base: water's own ions.
             if (std::abs(baseMoles - c.acidMoles) < 1e-12)
-                EXPECT_NEAR(ph, 7.0, 1e-6) << drop;
+                EXPECT_NEAR(ph, kPKw20 / 2, 0.005) << drop;
             else
                 EXPECT_NEAR(ph, TextbookPH(c.acidMoles, baseMoles, (100 + drop * 0.05) / 1000), 0.01) << drop;
             if (turned == 0 && PhaseColour(t, flask.liquid).colour != kColourless)

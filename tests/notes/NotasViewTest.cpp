@@ -21,7 +21,7 @@
 #include "notes/RtfText.h"
 #include "platform/MessageBox.h"
 #include "practice/PracticeFile.h"
-#include "shell/PracticeResources.h"
+#include "platform/PracticeResources.h"
 
 namespace korvo::test {
 namespace {

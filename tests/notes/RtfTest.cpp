@@ -83,12 +83,23 @@ const TextCase kTextCases[] = {
     {"font character set 1253", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}{\f1\fcharset161 Arial Greek;}}\f1 \'e1\'e2\f0 \'e1\par})",
      "αβá\n"},
     {"mac roman", R"({\rtf1\mac \'8e\par})", "é\n"},
+    // Macintosh Japanese: the Shift-JIS characters and the page's own single bytes.
+    {"mac japanese document", R"({\rtf1\mac\ansicpg10001 \'93\'fa\'96\'7b\'b1\'fd\'fe\'ff\'80\par})", "日本ｱ©™…\\\n"},
+    {"mac japanese font", R"({\rtf1\mac{\fonttbl{\f0 Times;}{\f1\fcharset78 \'96\'be\'92\'a9;}}\f1 \'89\'bb\'8a\'77\f0 \'8e\par})",
+     "化学é\n"},
+    {"mac cyrillic and central european", R"({\rtf1\mac\ansicpg10007{\fonttbl{\f0 Geneva;}{\f1\fcharset88 Geneva;}}\'8a\'e8\'f1 \f1\'fc\'87\'fb\par})",
+     "Кис ŁáŻ\n"},
+    // Johab: syllables spelled by their letters, a letter alone, symbols and Hanja.
+    {"johab", R"({\rtf1\ansicpg1361{\fonttbl{\f0 Gulim;}{\f1\fcharset130 Gulim;}}\'88\'61\'d0\'65 \f1\'e0\'31\'d9\'31\'88\'41\'d8\'31\par})",
+     "가한 伽\xE3\x80\x80ㄱ\xEF\xBF\xBD" "1\n"},
     {"unicode with fallback", R"({\rtf1\uc1 \u8364?\u241\'f1 x\par})", "€ñ x\n"},
     {"unicode with two fallback characters", R"({\rtf1\uc2\u945\'e1\'e1b\par})", "αb\n"},
     {"unicode fallback stops at a group end", R"({\rtf1{\uc3\u945 a}b\par})", "αb\n"},
-    // Only text is a fallback: a literal tab or line break right after \uN ends it.
+    // A literal tab is a character, and ends a fallback; a literal line break is nothing,
+    // there as anywhere (writers break lines where they like, old Macintosh ones with CR).
     {"unicode fallback ends at a literal tab", "{\\rtf1\\uc1 \\u8804\t8804\\par}", "≤\t8804\n"},
-    {"unicode fallback ends at a line break", "{\\rtf1\\uc1 \\u8804\r\n8804\\par}", "≤8804\n"},
+    {"line breaks inside a unicode fallback", "{\\rtf1\\uc1 \\u8804\r\n8804\\uc2\\u26085\r\\'93\r\\'fa\n\\u26412\\'96\n\\'7bx\\par}",
+     "≤804日本x\n"},
     {"upr shows its unicode part", R"({\rtf1{\upr{\f0 ?? a}{\*\ud{\f0 \u945?\u946? a}}} b\par})", "αβ a b\n"},
     {"symbol font", R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fnil\fcharset2 Symbol;}}\f1 \'b7 abgDW\'a3\'b0\f0 \'b7\par})",
      "• αβγΔΩ≤°·\n"},
@@ -107,6 +118,9 @@ const TextCase kTextCases[] = {
      R"({\rtf1{\*\generator Riched20 10.0;}{\info{\title Titulo}{\author Ana}}{\stylesheet{\s0 Normal;}}{\header Cabecera\par}{\footnote nota}visible\par})",
      "visible\n"},
     {"unknown optional destination", R"({\rtf1{\*\unknownthing secret {\b more}}shown\par})", "shown\n"},
+    {"optional destinations that lost their mark",
+     R"({\rtf1{\xmlnstbl {\xmlns1 http://schemas.example/}}{\rsidtbl \rsid1\rsid2}{\generator Riched20 10.0;})"
+     R"({\wgrffmtfilter 2450}{\datastore 0105000002000000}visible\par})", "visible\n"},
     {"pictures and binary data",
      "{\\rtf1 a{\\pict\\wmetafile8\\picw10 0a0b0c{\\*\\blipuid 123}}b{\\*\\shppict{\\pict\\bin4 }}{x}}c\\par}", "abc\n"},
     {"field shows its result", R"({\rtf1{\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt enlace}}\par})", "enlace\n"},
@@ -115,6 +129,9 @@ const TextCase kTextCases[] = {
      "·\tElemento\n1.\tPaso\n"},
     {"hidden text", R"({\rtf1 a{\v oculto}b\par})", "ab\n"},
     {"control symbols and soft hyphen", R"({\rtf1 co\-rrer\_x\:\|\par})", "co\xC2\xAD" "rrer\xE2\x80\x91x\n"},
+    {"merged cells are one cell", R"({\rtf1\trowd\clmgf\cellx1000\clmrg\cellx2000\clmrg\cellx2500\cellx3000)"
+     R"(\pard\intbl a\cell\cell b\cell c\cell\row\trowd\clmrg\cellx1000\cellx2000\pard\intbl x\cell y\cell\row})",
+     "|a/b|c|\n|x|y|\n"},
     {"table", R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl A\cell B\cell\row\trowd\cellx1000\cellx2000\pard\intbl C\par D\cell\cell\row\pard fin\par})",
      "|A|B|\n|C/D||\n" "fin\n"},
     {"not rich text at all", "l\xEDnea uno\r\nl\xEDnea dos", "línea uno\nlínea dos\n"},
@@ -231,6 +248,19 @@ TEST(RtfReader, TableRowsKeepTheirCellEdgesAndBorders)
     EXPECT_EQ(row.cells[1].rightEdge, 3000);
     EXPECT_EQ(row.cells[0].borders, (RtfBorders{10, 10, 0, 0}));
     EXPECT_EQ(row.cells[1].borders, RtfBorders{});
+}
+
+TEST(RtfReader, MergedCellsTakeTheEdgeOfTheLastCellMerged)
+{
+    const RtfDocument doc = ReadRtf(
+        R"({\rtf1\trowd\clmgf\clbrdrr\brdrs\brdrw10\cellx1000\clmrg\cellx2000\clmrg\clbrdrr\brdrs\brdrw30\cellx2500)"
+        R"(\cellx3000\pard\intbl a\cell\cell\cell c\cell\row})");
+    const RtfRow& row = std::get<RtfTable>(doc.blocks.at(0)).rows.at(0);
+    ASSERT_EQ(row.cells.size(), 2u);
+    EXPECT_EQ(row.cells[0].rightEdge, 2500);
+    EXPECT_EQ(row.cells[0].borders.right, 30);
+    EXPECT_EQ(row.cells[0].paragraphs.size(), 1u);
+    EXPECT_EQ(row.cells[1].rightEdge, 3000);
 }
 
 // Input that is broken or hostile: what can be read is shown, quickly, without a crash.

@@ -37,7 +37,7 @@ grep -q '^./usr/lib\|test\|bench' "$work/files" && fail "archivos que no son par
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6help6 libqt6printsupport6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6help6 libqt6printsupport6 libqt6sql6-sqlite; do
     echo "$depends" | grep -q "$lib" || fail "Depends no nombra $lib"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = "education" ] || fail "sección"

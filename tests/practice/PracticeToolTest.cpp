@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 
 #include "practice/ToolRunner.h"
 
@@ -106,6 +108,34 @@ TEST_F(PracticeTool, UsageHelpAndVersion)
     const ToolRun missing = Tool("check no-existe.krv");
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "korvo-practice: no existe el archivo «no-existe.krv».\n");
+}
+
+// The commands the usage lists are the ones the README's command list and both manual
+// pages name, no more and no fewer.
+TEST_F(PracticeTool, UsageReadmeAndManualPagesListTheSameCommands)
+{
+    auto commands = [](const std::string& text, const std::string& pattern) {
+        std::set<std::string> found;
+        const std::regex re(pattern);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+            found.insert((*it)[1]);
+        return found;
+    };
+    const ToolRun help = Tool("--help");
+    const std::set<std::string> usage = commands(help.out, "\n  korvo-practice ([a-z]+)");
+    EXPECT_TRUE(usage.contains("report")) << help.out;
+
+    const fs::path source = KORVO_SOURCE_DIR;
+    const std::string readme = Slurp(source / "README.md");
+    const std::string intro = "helps teachers who write their own practices:\n";
+    const size_t start = readme.find(intro);
+    ASSERT_NE(start, std::string::npos);
+    const std::string list = readme.substr(start, readme.find("\n\n", start + intro.size() + 1) - start);
+    EXPECT_EQ(commands(list, "\n    korvo-practice ([a-z]+)"), usage) << list;
+    for (const char* page : {"korvo-practice.1", "korvo-practice.es.1"}) {
+        const std::string man = Slurp(source / "resources/linux/man" / page);
+        EXPECT_EQ(commands(man, "\n\\.B korvo-practice ([a-z]+)\n"), usage) << page;
+    }
 }
 
 // The dump of a saved bench starts the GUI framework for the equipment's

@@ -13,7 +13,7 @@
 #include "bench/BenchFile.h"
 #include "platform/MessageBox.h"
 #include "shell/CKorvoApp.h"
-#include "shell/PracticeResources.h"
+#include "platform/PracticeResources.h"
 
 namespace korvo {
 namespace {

@@ -75,15 +75,15 @@ TEST_F(BenchRunReport, ShowsEveryVesselByLabelOrNameWithTwoDecimals)
 {
     HotPlateBench b(36.6);
     EXPECT_EQ(StepReport(0, b.bench, b.tables),
-              "paso 0: Vaso de presipitados 250 ml: 100.00 ml, 36.60 \u00BA" "C, pH 7.00; "
+              "paso 0: Vaso de presipitados 250 ml: 100.00 ml, 36.60 \u00BA" "C, pH 6.82; "
               "Probeta 100 ml: 0.00 ml, 20.00 \u00BA" "C, pH --");
 
     b.beaker->label = "\u00D1A";  // what the properties dialog lets the user write
     b.cylinder->solution.liquid.AddSubstance(b.tables, kWater, 12.5, AmountUnit::Millilitres);
     b.cylinder->solution.temperature = 99.996;
     EXPECT_EQ(StepReport(1234567, b.bench, b.tables),
-              "paso 1234567: \u00D1A: 100.00 ml, 36.60 \u00BA" "C, pH 7.00; "
-              "Probeta 100 ml: 12.50 ml, 100.00 \u00BA" "C, pH 7.00");
+              "paso 1234567: \u00D1A: 100.00 ml, 36.60 \u00BA" "C, pH 6.82; "
+              "Probeta 100 ml: 12.50 ml, 100.00 \u00BA" "C, pH 6.13");
 
     CBenchList noVessels;
     noVessels.AddTail(std::make_unique<CParrilla>());
@@ -254,7 +254,7 @@ TEST_F(RunCommand, NoStepsWritesTheSameBench)
     const ToolRun run = Tool("run --every 1000 -o copia.krs1 --steps 0 agua.krs1");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              "paso 0: Vaso de presipitados 250 ml: 100.00 ml, 20.00 \u00BA" "C, pH 7.00; "
+              "paso 0: Vaso de presipitados 250 ml: 100.00 ml, 20.00 \u00BA" "C, pH 7.09; "
               "Probeta 100 ml: 0.00 ml, 20.00 \u00BA" "C, pH --\n");
     EXPECT_EQ(Slurp(root / "copia.krs1"), Slurp(bench));
 }
@@ -351,9 +351,10 @@ TEST_F(RunCommand, ReportWritesThePdfOfASavedBench)
     ASSERT_EQ(read.status, BenchFileRead::Status::Loaded);
     for (const std::string& wanted : {read.tables->title, std::string("Resultados y conclusiones"),
                                       std::string("Mesa de trabajo"), std::string("Recipientes"),
-                                      std::string("Vaso de presipitados 250 ml"), std::string("Agua 100.00 ml")})
+                                      std::string("Vaso de presipitados 250 ml"), std::string("Agua 100,00 ml")})
         EXPECT_THAT(out, HasSubstr(wanted));
-    EXPECT_THAT(out, ::testing::ContainsRegex("100\\.00 +42\\.0 +7\\.00"));
+    // The report is for reading: its numbers take the Spanish decimal comma.
+    EXPECT_THAT(out, ::testing::ContainsRegex("100,00 +42,0 +6,74"));
     // A session's notebook and plots are not in a saved bench.
     EXPECT_THAT(out, ::testing::Not(HasSubstr("Cuaderno de laboratorio")));
 }

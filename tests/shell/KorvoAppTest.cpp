@@ -7,7 +7,7 @@
 #include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
 #include "shell/CKorvoApp.h"
-#include "shell/PracticeResources.h"
+#include "platform/PracticeResources.h"
 
 using namespace korvo;
 namespace fs = std::filesystem;

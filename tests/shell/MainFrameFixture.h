@@ -74,6 +74,9 @@ protected:
             ++saveDialogs;
             return savePath;
         };
+        // A practice with answers asks the student's name when it starts; a test that does
+        // not look at that question answers it with this name.
+        frame->askStudentName = [](const QString&) -> std::optional<QString> { return QStringLiteral("Alumno de prueba"); };
         frame->resize(1200, 800);
         frame->show();
         QApplication::processEvents();

@@ -48,7 +48,7 @@ TEST_F(MainFrameTest, WindowLayoutTitlesAndPrompts)
     QStringList popups;
     for (QAction* a : frame->menuBar()->actions())
         popups << a->text();
-    EXPECT_EQ(popups, (QStringList{"&Archivo", "&Edición", "&Ver", "&Equipo", "&Reactivos", "&Procesos", "Ay&uda"}));
+    EXPECT_EQ(popups, (QStringList{"&Archivo", "&Edición", "&Ver", "&Equipo", "&Reactivos", "&Procesos", "Re&sultados", "Ay&uda"}));
     // Twenty toolbar buttons in the given order, then undo and redo after a separator.
     QList<int> ids;
     for (QAction* a : frame->MainToolBar()->actions())
@@ -214,7 +214,7 @@ TEST_F(MainFrameTest, ToolbarButtonsAreNamedByWhatTheyDo)
     EXPECT_EQ(nameOf(kBeaker250), QStringLiteral("Vaso pp 250 ml"));
     EXPECT_EQ(nameOf(32789), QStringLiteral("Matraz 250 ml"));
     // The menu keeps its short entries under "Vasos de precipitados" and "Matraces".
-    EXPECT_EQ(frame->Action(kBeaker250)->text(), QStringLiteral("250 ml"));
+    EXPECT_EQ(frame->Action(kBeaker250)->text().remove(QLatin1Char('&')), QStringLiteral("250 ml"));
 }
 
 TEST_F(MainFrameTest, ClickSelectsTheFrontmostAndEmptyBenchClearsTheSelection)

@@ -136,10 +136,10 @@ TEST_F(RecordWindowsTest, TheCursorReadOutByMouseAndByKeys)
 
     QTest::keyClick(window->ChartView(), Qt::Key_Home);
     EXPECT_EQ(window->CursorIndex(), 0);
-    EXPECT_EQ(window->ReadOut()->text(), QStringLiteral("Tiempo (s): 0.00    pH: 7.00"));
+    EXPECT_EQ(window->ReadOut()->text(), QStringLiteral("Tiempo (s): 0.00    pH: 7.09"));
     QTest::keyClick(window->ChartView(), Qt::Key_Right);
     QTest::keyClick(window->ChartView(), Qt::Key_Right);
-    EXPECT_EQ(window->ReadOut()->text(), QStringLiteral("Tiempo (s): 0.60    pH: 7.00"));
+    EXPECT_EQ(window->ReadOut()->text(), QStringLiteral("Tiempo (s): 0.60    pH: 7.09"));
     QTest::keyClick(window->ChartView(), Qt::Key_End);
     EXPECT_EQ(window->CursorIndex(), 10);
 
@@ -150,7 +150,7 @@ TEST_F(RecordWindowsTest, TheCursorReadOutByMouseAndByKeys)
     const QPoint at = window->ChartView()->mapFromScene(chart->mapToScene(middle));
     QTest::mouseClick(window->ChartView()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(window->CursorIndex(), 5) << window->ReadOut()->text().toStdString();
-    EXPECT_EQ(window->ReadOut()->text(), QStringLiteral("Tiempo (s): 1.50    pH: 7.00"));
+    EXPECT_EQ(window->ReadOut()->text(), QStringLiteral("Tiempo (s): 1.50    pH: 7.09"));
 }
 
 TEST_F(RecordWindowsTest, SavedDataBytesCopyAndClosing)
@@ -319,7 +319,7 @@ TEST_F(RecordWindowsTest, TheNotebookPaneShowsEntriesAndF9NotesTheReadings)
     const QString text = frame->NotebookPane()->Text()->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Se colocó «Vaso de presipitados 250 ml» en la mesa."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Lecturas:"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Problema: 25.00 ml, 20.0 °C, pH 7.00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Problema: 25.00 ml, 20.0 °C, pH 7.09"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Termometro: 20.0 °C"))) << text.toStdString();
 
     // Copying takes the whole notebook as text.

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QSlider>
 
@@ -16,6 +17,8 @@
 #include <sstream>
 
 #include "dialogs/CDlgGrafica.h"
+#include "dialogs/CElegirPracticaDlg.h"
+#include "shell/Commands.h"
 #include "dialogs/CEditNumerico.h"
 #include "dialogs/CDlgTitulacion.h"
 #include "dialogs/CGraficaTitulacion.h"
@@ -713,13 +716,16 @@ TEST_F(GraphTest, DeletingTheBuretteOrTheReceiverClosesBothWindows)
 
 // ---------------------------------------------------------------- practice 903
 
+// Water's pKw at 20 °C, the room temperature of the bench (tabulated: 14.167).
+constexpr double kPKw20 = 14.167;
+
 double TextbookPH(double acidMoles, double baseMoles, double litres)
 {
     if (acidMoles > baseMoles)
         return -std::log10((acidMoles - baseMoles) / litres);
     if (baseMoles > acidMoles)
-        return 14 + std::log10((baseMoles - acidMoles) / litres);
-    return 7;
+        return kPKw20 + std::log10((baseMoles - acidMoles) / litres);
+    return kPKw20 / 2;
 }
 
 // The pH the burette recorded when `volume` mL had been delivered.
@@ -855,6 +861,77 @@ TEST_F(TitrationTest, AWeakAcidsEquivalencePointIsBasic)
     EXPECT_NEAR(pHAt(25.0), 8.72, 0.1);
     EXPECT_GT(pHAt(26.0), 11);
     EXPECT_NEAR(turnedAt, 25.0, 2 * kDropVolume + 1e-9);
+}
+
+// A teacher's first lesson with the library: "Abrir práctica", "Biblioteca de prácticas",
+// the vinegar; then its procedure in the window — the sample pipetted into the flask with
+// water and phenolphthalein, the burette of 0.5 M sodium hydroxide over it, "Titular" and
+// the stopcock opened a little — until the flask turns pink: 5 to 6 % acetic acid.
+TEST_F(TitrationTest, TheLibrarysVinegarOpensFromAbrirPracticaAndGivesFiveToSixPercent)
+{
+    SetCarpetaBibliotecaPredeterminada(QStringLiteral(KORVO_LIBRARY_OUT));
+    OnModal([&](QDialog& dlg) {
+        auto* chooser = qobject_cast<CElegirPracticaDlg*>(&dlg);
+        ASSERT_NE(chooser, nullptr);
+        QTest::mouseClick(chooser->BotonBiblioteca(), Qt::LeftButton);
+        QTreeWidget* list = chooser->Lista();
+        QTreeWidgetItem* row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (row = list->findItems(QStringLiteral("Acidez de un vinagre comercial"), Qt::MatchExactly, 0).value(0)) !=
+                nullptr,
+            2000);
+        Shot(&dlg, "biblioteca.png");
+        list->setCurrentItem(row);
+        QTest::keyClick(list, Qt::Key_Return);
+        if (dlg.isVisible()) {
+            ADD_FAILURE() << "Enter did not open the practice";
+            dlg.reject();
+        }
+    });
+    frame->Action(cmd::kOpenPractice)->trigger();
+    SetCarpetaBibliotecaPredeterminada(QString());
+    const PracticeTables& t = app->tables;
+    ASSERT_EQ(t.title, "Acidez de un vinagre comercial");
+    EXPECT_TRUE(frame->windowTitle().contains(QStringLiteral("Acidez de un vinagre comercial")));
+
+    const int32_t vinegar = ReagentNamed(t, "Vinagre de vino (problema A)");
+    const int32_t base = ReagentNamed(t, "Hidróxido de sodio 0.5 Molar");
+    ASSERT_GE(vinegar, 0);
+    ASSERT_GE(base, 0);
+    CRecipiente* sample = Put(code::kVaso100, 200, 800);
+    ASSERT_TRUE(sample->AddReagent(t, vinegar, 30));
+    CRecipiente* pipette = Put(code::kPipetaVolumetrica, 200, 400);
+    StandUnder(*pipette, *sample, 20);
+    receiver = Put(code::kErlenmeyer250, 500, 800);
+    AddWater(receiver, 20);
+    view->SetTicksPerStep(1);
+    Ticks(1);
+    ASSERT_TRUE(view->RunCommand(kCmdFillFrom, *pipette));
+    sample->MoveBy(600, 0);
+    StandUnder(*pipette, *receiver, 20);
+    Ticks(1);
+    ASSERT_TRUE(view->RunCommand(kCmdEmptyInto, *pipette));
+    EXPECT_NEAR(receiver->solution.liquid.volume, 30, 0.5);
+    pipette->MoveBy(-300, 0);
+    receiver->solution.liquid.AddIndicator(IndicatorNamed(t, "Fenolftaleina"));
+    burette = Put(code::kBureta50, 500, 300);
+    ASSERT_TRUE(burette->AddReagent(t, base, 50));
+    StandUnder(*burette, *receiver);
+    Ticks(2);
+    const Colour before = PhaseColour(t, receiver->solution.liquid).colour;
+    CDlgTitulacion* dlg = OpenTitration();
+    ASSERT_NE(dlg, nullptr);
+    DragHandle(dlg->Stopcock(), 17);
+    for (int tick = 0; tick < 4000 && burette->deliveredVolume < 40; ++tick) {
+        view->OnTimer();
+        if (PhaseColour(t, receiver->solution.liquid).colour != before)
+            break;
+    }
+    const double percent = burette->deliveredVolume * 0.5 * 60.05 / 10 / 10;
+    std::printf("vinagre de la biblioteca: %.2f mL, %.2f %% (m/v)\n", burette->deliveredVolume, percent);
+    EXPECT_GE(percent, 5.0);
+    EXPECT_LE(percent, 6.0);
+    Shot(frame.get(), "vinagre.png");
 }
 
 // ------------------------------------------------------- a practice from the editor
@@ -1012,7 +1089,7 @@ TEST_F(TitrationTest, AWeakBaseMadeInTheEditorIsTriedOnTheBench)
     auto pHAt = [&](double volume) { return PointPH(*burette, volume); };
     std::printf("ammonia: pH %.2f at the start, %.2f half-way, %.2f at 25.00 mL\n", pHAt(0.05), pHAt(12.5),
                 pHAt(25.0));
-    EXPECT_NEAR(pHAt(12.5), 14 + std::log10(1.8e-5), 0.05);
+    EXPECT_NEAR(pHAt(12.5), kPKw20 + std::log10(1.8e-5), 0.05);
     EXPECT_LT(pHAt(25.0), 7);
     EXPECT_NEAR(pHAt(25.0), 5.27, 0.1);
     EXPECT_LT(pHAt(26.0), 3);

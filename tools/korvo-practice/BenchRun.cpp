@@ -20,7 +20,7 @@ void AppendVessel(std::string& out, const CRecipiente& vessel, const PracticeTab
     out += " ml, ";
     AppendFixed(out, vessel.solution.temperature);
     out += " \u00BA" "C, pH ";
-    const double pH = vessel.solution.liquid.PH(tables);
+    const double pH = vessel.solution.liquid.PH(tables, vessel.solution.temperature);
     if (pH >= 0)
         AppendFixed(out, pH);
     else

@@ -117,6 +117,8 @@ void DumpPracticeMembers(Json& json, const PracticeTables& t, const PracticeTabl
         r["productPhase"] = Ints(x.productPhase);
         r["catalyst"] = Reference(t, x.catalyst, raw ? std::optional(raw->catalyst) : std::nullopt);
         r["catalystExtent"] = Number(x.catalystExtent);
+        if (x.activationEnergy != 0)
+            r["activationEnergy"] = Number(x.activationEnergy);
         reactions.push_back(std::move(r));
     }
     json["reactions"] = std::move(reactions);
@@ -168,6 +170,14 @@ void DumpPracticeMembers(Json& json, const PracticeTables& t, const PracticeTabl
         o["solubilitySlope"] = Number(s.solubilitySlope);
         o["solubilityIntercept"] = Number(s.solubilityIntercept);
         o["texture"] = s.texture;
+        if (!s.dissociationConstants.empty()) {
+            Json k = Json::array();
+            for (double v : s.dissociationConstants)
+                k.push_back(Number(v));
+            o["dissociationConstants"] = std::move(k);
+        }
+        if (s.solubilityProduct != 0)
+            o["solubilityProduct"] = Number(s.solubilityProduct);
         substances.push_back(std::move(o));
     }
     json["substances"] = std::move(substances);

@@ -1,5 +1,7 @@
 #include "PracticeSource.h"
 
+#include "model/Translate.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -54,7 +56,7 @@ public:
             for (const char* k : known)
                 found = found || key == k;
             if (!found)
-                Problem(Member(path, key), "campo desconocido.");
+                Problem(Member(path, key), KORVO_TR("PracticeSource", "campo desconocido."));
         }
     }
 
@@ -63,7 +65,7 @@ public:
         const auto it = o.find(key);
         if (it == o.end()) {
             if (required)
-                Problem(Member(path, key), "falta este campo.");
+                Problem(Member(path, key), KORVO_TR("PracticeSource", "falta este campo."));
             return nullptr;
         }
         return &*it;
@@ -76,7 +78,7 @@ public:
             if (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max())
                                        : (v.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
                                           v.get<int64_t>() > std::numeric_limits<int32_t>::max())) {
-                Problem(where, "el número entero está fuera del intervalo permitido.");
+                Problem(where, KORVO_TR("PracticeSource", "el número entero está fuera del intervalo permitido."));
                 return false;
             }
             out = int32_t(v.get<int64_t>());
@@ -87,7 +89,7 @@ public:
             out = int32_t(d);
             return true;
         }
-        Problem(where, "debe ser un número entero.");
+        Problem(where, KORVO_TR("PracticeSource", "debe ser un número entero."));
         return false;
     }
 
@@ -107,7 +109,7 @@ public:
         else if (v->is_null())
             out = std::numeric_limits<double>::quiet_NaN();  // a dump's form of a value that is not finite
         else
-            Problem(Member(path, key), "debe ser un número.");
+            Problem(Member(path, key), KORVO_TR("PracticeSource", "debe ser un número."));
     }
 
     void Text(const Json& o, const std::string& path, const char* key, std::string& out, bool required)
@@ -118,7 +120,7 @@ public:
         if (v->is_string())
             out = v->get<std::string>();
         else
-            Problem(Member(path, key), "debe ser un texto entre comillas.");
+            Problem(Member(path, key), KORVO_TR("PracticeSource", "debe ser un texto entre comillas."));
     }
 
     void ColourField(const Json& o, const std::string& path, const char* key, Colour& out, bool required)
@@ -139,7 +141,7 @@ public:
                 return;
             }
         }
-        Problem(where, "debe ser un color \"0xBBGGRR\" (azul, verde, rojo en hexadecimal), p. ej. \"0xFEFEFE\".");
+        Problem(where, KORVO_TR("PracticeSource", "debe ser un color \"0xBBGGRR\" (azul, verde, rojo en hexadecimal), p. ej. \"0xFEFEFE\"."));
     }
 
     // A substance reference: null (none), an identifier, or an object with
@@ -154,7 +156,7 @@ public:
             return id;
         }
         if (!v.is_object()) {
-            Problem(where, "debe ser el identificador de una sustancia, un objeto con \"id\" o null.");
+            Problem(where, KORVO_TR("PracticeSource", "debe ser el identificador de una sustancia, un objeto con \"id\" o null."));
             return 0;
         }
         OnlyKnown(v, where, {"id", "position", "formula"});
@@ -164,7 +166,7 @@ public:
             if (it->is_string())
                 stated_.push_back({Member(where, "formula"), id, it->get<std::string>()});
             else if (!it->is_null())
-                Problem(Member(where, "formula"), "debe ser un texto o null.");
+                Problem(Member(where, "formula"), KORVO_TR("PracticeSource", "debe ser un texto o null."));
         }
         return id;
     }
@@ -179,7 +181,7 @@ public:
     {
         const Json* v = Find(o, path, key, required);
         if (v && !v->is_array()) {
-            Problem(Member(path, key), "debe ser una lista entre corchetes.");
+            Problem(Member(path, key), KORVO_TR("PracticeSource", "debe ser una lista entre corchetes."));
             return nullptr;
         }
         return v;
@@ -193,7 +195,7 @@ public:
         if (!a)
             return;
         if (a->size() > 3)
-            Problem(Member(path, key), "una reacción tiene a lo sumo tres reactivos y tres productos.");
+            Problem(Member(path, key), KORVO_TR("PracticeSource", "una reacción tiene a lo sumo tres reactivos y tres productos."));
         for (size_t i = 0; i < a->size() && i < 3; ++i)
             each(i, (*a)[i], Item(Member(path, key), i));
     }
@@ -222,13 +224,13 @@ public:
             return;
         }
         if (!options_.notesFolder) {
-            Problem(key, "aquí no se leen archivos de notas: escriba el documento RTF en el campo.");
+            Problem(key, KORVO_TR("PracticeSource", "aquí no se leen archivos de notas: escriba el documento RTF en el campo."));
             return;
         }
         const std::filesystem::path path = *options_.notesFolder / std::filesystem::path(value);
         const FileBytes file = ReadWholeFile(path, kMaxNotesFileBytes);
         if (file.status == FileBytes::Status::Missing)
-            Problem(key, "no existe el archivo de notas " + Quote(path.string()) + ".");
+            Problem(key, Arg(KORVO_TR("PracticeSource", "no existe el archivo de notas %1."), {Quote(path.string())}));
         else if (file.status == FileBytes::Status::Failed)
             Problem(key, file.error);
         else
@@ -254,14 +256,14 @@ public:
         } else if (v->is_string()) {
             text = v->get<std::string>();
         } else {
-            Problem("createdOn", "debe ser una fecha \"AAAA-MM-DD\" o \"AAAA-MM-DD hh:mm:ss\".");
+            Problem("createdOn", KORVO_TR("PracticeSource", "debe ser una fecha \"AAAA-MM-DD\" o \"AAAA-MM-DD hh:mm:ss\"."));
             return;
         }
         if (auto days = ParseDate(text))
             out.days = *days;
         else
             Problem(v->is_object() ? "createdOn.text" : "createdOn",
-                    "la fecha " + Quote(text) + " no tiene la forma \"AAAA-MM-DD\" o \"AAAA-MM-DD hh:mm:ss\".");
+                    Arg(KORVO_TR("PracticeSource", "la fecha %1 no tiene la forma \"AAAA-MM-DD\" o \"AAAA-MM-DD hh:mm:ss\"."), {Quote(text)}));
     }
 
     static std::optional<double> ParseDate(const std::string& text)
@@ -285,8 +287,8 @@ public:
         for (const StatedFormula& f : stated_) {
             const CComponentes* s = t.Substance(t.FindSubstance(f.id));
             if (s && s->formula != f.formula)
-                Problem(f.where, "la sustancia " + std::to_string(f.id) + " es " + Quote(s->formula) + ", no " +
-                                     Quote(f.formula) + ".");
+                Problem(f.where, Arg(KORVO_TR("PracticeSource", "la sustancia %1 es %2, no %3."),
+                                     {std::to_string(f.id), Quote(s->formula), Quote(f.formula)}));
         }
     }
 
@@ -303,7 +305,7 @@ CComponentes ReadSubstance(SourceReader& r, const Json& o, const std::string& p)
                        "colour", "roomState", "dissociationK", "meltingPoint", "boilingPoint", "cation",
                        "cationCount", "anion", "anionCount", "cationCharge", "anionCharge", "solubility1",
                        "solubility2", "solubilityTemp1", "solubilityTemp2", "solubilitySlope",
-                       "solubilityIntercept", "texture"});
+                       "solubilityIntercept", "texture", "dissociationConstants", "solubilityProduct"});
     r.Int(o, p, "id", s.id, true);
     r.Text(o, p, "name", s.name, true);
     r.Text(o, p, "formula", s.formula, true);
@@ -330,6 +332,17 @@ CComponentes ReadSubstance(SourceReader& r, const Json& o, const std::string& p)
     r.Double(o, p, "solubilityTemp1", s.solubilityTemp1, false);
     r.Double(o, p, "solubilityTemp2", s.solubilityTemp2, false);
     r.Int(o, p, "texture", s.texture, false);
+    if (const Json* a = r.Array(o, p, "dissociationConstants", false)) {
+        if (a->empty() || a->size() > 3)
+            r.Problem(Member(p, "dissociationConstants"), KORVO_TR("PracticeSource", "debe tener de una a tres constantes sucesivas."));
+        for (size_t i = 0; i < a->size() && i < 3; ++i) {
+            if ((*a)[i].is_number())
+                s.dissociationConstants.push_back((*a)[i].get<double>());
+            else
+                r.Problem(Item(Member(p, "dissociationConstants"), i), KORVO_TR("PracticeSource", "debe ser un número."));
+        }
+    }
+    r.Double(o, p, "solubilityProduct", s.solubilityProduct, false);
     // The line through the two solubility points is derived, never taken from the source.
     s.UpdateSolubilityLine();
     return s;
@@ -341,7 +354,7 @@ CReacciones ReadReaction(SourceReader& r, const Json& o, const std::string& p)
     r.OnlyKnown(o, p, {"position", "id", "name", "description", "reactant", "reactantCoef", "product",
                        "productCoef", "heat", "reservedFlag", "needsTemperature", "minTemperature", "unlimited",
                        "maxExtent", "equilibrium", "equilibriumK", "reactantPhase", "productPhase", "catalyst",
-                       "catalystExtent"});
+                       "catalystExtent", "activationEnergy"});
     r.Int(o, p, "id", x.id, true);
     r.Text(o, p, "name", x.name, true);
     r.Text(o, p, "description", x.description, false);
@@ -361,6 +374,7 @@ CReacciones ReadReaction(SourceReader& r, const Json& o, const std::string& p)
     r.Ints3(o, p, "productPhase", x.productPhase);
     r.ReferenceField(o, p, "catalyst", x.catalyst, false);
     r.Double(o, p, "catalystExtent", x.catalystExtent, false);
+    r.Double(o, p, "activationEnergy", x.activationEnergy, false);
     return x;
 }
 
@@ -377,7 +391,7 @@ CReactivos ReadReagent(SourceReader& r, const Json& o, const std::string& p)
             const Json& l = (*lines)[k];
             CContenido c;
             if (!l.is_object()) {
-                r.Problem(lp, "cada línea debe ser un objeto con \"component\" y \"moles\".");
+                r.Problem(lp, KORVO_TR("PracticeSource", "cada línea debe ser un objeto con \"component\" y \"moles\"."));
                 reagent.contents.push_back(c);
                 continue;
             }
@@ -438,7 +452,7 @@ CIndicadores ReadIndicator(SourceReader& r, const Json& o, const std::string& p)
         if (c->is_string() && c->get<std::string>() == "pH")
             ind.component = 0;
         else if (c->is_string())
-            r.Problem(Member(p, "component"), "debe ser \"pH\" o una referencia a una sustancia.");
+            r.Problem(Member(p, "component"), KORVO_TR("PracticeSource", "debe ser \"pH\" o una referencia a una sustancia."));
         else
             ind.component = r.Reference(*c, Member(p, "component"));
     }
@@ -460,7 +474,7 @@ std::vector<T> Table(SourceReader& r, const Json& root, const char* key, bool re
         for (size_t i = 0; i < a->size(); ++i) {
             const std::string p = Item(key, i);
             if (!(*a)[i].is_object()) {
-                r.Problem(p, "debe ser un objeto entre llaves.");
+                r.Problem(p, KORVO_TR("PracticeSource", "debe ser un objeto entre llaves."));
                 out.emplace_back();
                 continue;
             }
@@ -482,7 +496,7 @@ std::string Position(std::string_view text, size_t offset)
             ++column;
         }
     }
-    return "línea " + std::to_string(line) + ", columna " + std::to_string(column);
+    return Arg(KORVO_TR("PracticeSource", "línea %1, columna %2"), {std::to_string(line), std::to_string(column)});
 }
 
 } // namespace
@@ -509,15 +523,15 @@ SourceRead ReadPracticeSource(std::string_view jsonText, const SourceOptions& op
         root = Json::parse(jsonText.begin(), jsonText.end());
     } catch (const nlohmann::json::parse_error& e) {
         const size_t at = e.byte == 0 ? 0 : e.byte - 1;
-        result.problems.push_back({"", "no es JSON válido (" + Position(jsonText, at) + ")."});
+        result.problems.push_back({"", Arg(KORVO_TR("PracticeSource", "no es JSON válido (%1)."), {Position(jsonText, at)})});
         return result;
     } catch (const nlohmann::json::exception&) {
         // The one other refusal of the parser: a number beyond what a double holds.
-        result.problems.push_back({"", "no es JSON válido (hay un número demasiado grande)."});
+        result.problems.push_back({"", KORVO_TR("PracticeSource", "no es JSON válido (hay un número demasiado grande).")});
         return result;
     }
     if (!root.is_object()) {
-        result.problems.push_back({"", "el documento debe ser un objeto JSON entre llaves."});
+        result.problems.push_back({"", KORVO_TR("PracticeSource", "el documento debe ser un objeto JSON entre llaves.")});
         return result;
     }
 

@@ -7,18 +7,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cmath>
 #include <limits>
 #include <string>
 
 #include "BenchDump.h"
 #include "BenchRun.h"
+#include "Mix.h"
+#include "ClassCommands.h"
 #include "PracticeDump.h"
 #include "PracticeSource.h"
 #include "bench/BenchFile.h"
 #include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
 #include "report/Report.h"
-#include "shell/PracticeResources.h"
+#include "platform/PracticeResources.h"
+#include "model/Translate.h"
+#include "platform/Language.h"
 
 #include <QLocale>
 
@@ -30,7 +35,7 @@ namespace {
 // A practice source is a small text; anything near this size is not one.
 constexpr uintmax_t kMaxSourceBytes = 16u * 1024 * 1024;
 
-const char* const kUsage =
+const char* const kUsage = KORVO_TR_NOOP("korvo-practice",
     "uso:\n"
     "  korvo-practice dump ARCHIVO\n"
     "      muestra la práctica del archivo en JSON (y el equipo de un banco guardado)\n"
@@ -50,13 +55,26 @@ const char* const kUsage =
     "      escribe el informe del banco guardado en PDF: el título de la práctica, los\n"
     "      resultados, una imagen de la mesa y el contenido, volumen, temperatura y pH de\n"
     "      cada recipiente\n"
+    "  korvo-practice mix PRÁCTICA REACTIVO=CANTIDAD... [--temperature C] [--steps N]\n"
+    "      pone los reactivos de la práctica (.krv o fuente JSON), por su nombre, en un vaso\n"
+    "      grande abierto (CANTIDAD en ml para los líquidos y en g para los sólidos), avanza\n"
+    "      N pasos (sin --steps, hasta que se asienta) a C ºC (25 sin --temperature) y\n"
+    "      escribe una línea por cantidad: volumen, temperatura, pH, y por sustancia\n"
+    "      disuelto FÓRMULA mol/l, sólido FÓRMULA g y gas FÓRMULA g (el que salió):\n"
+    "        korvo-practice mix practica.json \"Ácido clorhídrico 1 M=50\" \"Carbonato de calcio=1\"\n"
+    "  korvo-practice variants PRACTICA.krv --class LISTA.csv [--seed N] -o CARPETA\n"
+    "      escribe en CARPETA una práctica por alumno de la lista de clase, con su muestra\n"
+    "      problema sorteada (la misma con la misma semilla), y la clave clave.csv\n"
+    "  korvo-practice grade ENTREGAS --key clave.csv -o notas.csv [--report informe.pdf]\n"
+    "      califica cada entrega (.krs1) de la carpeta o del ZIP ENTREGAS con la clave y\n"
+    "      escribe las notas para importarlas en Moodle y, con --report, el informe de la clase\n"
     "  korvo-practice --help | --version\n"
     "\n"
-    "Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.\n";
+    "Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.\n");
 
 int Usage()
 {
-    std::fputs(kUsage, stderr);
+    std::fputs(Translate("korvo-practice", kUsage).c_str(), stderr);
     return 2;
 }
 
@@ -70,7 +88,7 @@ int Print(const Json& json)
 {
     const std::string text = JsonText(json);
     std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : Fail("no se pudo escribir la salida.");
+    return std::fflush(stdout) == 0 ? 0 : Fail(KORVO_TR("korvo-practice", "no se pudo escribir la salida."));
 }
 
 // Qt's own diagnostics (platform plugins, runtime folders and the like) are
@@ -99,7 +117,7 @@ std::optional<FileBytes> ReadInput(const fs::path& path, uintmax_t maxBytes, int
 {
     FileBytes file = ReadWholeFile(path, maxBytes);
     if (file.status == FileBytes::Status::Missing) {
-        status = Fail("no existe el archivo «" + path.string() + "».");
+        status = Fail(Arg(KORVO_TR("korvo-practice", "no existe el archivo «%1»."), {path.string()}));
         return std::nullopt;
     }
     if (file.status == FileBytes::Status::Failed) {
@@ -150,8 +168,10 @@ int ReportProblems(const std::string& name, const std::vector<SourceProblem>& pr
 {
     for (const SourceProblem& p : problems)
         std::fprintf(stderr, "%s: %s\n", name.c_str(), ProblemText(p).c_str());
-    std::fprintf(stderr, "%s: %zu %s.\n", name.c_str(), problems.size(),
-                 problems.size() == 1 ? "problema" : "problemas");
+    const std::string count = problems.size() == 1
+                                  ? KORVO_TR("korvo-practice", "1 problema.")
+                                  : Arg(KORVO_TR("korvo-practice", "%1 problemas."), {std::to_string(problems.size())});
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), count.c_str());
     return 1;
 }
 
@@ -208,7 +228,7 @@ int Check(const fs::path& path)
         problems = BuildPracticeFromSource(AsText(file->bytes), OptionsFor(path)).problems;
     } else {
         if (DetectPracticeFileKind(file->bytes) == PracticeFileKind::SavedBench)
-            return Fail("«" + path.string() + "» es un banco guardado; check revisa plantillas de práctica (.krv).");
+            return Fail(Arg(KORVO_TR("korvo-practice", "«%1» es un banco guardado; check revisa plantillas de práctica (.krv)."), {path.string()}));
         const PracticeParseResult stored = ParseTemplateRaw(file->bytes);
         if (!stored.tables)
             return Fail(stored.error);
@@ -216,7 +236,7 @@ int Check(const fs::path& path)
     }
     if (!problems.empty())
         return ReportProblems(path.string(), problems);
-    std::printf("%s: sin problemas.\n", path.string().c_str());
+    std::printf("%s\n", Arg(KORVO_TR("korvo-practice", "%1: sin problemas."), {path.string()}).c_str());
     return 0;
 }
 
@@ -225,10 +245,10 @@ int Builtin(const char* numberText, const fs::path& path)
     char* end = nullptr;
     const long number = std::strtol(numberText, &end, 10);
     if (end == numberText || *end != '\0' || number < 900 || number > 904)
-        return Fail(std::string("«") + numberText + "» no es una práctica incorporada (900-904).");
+        return Fail(Arg(KORVO_TR("korvo-practice", "«%1» no es una práctica incorporada (900-904)."), {numberText}));
     const std::optional<std::vector<uint8_t>> bytes = LoadPracticeResource(int(number));
     if (!bytes)
-        return Fail("la práctica " + std::to_string(number) + " no está en el programa.");
+        return Fail(Arg(KORVO_TR("korvo-practice", "la práctica %1 no está en el programa."), {std::to_string(number)}));
     if (auto error = WriteFileReplacing(path, *bytes))
         return Fail(*error);
     return 0;
@@ -309,10 +329,10 @@ std::optional<BenchFileRead> ReadSavedBench(const fs::path& input, int& status)
     BenchFileRead read = LoadBenchFile(input);
     switch (read.status) {
     case BenchFileRead::Status::Missing:
-        status = Fail("no existe el archivo «" + input.string() + "».");
+        status = Fail(Arg(KORVO_TR("korvo-practice", "no existe el archivo «%1»."), {input.string()}));
         return std::nullopt;
     case BenchFileRead::Status::Incompatible:
-        status = Fail(read.error + " «" + input.string() + "» no es un banco guardado (.krs1).");
+        status = Fail(Arg(KORVO_TR("korvo-practice", "%1 «%2» no es un banco guardado (.krs1)."), {read.error, input.string()}));
         return std::nullopt;
     case BenchFileRead::Status::Failed:
         status = Fail(read.error);
@@ -326,8 +346,10 @@ std::optional<BenchFileRead> ReadSavedBench(const fs::path& input, int& status)
 int Run(const RunArguments& run)
 {
     if (run.steps > kMaxRunSteps) {
-        std::fprintf(stderr, "korvo-practice: %s pasos son demasiados; una ejecución avanza como mucho %" PRIu64 ".\n",
-                     run.stepsText.c_str(), kMaxRunSteps);
+        std::fprintf(stderr, "korvo-practice: %s\n",
+                     Arg(KORVO_TR("korvo-practice", "%1 pasos son demasiados; una ejecución avanza como mucho %2."),
+                         {run.stepsText, std::to_string(kMaxRunSteps)})
+                         .c_str());
         return 2;
     }
     int status = 0;
@@ -339,7 +361,7 @@ int Run(const RunArguments& run)
     RunBench(document, run.steps, run.every, PrintLine);
     if (auto error = SaveBenchFile(run.output, document.Tables(), document.Bench()))
         return Fail(*error);
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail("no se pudo escribir la salida.");
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail(KORVO_TR("korvo-practice", "no se pudo escribir la salida."));
 }
 
 // "report BANCO.krs1 -o SALIDA.pdf", the two in any order.
@@ -365,10 +387,99 @@ int Report(int count, char** args)
     std::optional<BenchFileRead> read = ReadSavedBench(fs::path(input), status);
     if (!read)
         return status;
-    const ReportContent content = BenchReport(*read->tables, read->bench);
+    const ReportContent content = BenchReport(*read->tables, read->bench, &read->extras);
     if (auto error = WriteReportPdf(content, QString::fromLocal8Bit(output), ReportPageSize(QLocale::system())))
         return Fail(error->toStdString());
     return 0;
+}
+
+// A number written with a decimal point and nothing after it.
+std::optional<double> ParseNumber(std::string_view text)
+{
+    double value = 0;
+    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The practice of "mix": a template, or a practice source built in memory.
+std::optional<PracticeTables> ReadPractice(const fs::path& path, int& status)
+{
+    const auto file = ReadInput(path, kMaxPracticeFileBytes, status);
+    if (!file)
+        return std::nullopt;
+    std::vector<uint8_t> bytes = file->bytes;
+    if (IsSource(path, bytes)) {
+        PracticeBuild build = BuildPracticeFromSource(AsText(bytes), OptionsFor(path));
+        if (!build.problems.empty()) {
+            status = ReportProblems(path.string(), build.problems);
+            return std::nullopt;
+        }
+        bytes = std::move(build.bytes);
+    } else if (DetectPracticeFileKind(bytes) == PracticeFileKind::SavedBench) {
+        status = Fail(Arg(KORVO_TR("korvo-practice", "«%1» es un banco guardado; mix usa una práctica (.krv o fuente JSON)."),
+                          {path.string()}));
+        return std::nullopt;
+    }
+    PracticeParseResult read = ReadTemplate(bytes);
+    if (!read.tables) {
+        status = Fail(read.error);
+        return std::nullopt;
+    }
+    return std::move(*read.tables);
+}
+
+int Mix(int count, char** args)
+{
+    const char* practice = nullptr;
+    MixRequest request;
+    for (int i = 0; i < count; ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--temperature" || arg == "--steps") {
+            if (i + 1 == count)
+                return Usage();
+            const std::string_view value = args[++i];
+            if (arg == "--steps") {
+                const std::optional<uint64_t> n = ParseCount(value);
+                if (!n || *n > kMaxRunSteps)
+                    return Fail(Arg(KORVO_TR("korvo-practice", "«%1» no es un número de pasos válido (de 0 a %2)."),
+                                    {value, std::to_string(kMaxRunSteps)}));
+                request.steps = *n;
+            } else {
+                const std::optional<double> t = ParseNumber(value);
+                if (!t || *t < 0 || *t > 1000)
+                    return Fail(Arg(KORVO_TR("korvo-practice", "«%1» no es una temperatura válida (de 0 a 1000 ºC)."),
+                                    {value}));
+                request.temperature = *t;
+            }
+        } else if (practice == nullptr) {
+            practice = args[i];
+        } else {
+            const size_t equals = arg.rfind('=');
+            if (equals == std::string_view::npos || equals == 0)
+                return Fail(Arg(KORVO_TR("korvo-practice", "«%1» no tiene la forma REACTIVO=CANTIDAD."), {arg}));
+            const std::optional<double> amount = ParseNumber(arg.substr(equals + 1));
+            if (!amount || *amount <= 0 || *amount > 1e6)
+                return Fail(Arg(KORVO_TR("korvo-practice",
+                                         "la cantidad de «%1» debe ser un número mayor que 0 (ml o g), con punto decimal."),
+                                {arg.substr(0, equals)}));
+            request.reagents.emplace_back(std::string(arg.substr(0, equals)), *amount);
+        }
+    }
+    if (practice == nullptr || *practice == '\0' || request.reagents.empty())
+        return Usage();
+    int status = 0;
+    const std::optional<PracticeTables> tables = ReadPractice(fs::path(practice), status);
+    if (!tables)
+        return status;
+    const MixResult mix = RunMix(*tables, request);
+    if (!mix.error.empty())
+        return Fail(mix.error);
+    for (const std::string& line : mix.lines)
+        PrintLine(line);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0
+                                                            : Fail(KORVO_TR("korvo-practice", "no se pudo escribir la salida."));
 }
 
 } // namespace
@@ -376,9 +487,12 @@ int Report(int count, char** args)
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(QuietQtMessages);
+    // The messages in the language of the environment.
+    EnsureGuiApplication();
+    InstallLanguage(LanguageFromEnvironment());
     const std::string command = argc >= 2 ? argv[1] : "";
     if (argc == 2 && (command == "--help" || command == "-h")) {
-        std::fputs(kUsage, stdout);
+        std::fputs(Translate("korvo-practice", kUsage).c_str(), stdout);
         return 0;
     }
     if (argc == 2 && command == "--version") {
@@ -393,8 +507,27 @@ int main(int argc, char** argv)
         return Check(fs::path(argv[2]));
     if (argc == 4 && command == "builtin")
         return Builtin(argv[2], fs::path(argv[3]));
+    if (command == "mix")
+        return Mix(argc - 2, argv + 2);
     if (command == "report")
         return Report(argc - 2, argv + 2);
+    if (command == "variants" || command == "grade") {
+        const std::vector<std::string> args(argv + 2, argv + argc);
+        std::string out, err;
+        int status = 2;
+        if (command == "variants") {
+            if (const auto a = ParseVariantsArguments(args))
+                status = RunVariants(*a, out, err);
+        } else if (const auto a = ParseGradeArguments(args)) {
+            EnsureGuiApplication();
+            status = RunGrade(*a, out, err);
+        }
+        if (status == 2)
+            return Usage();
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        std::fwrite(err.data(), 1, err.size(), stderr);
+        return std::fflush(stdout) == 0 ? status : Fail("no se pudo escribir la salida.");
+    }
     if (command == "run") {
         if (const std::optional<RunArguments> run = ParseRunArguments(argc - 2, argv + 2))
             return Run(*run);

@@ -1,5 +1,6 @@
 #include "shell/about/CAboutDlg.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QPainter>
@@ -50,18 +51,18 @@ CAboutDlg::CAboutDlg(std::function<void()> showHelpContents, QWidget* parent)
     }
     setFixedSize(background_.size());
 
-    ok_ = new CBotonBisel(QStringLiteral("Aceptar"), this);
+    ok_ = new CBotonBisel(QCoreApplication::translate("CAboutDlg", "Aceptar"), this);
     ok_->SetBitmaps(kAboutButtonPicture, MakeColour(255, 255, 255));
     ok_->setDefault(true);
     ok_->resize(ok_->sizeHint().expandedTo(QSize(75, 23)));
     ok_->move(width() - 10 - ok_->width(), 10);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
-    const QString caption = web_.isEmpty() ? QStringLiteral("Ayuda de Korvo") : web_;
+    const QString caption = web_.isEmpty() ? QCoreApplication::translate("CAboutDlg", "Ayuda de Korvo") : web_;
     link_ = new CHyperlink(caption, QRect(QPoint(140, 16), QPoint(290, 60) - QPoint(1, 1)), this, kAboutLinkId);
     link_->setToolTip(web_.isEmpty()
-                          ? QStringLiteral("No hay una dirección web configurada: abre el contenido de la ayuda")
-                          : QStringLiteral("Abre %1").arg(web_));
+                          ? QCoreApplication::translate("CAboutDlg", "No hay una dirección web configurada: abre el contenido de la ayuda")
+                          : QCoreApplication::translate("CAboutDlg", "Abre %1").arg(web_));
     connect(link_, &CHyperlink::Pulsado, this, &CAboutDlg::OpenLink);
 
     setTabOrder(ok_, link_);
@@ -75,15 +76,15 @@ QStringList CAboutDlg::Notice() const
 {
     const QString support = MakerSupportAddress();
     return {
-        QStringLiteral("Korvo Vol. 1 - Laboratorio virtual de química"),
-        QStringLiteral("Versión %1. © DANTOR Soft. Todos los derechos reservados.")
+        QCoreApplication::translate("CAboutDlg", "Korvo Vol. 1 - Laboratorio virtual de química"),
+        QCoreApplication::translate("CAboutDlg", "Versión %1. © DANTOR Soft. Todos los derechos reservados.")
             .arg(QCoreApplication::applicationVersion().isEmpty() ? QStringLiteral("1.0")
                                                                   : QCoreApplication::applicationVersion()),
-        QStringLiteral("Este programa está protegido por las leyes de derechos de autor"),
-        QStringLiteral("y por los tratados internacionales. Su reproducción o distribución"),
-        QStringLiteral("sin autorización, total o parcial, puede dar lugar a sanciones."),
-        support.isEmpty() ? QStringLiteral("Soporte técnico: consulte la ayuda del programa.")
-                          : QStringLiteral("Soporte técnico: %1").arg(support),
+        QCoreApplication::translate("CAboutDlg", "Este programa está protegido por las leyes de derechos de autor"),
+        QCoreApplication::translate("CAboutDlg", "y por los tratados internacionales. Su reproducción o distribución"),
+        QCoreApplication::translate("CAboutDlg", "sin autorización, total o parcial, puede dar lugar a sanciones."),
+        support.isEmpty() ? QCoreApplication::translate("CAboutDlg", "Soporte técnico: consulte la ayuda del programa.")
+                          : QCoreApplication::translate("CAboutDlg", "Soporte técnico: %1").arg(support),
     };
 }
 

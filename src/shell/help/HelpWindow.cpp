@@ -1,5 +1,7 @@
 #include "shell/help/HelpWindow.h"
 
+#include "platform/Language.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,9 +36,29 @@ namespace korvo {
 
 namespace {
 
+// The Spanish help; the help in another language is Korvo_<code>.qhc and .qch beside it.
 const char* const kCollectionName = "Korvo.qhc";
-const char* const kHelpFileName = "Korvo.qch";
 const char* const kStartPage = "index.html";
+
+// The help file a collection registers: the .qch of the same name beside it.
+QString HelpFileOf(const QString& collection)
+{
+    const QFileInfo info(collection);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".qch"));
+}
+
+} // namespace
+
+QString HelpCollectionIn(const QDir& dir)
+{
+    const QString code = CurrentLanguage();
+    const QString localised = dir.filePath(QStringLiteral("Korvo_%1.qhc").arg(code));
+    if (code != QLatin1String("es") && QFileInfo::exists(localised) && QFileInfo::exists(HelpFileOf(localised)))
+        return localised;
+    return dir.filePath(QString::fromLatin1(kCollectionName));
+}
+
+namespace {
 
 QString& CollectionOverride()
 {
@@ -64,7 +86,7 @@ QString WritableCopy(const QString& installed)
     const QString folder = HelpWorkFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return {};
-    const QString copy = QDir(folder).filePath(QString::fromLatin1(kCollectionName));
+    const QString copy = QDir(folder).filePath(QFileInfo(installed).fileName());
     const QFileInfo source(installed);
     const QFileInfo target(copy);
     const bool stale = !target.exists() || target.size() != source.size() ||
@@ -89,7 +111,7 @@ QHelpEngine* OpenEngine()
 {
     const QString installed = HelpCollectionPath();
     const QFileInfo collection(installed);
-    const QString helpFile = collection.dir().filePath(QString::fromLatin1(kHelpFileName));
+    const QString helpFile = HelpFileOf(installed);
     if (!collection.isFile() || !QFileInfo(helpFile).isFile())
         return nullptr;
     const QString nameSpace = QHelpEngineCore::namespaceName(helpFile);
@@ -170,11 +192,13 @@ QString HelpCollectionPath()
         return CollectionOverride();
     // Beside the program (where the installer puts it), else where a system-wide
     // installation keeps it: <prefix>/share/korvo/help beside <prefix>/bin.
+    // The help is in the interface's language when there is one in it (Korvo_ca.qhc).
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString beside = programDir.filePath(QString::fromLatin1(kCollectionName));
-    const QString shared =
-        QDir::cleanPath(programDir.filePath(QStringLiteral("../share/korvo/help/") + QString::fromLatin1(kCollectionName)));
-    return QFileInfo::exists(beside) || !QFileInfo::exists(shared) ? beside : shared;
+    const QDir shared(QDir::cleanPath(programDir.filePath(QStringLiteral("../share/korvo/help"))));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(shared.filePath(QString::fromLatin1(kCollectionName)))
+               ? HelpCollectionIn(programDir)
+               : HelpCollectionIn(shared);
 }
 
 void SetHelpCollectionPath(const QString& path)
@@ -221,7 +245,7 @@ HelpWindow::HelpWindow(QHelpEngine* helpEngine, QWidget* parent)
     : QMainWindow(parent, Qt::Window), engine(helpEngine)
 {
     engine->setParent(this);
-    setWindowTitle(QStringLiteral("Ayuda de Korvo"));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Ayuda de Korvo"));
     setObjectName(QStringLiteral("ayudaKorvo"));
 
     browser = new HelpBrowser(engine, this);
@@ -242,21 +266,21 @@ HelpWindow::HelpWindow(QHelpEngine* helpEngine, QWidget* parent)
     setCentralWidget(splitter);
 
     // Navigation.
-    auto* bar = addToolBar(QStringLiteral("Navegación"));
+    auto* bar = addToolBar(QCoreApplication::translate("HelpWindow", "Navegación"));
     bar->setObjectName(QStringLiteral("navegacion"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QAction* back = bar->addAction(QStringLiteral("&Atrás"), browser, &QTextBrowser::backward);
+    QAction* back = bar->addAction(QCoreApplication::translate("HelpWindow", "&Atrás"), browser, &QTextBrowser::backward);
     back->setShortcuts({QKeySequence(QKeySequence::Back), QKeySequence(Qt::ALT | Qt::Key_Left)});
-    back->setToolTip(QStringLiteral("Página anterior (Alt+Izquierda)"));
+    back->setToolTip(QCoreApplication::translate("HelpWindow", "Página anterior (Alt+Izquierda)"));
     back->setEnabled(false);
-    QAction* forward = bar->addAction(QStringLiteral("A&delante"), browser, &QTextBrowser::forward);
+    QAction* forward = bar->addAction(QCoreApplication::translate("HelpWindow", "A&delante"), browser, &QTextBrowser::forward);
     forward->setShortcuts({QKeySequence(QKeySequence::Forward), QKeySequence(Qt::ALT | Qt::Key_Right)});
-    forward->setToolTip(QStringLiteral("Página siguiente (Alt+Derecha)"));
+    forward->setToolTip(QCoreApplication::translate("HelpWindow", "Página siguiente (Alt+Derecha)"));
     forward->setEnabled(false);
-    QAction* home = bar->addAction(QStringLiteral("&Inicio"), this, [this] { ShowPage(HomeUrl()); });
+    QAction* home = bar->addAction(QCoreApplication::translate("HelpWindow", "&Inicio"), this, [this] { ShowPage(HomeUrl()); });
     home->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
-    home->setToolTip(QStringLiteral("Página de inicio de la ayuda (Alt+Inicio)"));
+    home->setToolTip(QCoreApplication::translate("HelpWindow", "Página de inicio de la ayuda (Alt+Inicio)"));
     back->setObjectName(QStringLiteral("atras"));
     forward->setObjectName(QStringLiteral("adelante"));
     home->setObjectName(QStringLiteral("inicio"));
@@ -299,7 +323,7 @@ QHelpIndexWidget* HelpWindow::IndexView() const
 QUrl HelpWindow::HomeUrl() const
 {
     const QString nameSpace = QHelpEngineCore::namespaceName(
-        QFileInfo(HelpCollectionPath()).dir().filePath(QString::fromLatin1(kHelpFileName)));
+        HelpFileOf(HelpCollectionPath()));
     return QUrl(QStringLiteral("qthelp://%1/doc/%2").arg(nameSpace, QString::fromLatin1(kStartPage)));
 }
 
@@ -325,14 +349,14 @@ void HelpWindow::BuildContentsTab()
     // The tree is filled in the background; once ready, show where the page is.
     connect(engine->contentModel(), &QHelpContentModel::contentsCreated, this,
             [this] { SyncContents(browser->source()); });
-    tabs->addTab(contents, QStringLiteral("&Contenido"));
+    tabs->addTab(contents, QCoreApplication::translate("HelpWindow", "&Contenido"));
 }
 
 void HelpWindow::BuildIndexTab()
 {
     auto* page = new QWidget(tabs);
     auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(QStringLiteral("&Buscar palabra clave:"), page);
+    auto* label = new QLabel(QCoreApplication::translate("HelpWindow", "&Buscar palabra clave:"), page);
     indexFilter = new QLineEdit(page);
     indexFilter->setObjectName(QStringLiteral("filtroIndice"));
     indexFilter->setClearButtonEnabled(true);
@@ -357,19 +381,19 @@ void HelpWindow::BuildIndexTab()
             });
     page->setFocusProxy(indexFilter);
     setTabOrder(indexFilter, index);
-    tabs->addTab(page, QStringLiteral("Í&ndice"));
+    tabs->addTab(page, QCoreApplication::translate("HelpWindow", "Í&ndice"));
 }
 
 void HelpWindow::BuildSearchTab()
 {
     auto* page = new QWidget(tabs);
     auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(QStringLiteral("&Palabras que busca:"), page);
+    auto* label = new QLabel(QCoreApplication::translate("HelpWindow", "&Palabras que busca:"), page);
     searchInput = new QLineEdit(page);
     searchInput->setObjectName(QStringLiteral("textoBuscar"));
     searchInput->setClearButtonEnabled(true);
     label->setBuddy(searchInput);
-    searchButton = new QPushButton(QStringLiteral("B&uscar"), page);
+    searchButton = new QPushButton(QCoreApplication::translate("HelpWindow", "B&uscar"), page);
     searchButton->setObjectName(QStringLiteral("botonBuscar"));
     auto* row = new QHBoxLayout;
     row->addWidget(searchInput, 1);
@@ -409,7 +433,7 @@ void HelpWindow::BuildSearchTab()
         }
     });
     connect(search, &QHelpSearchEngine::searchingFinished, this, &HelpWindow::ShowSearchResults);
-    tabs->addTab(page, QStringLiteral("Bu&scar"));
+    tabs->addTab(page, QCoreApplication::translate("HelpWindow", "Bu&scar"));
 }
 
 void HelpWindow::StartSearch()
@@ -417,13 +441,13 @@ void HelpWindow::StartSearch()
     const QString text = searchInput->text().trimmed();
     searchResults->clear();
     if (text.isEmpty()) {
-        searchStatus->setText(QStringLiteral("Escriba las palabras que busca."));
+        searchStatus->setText(QCoreApplication::translate("HelpWindow", "Escriba las palabras que busca."));
         return;
     }
     if (!indexReady) {
         // The full-text index is built the first time the help is used.
         pendingSearch = text;
-        searchStatus->setText(QStringLiteral("Preparando el índice de búsqueda..."));
+        searchStatus->setText(QCoreApplication::translate("HelpWindow", "Preparando el índice de búsqueda..."));
         return;
     }
     searchStatus->setText(QStringLiteral("Buscando..."));
@@ -434,11 +458,11 @@ void HelpWindow::ShowSearchResults(int count)
 {
     searchResults->clear();
     if (count <= 0) {
-        searchStatus->setText(QStringLiteral("No se encontró ninguna página."));
+        searchStatus->setText(QCoreApplication::translate("HelpWindow", "No se encontró ninguna página."));
         return;
     }
-    searchStatus->setText(count == 1 ? QStringLiteral("Se encontró 1 página.")
-                                     : QStringLiteral("Se encontraron %1 páginas.").arg(count));
+    searchStatus->setText(count == 1 ? QCoreApplication::translate("HelpWindow", "Se encontró 1 página.")
+                                     : QCoreApplication::translate("HelpWindow", "Se encontraron %1 páginas.").arg(count));
     const QList<QHelpSearchResult> results = engine->searchEngine()->searchResults(0, count);
     for (const QHelpSearchResult& result : results) {
         auto* item = new QListWidgetItem(result.title(), searchResults);

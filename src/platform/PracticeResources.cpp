@@ -1,4 +1,4 @@
-#include "shell/PracticeResources.h"
+#include "platform/PracticeResources.h"
 
 #include <QFile>
 #include <QString>

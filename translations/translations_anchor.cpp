@@ -1,0 +1,1 @@
+// Anchors the translations library, whose content is the embedded .qm files.
