@@ -319,6 +319,35 @@ QWidget* CPracticeEditor::BuildGeneralPage()
     };
     flag(speed_, &PracticeTables::speedAdjustable);
     flag(properties_, &PracticeTables::propertiesAllowed);
+
+    // The results the student hands in, with their own buttons (and the editor's row
+    // commands while the page shows).
+    auto* answers = new QGroupBox(QCoreApplication::translate("PracticeEditor", "Respuestas del alumno"), page);
+    auto* answersLayout = new QVBoxLayout(answers);
+    auto* addAnswer = new QPushButton(QCoreApplication::translate("PracticeEditor", "A&gregar respuesta"), answers);
+    auto* removeAnswer = new QPushButton(QCoreApplication::translate("PracticeEditor", "&Quitar respuesta"), answers);
+    auto* answerButtons = new QHBoxLayout;
+    answerButtons->addWidget(addAnswer);
+    answerButtons->addWidget(removeAnswer);
+    answerButtons->addStretch(1);
+    answersModel_ = NewAnswerModel(draft_, this);
+    QTableView* answersView = NewTable(answersModel_);
+    views_[size_t(PracticeSection::Document)] = answersView;
+    answersLayout->addLayout(answerButtons);
+    answersLayout->addWidget(answersView, 1);
+    form->addRow(answers);
+    connect(addAnswer, &QPushButton::clicked, this, [this, answersView] {
+        answersView->setFocus();
+        AddRow();
+    });
+    connect(removeAnswer, &QPushButton::clicked, this, [this, answersView] {
+        answersView->setFocus();
+        RemoveRow();
+    });
+    const auto enable = [answersView, removeAnswer] { removeAnswer->setEnabled(answersView->currentIndex().isValid()); };
+    connect(answersView->selectionModel(), &QItemSelectionModel::currentChanged, this, enable);
+    connect(answersModel_, &QAbstractItemModel::modelReset, this, enable);
+    enable();
     return page;
 }
 

@@ -72,6 +72,7 @@ public:
     QLineEdit* AuthorEdit() const { return author_; }
     QDateTimeEdit* CreatedEdit() const { return created_; }
     QLineEdit* ReservedTextEdit() const { return reserved_; }
+    CDraftTableModel* AnswersModel() const { return answersModel_; }
     QCheckBox* SpeedBox() const { return speed_; }
     QCheckBox* PropertiesBox() const { return properties_; }
     QLabel* ReactionBalance() const { return balance_; }
@@ -114,6 +115,7 @@ private:
     QLineEdit* author_ = nullptr;
     QDateTimeEdit* created_ = nullptr;
     QLineEdit* reserved_ = nullptr;
+    CDraftTableModel* answersModel_ = nullptr;
     QCheckBox* speed_ = nullptr;
     QCheckBox* properties_ = nullptr;
     QLabel* balance_ = nullptr;

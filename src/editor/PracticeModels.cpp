@@ -668,6 +668,43 @@ CDraftTableModel* NewIndicatorModel(CPracticeDraft& draft, QObject* parent)
     return m;
 }
 
+// --- Answers ---------------------------------------------------------------
+
+CDraftTableModel* NewAnswerModel(CPracticeDraft& draft, QObject* parent)
+{
+    auto* m = new CRecordModel<PracticeAnswer>(draft, PracticeSection::Document, parent,
+                                               [](auto& t) -> auto& { return t.answers; });
+    using A = PracticeAnswer;
+    Member(*m, QCoreApplication::translate("PracticeModels", "Resultado"), "name", ColumnKind::Text, &A::name);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Unidad"), "unit", ColumnKind::Text, &A::unit);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Tolerancia"), "tolerance", ColumnKind::Real,
+           &A::tolerance);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Tolerancia relativa (%)"), "relative", ColumnKind::Flag,
+           &A::relative,
+           QCoreApplication::translate("PracticeModels", "La tolerancia es un porcentaje del valor esperado"));
+    Member(*m, QCoreApplication::translate("PracticeModels", "Reactivo incógnita"), "unknown", ColumnKind::Text,
+           &A::unknown,
+           QCoreApplication::translate("PracticeModels",
+                                       "El reactivo de cuya incógnita sale el valor esperado; vacío, un valor fijo"));
+    Member(*m, QCoreApplication::translate("PracticeModels", "Factor"), "factor", ColumnKind::Real, &A::factor);
+    // The fixed value: empty when the answer comes from the unknown.
+    m->Add({QCoreApplication::translate("PracticeModels", "Valor fijo"), "value", -1, ColumnKind::Text, {}, {}},
+           [](const A& a) -> QVariant { return a.value ? NumberText(*a.value) : QString(); },
+           [](PracticeTables&, A& a, const QVariant& v) {
+               const QString text = v.toString().trimmed();
+               if (text.isEmpty())
+                   a.value.reset();
+               else if (const std::optional<double> number = ParseNumber(text))
+                   a.value = *number;
+           });
+    m->make = [](const PracticeTables&) {
+        PracticeAnswer a;
+        a.name = "Resultado";
+        return a;
+    };
+    return m;
+}
+
 // --- Recipe lines ----------------------------------------------------------
 
 CRecipeLineModel::CRecipeLineModel(CPracticeDraft& draft, QObject* parent)

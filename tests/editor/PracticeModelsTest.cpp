@@ -349,6 +349,26 @@ TEST_F(EditorTest, EveryMemberOfTheSourceIsEditable)
     EXPECT_TRUE(Set(reactions, 0, "reservedFlag", 7));
     EXPECT_EQ(Tables().reactions[0].reservedFlag, 7);
 
+    // The answers: added from the General page, each member set.
+    CDraftTableModel& answers = *editor->AnswersModel();
+    const size_t before = Tables().answers.size();
+    const int a = AddRow(answers);
+    ASSERT_EQ(Tables().answers.size(), before + 1);
+    const Row answer = {{"name", "Concentración"}, {"unit", "mol/L"}, {"tolerance", "5"}, {"relative", 1},
+                        {"unknown", "Solución problema"}, {"factor", "2"}, {"value", "0.1"}};
+    for (const auto& [field, value] : answer)
+        EXPECT_TRUE(Set(answers, a, field, value)) << field;
+    const PracticeAnswer& made = Tables().answers[size_t(a)];
+    EXPECT_EQ(made.name, "Concentración");
+    EXPECT_EQ(made.unit, "mol/L");
+    EXPECT_EQ(made.tolerance, 5.0);
+    EXPECT_EQ(made.relative, 1);
+    EXPECT_EQ(made.unknown, "Solución problema");
+    EXPECT_EQ(made.factor, 2.0);
+    EXPECT_EQ(made.value, std::optional<double>(0.1));
+    EXPECT_TRUE(Set(answers, a, "value", ""));
+    EXPECT_FALSE(Tables().answers[size_t(a)].value.has_value());
+
     editor->Pages()->setCurrentIndex(0);
     editor->ReservedTextEdit()->setFocus();
     editor->ReservedTextEdit()->selectAll();
