@@ -176,7 +176,7 @@ void CPropiedadesDlg::WriteLabel()
 void CPropiedadesDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    MoveToTopRightCorner(this);
+    CentreOnOwner(this);
 }
 
 void CPropiedadesDlg::keyPressEvent(QKeyEvent* event)

@@ -108,18 +108,18 @@ QListWidget* NameList(QWidget* parent, const QStringList& names)
 
 } // namespace
 
-// ---- corner placement
+// ---- placement
 
-void CDialogoEsquina::showEvent(QShowEvent* event)
+void CDialogoMaterial::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    MoveToTopRightCorner(this);
+    CentreOnOwner(this);
 }
 
 // ---- water
 
 CAguaDlg::CAguaDlg(double currentVolume, double capacity, QWidget* parent)
-    : CDialogoEsquina(parent), current_(currentVolume), capacity_(capacity)
+    : CDialogoMaterial(parent), current_(currentVolume), capacity_(capacity)
 {
     setWindowTitle(QCoreApplication::translate("MaterialDialogs", "Adicionar Agua"));
 
@@ -199,7 +199,7 @@ void CAguaDlg::accept()
 // ---- reagent
 
 CReactivoDlg::CReactivoDlg(const PracticeTables& tables, QWidget* parent)
-    : CDialogoEsquina(parent), tables_(tables)
+    : CDialogoMaterial(parent), tables_(tables)
 {
     setWindowTitle(QCoreApplication::translate("MaterialDialogs", "Adicionar reactivo"));
 
@@ -272,7 +272,7 @@ void CReactivoDlg::accept()
 // ---- indicator
 
 CIndicadorDlg::CIndicadorDlg(const PracticeTables& tables, QWidget* parent)
-    : CDialogoEsquina(parent), tables_(tables)
+    : CDialogoMaterial(parent), tables_(tables)
 {
     setWindowTitle(QCoreApplication::translate("MaterialDialogs", "Adicionar indicador"));
 

@@ -315,7 +315,7 @@ void CMainFrame::BuildActions()
     actions_[cmd::kViewNotebook] = notebook;
     for (const cmd::InsertCommand& c : cmd::InsertCommands()) {
         const int typeCode = c.typeCode;
-        make(c.id, QCoreApplication::translate("Commands", c.text), [this, typeCode] { bench_->Insert(typeCode); });
+        make(c.id, QCoreApplication::translate("Commands", c.text), [this, typeCode] { bench_->InsertForUser(typeCode); });
     }
     make(cmd::kWater, QCoreApplication::translate("CMainFrame", "&Agua"), [this] { RunOnSelectedVessel(kCmdAddWater); });
     make(cmd::kReagent, QCoreApplication::translate("CMainFrame", "&Reactivo"), [this] { RunOnSelectedVessel(kCmdAddReagent); });
@@ -434,6 +434,10 @@ void CMainFrame::BuildToolBars()
             const QIcon icon = strips.Icon(b.image);
             if (!icon.isNull())
                 action->setIcon(icon);
+            // A piece's button is named by its piece ("Vaso pp 250 ml", "Matraz 250 ml"),
+            // not by the menu entry it shares with its submenu's others ("250 ml").
+            if (cmd::FindInsertCommand(b.id) != nullptr)
+                action->setIconText(action->toolTip());
             toolbar_->addAction(action);
         }
     };

@@ -421,8 +421,9 @@ TEST_F(KeyboardTitrationTest, AWholeTitrationWithTheKeyboardAlone)
     SetPuntoInsercion(500, 700);
     InMenus(Qt::Key_Insert, {Qt::Key_E, Qt::Key_2});
     ASSERT_EQ(app->bench.Size(), 2u);
-    auto* flask = Vessel(app->bench.Head());
-    auto* burette = Vessel(app->bench.Tail());
+    // A new piece goes in front, at the tail.
+    auto* flask = Vessel(app->bench.Tail());
+    auto* burette = Vessel(app->bench.Head());
     ASSERT_EQ(flask->typeCode, code::kErlenmeyer250);
 
     // The flask: the problem solution and phenolphthalein.
