@@ -619,6 +619,8 @@ CDraftTableModel* NewReactionModel(CPracticeDraft& draft, QObject* parent)
                                        "El avance por paso se multiplica por el factor de Arrhenius respecto de 25 ºC "
                                        "(con 53 kJ/mol se duplica a 35 ºC); 0: no depende de la temperatura."));
     Member(*m, QCoreApplication::translate("PracticeModels", "Descripción"), "description", ColumnKind::Text, &X::description);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Marca reservada"), "reservedFlag", ColumnKind::Integer,
+           &X::reservedFlag);
     m->make = [](const PracticeTables& t) {
         CReacciones x = NewReaction();
         x.id = NextId(t.reactions);
@@ -714,6 +716,7 @@ CDraftTableModel* NewAnswerModel(CPracticeDraft& draft, QObject* parent)
 CRecipeLineModel::CRecipeLineModel(CPracticeDraft& draft, QObject* parent)
     : CDraftTableModel(draft, PracticeSection::Reagents, parent)
 {
+    // In the order of RecipeColumn.
     columns_.push_back({QCoreApplication::translate("PracticeModels", "Sustancia"), "component", -1, ColumnKind::Substance, {}, {}});
     columns_.push_back({QCoreApplication::translate("PracticeModels", "Cantidad (mol)"), "moles", -1, ColumnKind::Real, {}, {}});
     // A line may be each student's unknown: its amount is drawn in the range for every variant.
@@ -723,7 +726,22 @@ CRecipeLineModel::CRecipeLineModel(CPracticeDraft& draft, QObject* parent)
                         {}});
     columns_.push_back({QCoreApplication::translate("PracticeModels", "Mínimo"), "unknown.min", -1, ColumnKind::Real, {}, {}});
     columns_.push_back({QCoreApplication::translate("PracticeModels", "Máximo"), "unknown.max", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Disuelto"), "dissolved", -1, ColumnKind::Flag,
+                        QCoreApplication::translate("PracticeModels", "Un sólido que ya está disuelto en el líquido del reactivo"), {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Masa (g)"), "mass", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Volumen (mL)"), "volume", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Moles de anión"), "anionMoles", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Moles de catión"), "cationMoles", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Nombre"), "name", -1, ColumnKind::Text,
+                        QCoreApplication::translate("PracticeModels", "El nombre de la línea; al elegir la sustancia toma el suyo"), {}});
 }
+
+namespace {
+
+enum RecipeColumn { kComponent, kMoles, kUnknown, kUnknownMin, kUnknownMax, kDissolved, kMass, kVolume, kAnionMoles,
+                    kCationMoles, kName };
+
+} // namespace
 
 void CRecipeLineModel::SetReagent(int reagent)
 {
@@ -759,43 +777,58 @@ QVariant CRecipeLineModel::Get(int row, int column) const
 {
     const CContenido& c = Current()->contents[size_t(row)];
     switch (column) {
-    case 0: return QVariant(c.component);
-    case 1: return QVariant(c.moles);
-    case 2: return QVariant(c.unknown ? 1 : 0);
-    case 3: return c.unknown ? QVariant(c.unknown->min) : QVariant();
-    default: return c.unknown ? QVariant(c.unknown->max) : QVariant();
+    case kComponent: return c.component;
+    case kMoles: return c.moles;
+    case kUnknown: return c.unknown ? 1 : 0;
+    case kUnknownMin: return c.unknown ? QVariant(c.unknown->min) : QVariant();
+    case kUnknownMax: return c.unknown ? QVariant(c.unknown->max) : QVariant();
+    case kDissolved: return c.dissolved;
+    case kMass: return c.mass;
+    case kVolume: return c.volume;
+    case kAnionMoles: return c.anionMoles;
+    case kCationMoles: return c.cationMoles;
+    case kName: return QString::fromStdString(c.name);
+    default: return {};
     }
 }
 
 bool CRecipeLineModel::Applies(int row, int column) const
 {
-    return column < 3 || Current()->contents[size_t(row)].unknown.has_value();
+    return (column != kUnknownMin && column != kUnknownMax) || Current()->contents[size_t(row)].unknown.has_value();
 }
 
 void CRecipeLineModel::Set(PracticeTables& t, int row, int column, const QVariant& value)
 {
     CContenido& c = t.reagents[size_t(reagent_)].contents[size_t(row)];
-    if (column == 1) {
-        c.moles = value.toDouble();
+    switch (column) {
+    case kComponent: {
+        // A recipe line is named after its substance.
+        c.component = int32_t(value.toInt());
+        const CComponentes* s = t.Substance(t.FindSubstance(c.component));
+        c.name = s ? s->name : std::string();
         return;
     }
-    if (column == 2) {
+    case kMoles: c.moles = value.toDouble(); return;
+    case kUnknown:
         // Made an unknown, the line's amount ±20 % is a range to start from.
         if (value.toInt() == 0)
             c.unknown.reset();
         else if (!c.unknown)
             c.unknown = UnknownRange{c.moles * 0.8, c.moles * 1.2};
         return;
-    }
-    if (column >= 3) {
+    case kUnknownMin:
+    case kUnknownMax:
         if (c.unknown)
-            (column == 3 ? c.unknown->min : c.unknown->max) = value.toDouble();
+            (column == kUnknownMin ? c.unknown->min : c.unknown->max) = value.toDouble();
         return;
+    case kDissolved: c.dissolved = value.toInt() != 0 ? 1 : 0; return;
+    case kMass: c.mass = value.toDouble(); return;
+    case kVolume: c.volume = value.toDouble(); return;
+    case kAnionMoles: c.anionMoles = value.toDouble(); return;
+    case kCationMoles: c.cationMoles = value.toDouble(); return;
+    case kName: c.name = value.toString().toStdString(); return;
+    default: return;
     }
-    // A recipe line is named after its substance.
-    c.component = int32_t(value.toInt());
-    const CComponentes* s = t.Substance(t.FindSubstance(c.component));
-    c.name = s ? s->name : std::string();
 }
 
 int CRecipeLineModel::AddRow(int row)

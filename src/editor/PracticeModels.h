@@ -105,7 +105,8 @@ CDraftTableModel* NewSubstanceModel(CPracticeDraft& draft, QObject* parent);
 CDraftTableModel* NewReagentModel(CPracticeDraft& draft, QObject* parent);
 CDraftTableModel* NewReactionModel(CPracticeDraft& draft, QObject* parent);
 CDraftTableModel* NewIndicatorModel(CPracticeDraft& draft, QObject* parent);
-// The answers the student hands in (a class's practice).
+// The results the student hands in: name, unit, tolerance (relative or not), the unknown
+// reagent it is worked out from with its factor, or a fixed value.
 CDraftTableModel* NewAnswerModel(CPracticeDraft& draft, QObject* parent);
 
 // The recipe lines of one reagent, chosen with SetReagent (-1: none).

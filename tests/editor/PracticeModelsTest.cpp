@@ -3,6 +3,7 @@
 // of the checks lands on the cell that shows its member.
 #include <gmock/gmock.h>
 
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -60,11 +61,11 @@ TEST_F(EditorTest, TheExamplePracticeMadeThroughTheModelsIsTheFileThatTheBuildWr
     type(editor->DescriptionEdit(),
          QStringLiteral("Valoración de ácido acético con hidróxido de sodio: zona amortiguadora, pKa e indicadores"));
     type(editor->AuthorEdit(), QStringLiteral("Equipo Korvo"));
-    // The date and the notes pages come from the source's folder: the date cannot be typed,
-    // and the pages are the teacher's own files.
+    // The date is the source's; the notes pages are the teacher's own files.
+    editor->CreatedEdit()->setDateTime(QDateTime(QDate(2026, 12, 15), QTime(9, 0), Qt::UTC));
     const std::filesystem::path folder = std::filesystem::path(KORVO_SOURCE_DIR) / "examples/titulacion-acido-acetico";
     Draft().Change(QStringLiteral("notas"), [&](PracticeTables& t) {
-        t.createdOn.days = 46371.375;  // 2026-12-15 09:00:00
+        EXPECT_EQ(t.createdOn.days, 46371.375);  // 2026-12-15 09:00:00
         t.notesTheory = NotesFileToText(FileContent(folder / "teoria.rtf"));
         t.notesProcedure = NotesFileToText(FileContent(folder / "procedimiento.rtf"));
         t.notesResults = NotesFileToText(FileContent(folder / "resultados.rtf"));
@@ -373,4 +374,74 @@ TEST_F(EditorTest, TheUnknownAndTheAnswersOfAClassPractice)
     while (Draft().History().canUndo())
         Draft().History().undo();
     EXPECT_EQ(SaveAs("igual.krv"), FileContent(std::filesystem::path(KORVO_EXAMPLES_OUT) / "titulacion-acido-acetico.krv"));
+}
+
+// Every member the practice source has is editable in the editor: the recipe lines' own
+// members, a reaction's reserved flag and the reserved text among them.
+TEST_F(EditorTest, EveryMemberOfTheSourceIsEditable)
+{
+    ASSERT_TRUE(editor->OpenBuiltin(903));
+    CDraftTableModel& reagents = Model(PracticeSection::Reagents);
+    ASSERT_GT(reagents.rowCount(), 0);
+    editor->Table(PracticeSection::Reagents)->setCurrentIndex(reagents.index(0, 0));
+    CRecipeLineModel& lines = *editor->LinesModel();
+    ASSERT_GT(lines.rowCount(), 0);
+    const auto line = [&] { return Tables().reagents[0].contents[0]; };
+    struct Case {
+        const char* field;
+        QVariant value;
+        std::function<bool(const CContenido&)> holds;
+    };
+    const Case cases[] = {
+        {"dissolved", 1, [](const CContenido& c) { return c.dissolved == 1; }},
+        {"mass", "12.5", [](const CContenido& c) { return c.mass == 12.5; }},
+        {"volume", "3,25", [](const CContenido& c) { return c.volume == 3.25; }},
+        {"anionMoles", "0.01", [](const CContenido& c) { return c.anionMoles == 0.01; }},
+        {"cationMoles", "0.02", [](const CContenido& c) { return c.cationMoles == 0.02; }},
+        {"name", "Agua destilada", [](const CContenido& c) { return c.name == "Agua destilada"; }},
+        {"unknown", 1, [](const CContenido& c) { return c.unknown.has_value(); }},
+        {"unknown.min", "0.05", [](const CContenido& c) { return c.unknown && c.unknown->min == 0.05; }},
+        {"unknown.max", "0.15",
+         [](const CContenido& c) { return c.unknown && c.unknown->min == 0.05 && c.unknown->max == 0.15; }},
+        {"unknown", 0, [](const CContenido& c) { return !c.unknown.has_value(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_TRUE(Set(lines, 0, c.field, c.value));
+        EXPECT_TRUE(c.holds(line()));
+    }
+
+    CDraftTableModel& reactions = Model(PracticeSection::Reactions);
+    ASSERT_GT(reactions.rowCount(), 0);
+    EXPECT_TRUE(Set(reactions, 0, "reservedFlag", 7));
+    EXPECT_EQ(Tables().reactions[0].reservedFlag, 7);
+
+    // The answers, on their own page: each member set.
+    CDraftTableModel& answers = Model(PracticeSection::Answers);
+    const size_t before = Tables().answers.size();
+    const int a = AddRow(answers);
+    ASSERT_EQ(Tables().answers.size(), before + 1);
+    const Row answer = {{"name", "Concentración"}, {"unit", "mol/L"}, {"tolerance", "5"}, {"relative", 1},
+                        {"unknown", "Solución problema"}, {"factor", "2"}, {"value", "0.1"}};
+    for (const auto& [field, value] : answer)
+        EXPECT_TRUE(Set(answers, a, field, value)) << field;
+    const PracticeAnswer& made = Tables().answers[size_t(a)];
+    EXPECT_EQ(made.name, "Concentración");
+    EXPECT_EQ(made.unit, "mol/L");
+    EXPECT_EQ(made.tolerance, 5.0);
+    EXPECT_EQ(made.relative, 1);
+    EXPECT_EQ(made.unknown, "Solución problema");
+    EXPECT_EQ(made.factor, 2.0);
+    EXPECT_EQ(made.value, std::optional<double>(0.1));
+    EXPECT_TRUE(Set(answers, a, "value", ""));
+    EXPECT_FALSE(Tables().answers[size_t(a)].value.has_value());
+
+    editor->Pages()->setCurrentIndex(0);
+    editor->ReservedTextEdit()->setFocus();
+    editor->ReservedTextEdit()->selectAll();
+    Type(editor->ReservedTextEdit(), QStringLiteral("reservado"));
+    EXPECT_EQ(Tables().reservedText, "reservado");
+    editor->grab().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/editor-general.png"));
+    editor->Pages()->setCurrentIndex(int(PracticeSection::Reagents));
+    editor->grab().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/editor-lines.png"));
 }
