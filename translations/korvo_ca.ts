@@ -924,44 +924,44 @@ Obre Korvo, el laboratori virtual de química.
 <context>
     <name>Commands</name>
     <message>
-        <source>Vasos de precipitados</source>
-        <translation>Vasos de precipitats</translation>
+        <source>Vas&amp;os de precipitados</source>
+        <translation>&amp;Vasos de precipitats</translation>
     </message>
     <message>
-        <source>Matraces Erlenmeyer</source>
-        <translation>Matrassos Erlenmeyer</translation>
+        <source>Matraces &amp;Erlenmeyer</source>
+        <translation>&amp;Matrassos Erlenmeyer</translation>
     </message>
     <message>
-        <source>Buretas</source>
-        <translation>Buretes</translation>
+        <source>B&amp;uretas</source>
+        <translation>&amp;Buretes</translation>
     </message>
     <message>
-        <source>Probetas</source>
-        <translation>Provetes</translation>
+        <source>Pro&amp;betas</source>
+        <translation>&amp;Provetes</translation>
     </message>
     <message>
-        <source>Pipetas</source>
-        <translation>Pipetes</translation>
+        <source>P&amp;ipetas</source>
+        <translation>&amp;Pipetes</translation>
     </message>
     <message>
-        <source>Equipo de Medición</source>
-        <translation>Equip de mesura</translation>
+        <source>Equipo de Me&amp;dición</source>
+        <translation>&amp;Equip de mesura</translation>
     </message>
     <message>
-        <source>Equipo térmico</source>
-        <translation>Equip tèrmic</translation>
+        <source>E&amp;quipo térmico</source>
+        <translation>&amp;Equip tèrmic</translation>
     </message>
     <message>
-        <source>100 ml</source>
-        <translation>100 ml</translation>
+        <source>&amp;100 ml</source>
+        <translation>&amp;100 ml</translation>
     </message>
     <message>
-        <source>250 ml</source>
-        <translation>250 ml</translation>
+        <source>&amp;250 ml</source>
+        <translation>&amp;250 ml</translation>
     </message>
     <message>
-        <source>600 ml</source>
-        <translation>600 ml</translation>
+        <source>&amp;600 ml</source>
+        <translation>&amp;600 ml</translation>
     </message>
     <message>
         <source>&amp;Matraz bola</source>
@@ -972,16 +972,16 @@ Obre Korvo, el laboratori virtual de química.
         <translation>R&amp;eactor</translation>
     </message>
     <message>
-        <source>Bureta de 50 ml</source>
-        <translation>Bureta de 50 ml</translation>
+        <source>Bureta de &amp;50 ml</source>
+        <translation>Bureta de &amp;50 ml</translation>
     </message>
     <message>
-        <source>Bureta de 10 ml</source>
-        <translation>Bureta de 10 ml</translation>
+        <source>Bureta de &amp;10 ml</source>
+        <translation>Bureta de &amp;10 ml</translation>
     </message>
     <message>
-        <source>10 ml</source>
-        <translation>10 ml</translation>
+        <source>&amp;10 ml</source>
+        <translation>&amp;10 ml</translation>
     </message>
     <message>
         <source>&amp;Volumetrica de 10 ml</source>
@@ -1314,6 +1314,10 @@ Secció següent</translation>
 Sección anterior</source>
         <translation>Torna a la secció anterior de la finestra
 Secció anterior</translation>
+    </message>
+<message>
+        <source>10&amp;0 ml</source>
+        <translation>10&amp;0 ml</translation>
     </message>
 </context>
 <context>

@@ -924,44 +924,44 @@ Opens Korvo, the virtual chemistry laboratory.
 <context>
     <name>Commands</name>
     <message>
-        <source>Vasos de precipitados</source>
-        <translation>Beakers</translation>
+        <source>Vas&amp;os de precipitados</source>
+        <translation>&amp;Beakers</translation>
     </message>
     <message>
-        <source>Matraces Erlenmeyer</source>
-        <translation>Erlenmeyer flasks</translation>
+        <source>Matraces &amp;Erlenmeyer</source>
+        <translation>&amp;Erlenmeyer flasks</translation>
     </message>
     <message>
-        <source>Buretas</source>
-        <translation>Burettes</translation>
+        <source>B&amp;uretas</source>
+        <translation>&amp;Burettes</translation>
     </message>
     <message>
-        <source>Probetas</source>
-        <translation>Graduated cylinders</translation>
+        <source>Pro&amp;betas</source>
+        <translation>&amp;Graduated cylinders</translation>
     </message>
     <message>
-        <source>Pipetas</source>
-        <translation>Pipettes</translation>
+        <source>P&amp;ipetas</source>
+        <translation>&amp;Pipettes</translation>
     </message>
     <message>
-        <source>Equipo de Medición</source>
-        <translation>Measuring instruments</translation>
+        <source>Equipo de Me&amp;dición</source>
+        <translation>&amp;Measuring instruments</translation>
     </message>
     <message>
-        <source>Equipo térmico</source>
-        <translation>Heating and cooling</translation>
+        <source>E&amp;quipo térmico</source>
+        <translation>&amp;Heating and cooling</translation>
     </message>
     <message>
-        <source>100 ml</source>
-        <translation>100 ml</translation>
+        <source>&amp;100 ml</source>
+        <translation>&amp;100 ml</translation>
     </message>
     <message>
-        <source>250 ml</source>
-        <translation>250 ml</translation>
+        <source>&amp;250 ml</source>
+        <translation>&amp;250 ml</translation>
     </message>
     <message>
-        <source>600 ml</source>
-        <translation>600 ml</translation>
+        <source>&amp;600 ml</source>
+        <translation>&amp;600 ml</translation>
     </message>
     <message>
         <source>&amp;Matraz bola</source>
@@ -972,16 +972,16 @@ Opens Korvo, the virtual chemistry laboratory.
         <translation>&amp;Reactor</translation>
     </message>
     <message>
-        <source>Bureta de 50 ml</source>
-        <translation>50 ml burette</translation>
+        <source>Bureta de &amp;50 ml</source>
+        <translation>&amp;50 ml burette</translation>
     </message>
     <message>
-        <source>Bureta de 10 ml</source>
-        <translation>10 ml burette</translation>
+        <source>Bureta de &amp;10 ml</source>
+        <translation>&amp;10 ml burette</translation>
     </message>
     <message>
-        <source>10 ml</source>
-        <translation>10 ml</translation>
+        <source>&amp;10 ml</source>
+        <translation>&amp;10 ml</translation>
     </message>
     <message>
         <source>&amp;Volumetrica de 10 ml</source>
@@ -1314,6 +1314,10 @@ Next pane</translation>
 Sección anterior</source>
         <translation>Goes back to the previous window pane
 Previous pane</translation>
+    </message>
+<message>
+        <source>10&amp;0 ml</source>
+        <translation>10&amp;0 ml</translation>
     </message>
 </context>
 <context>

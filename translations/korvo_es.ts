@@ -924,44 +924,44 @@ Abre el laboratorio virtual de química Korvo.
 <context>
     <name>Commands</name>
     <message>
-        <source>Vasos de precipitados</source>
-        <translation>Vasos de precipitados</translation>
+        <source>Vas&amp;os de precipitados</source>
+        <translation>&amp;Vasos de precipitados</translation>
     </message>
     <message>
-        <source>Matraces Erlenmeyer</source>
-        <translation>Matraces Erlenmeyer</translation>
+        <source>Matraces &amp;Erlenmeyer</source>
+        <translation>&amp;Matraces Erlenmeyer</translation>
     </message>
     <message>
-        <source>Buretas</source>
-        <translation>Buretas</translation>
+        <source>B&amp;uretas</source>
+        <translation>&amp;Buretas</translation>
     </message>
     <message>
-        <source>Probetas</source>
-        <translation>Probetas</translation>
+        <source>Pro&amp;betas</source>
+        <translation>&amp;Probetas</translation>
     </message>
     <message>
-        <source>Pipetas</source>
-        <translation>Pipetas</translation>
+        <source>P&amp;ipetas</source>
+        <translation>&amp;Pipetas</translation>
     </message>
     <message>
-        <source>Equipo de Medición</source>
-        <translation>Equipo de Medición</translation>
+        <source>Equipo de Me&amp;dición</source>
+        <translation>&amp;Equipo de Medición</translation>
     </message>
     <message>
-        <source>Equipo térmico</source>
-        <translation>Equipo térmico</translation>
+        <source>E&amp;quipo térmico</source>
+        <translation>&amp;Equipo térmico</translation>
     </message>
     <message>
-        <source>100 ml</source>
-        <translation>100 ml</translation>
+        <source>&amp;100 ml</source>
+        <translation>&amp;100 ml</translation>
     </message>
     <message>
-        <source>250 ml</source>
-        <translation>250 ml</translation>
+        <source>&amp;250 ml</source>
+        <translation>&amp;250 ml</translation>
     </message>
     <message>
-        <source>600 ml</source>
-        <translation>600 ml</translation>
+        <source>&amp;600 ml</source>
+        <translation>&amp;600 ml</translation>
     </message>
     <message>
         <source>&amp;Matraz bola</source>
@@ -972,16 +972,16 @@ Abre el laboratorio virtual de química Korvo.
         <translation>&amp;Reactor</translation>
     </message>
     <message>
-        <source>Bureta de 50 ml</source>
-        <translation>Bureta de 50 ml</translation>
+        <source>Bureta de &amp;50 ml</source>
+        <translation>Bureta de &amp;50 ml</translation>
     </message>
     <message>
-        <source>Bureta de 10 ml</source>
-        <translation>Bureta de 10 ml</translation>
+        <source>Bureta de &amp;10 ml</source>
+        <translation>Bureta de &amp;10 ml</translation>
     </message>
     <message>
-        <source>10 ml</source>
-        <translation>10 ml</translation>
+        <source>&amp;10 ml</source>
+        <translation>&amp;10 ml</translation>
     </message>
     <message>
         <source>&amp;Volumetrica de 10 ml</source>
@@ -1314,6 +1314,10 @@ Siguiente sección</translation>
 Sección anterior</source>
         <translation>Vuelve a la sección de ventana anterior
 Sección anterior</translation>
+    </message>
+<message>
+        <source>10&amp;0 ml</source>
+        <translation>10&amp;0 ml</translation>
     </message>
 </context>
 <context>

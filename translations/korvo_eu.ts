@@ -924,44 +924,44 @@ Korvo kimikako laborategi birtuala irekitzen du.
 <context>
     <name>Commands</name>
     <message>
-        <source>Vasos de precipitados</source>
-        <translation>Prezipitatu-ontziak</translation>
+        <source>Vas&amp;os de precipitados</source>
+        <translation>&amp;Prezipitatu-ontziak</translation>
     </message>
     <message>
-        <source>Matraces Erlenmeyer</source>
-        <translation>Erlenmeyer matrazeak</translation>
+        <source>Matraces &amp;Erlenmeyer</source>
+        <translation>&amp;Erlenmeyer matrazeak</translation>
     </message>
     <message>
-        <source>Buretas</source>
-        <translation>Buretak</translation>
+        <source>B&amp;uretas</source>
+        <translation>&amp;Buretak</translation>
     </message>
     <message>
-        <source>Probetas</source>
-        <translation>Probetak</translation>
+        <source>Pro&amp;betas</source>
+        <translation>&amp;Probetak</translation>
     </message>
     <message>
-        <source>Pipetas</source>
-        <translation>Pipetak</translation>
+        <source>P&amp;ipetas</source>
+        <translation>&amp;Pipetak</translation>
     </message>
     <message>
-        <source>Equipo de Medición</source>
-        <translation>Neurketa-ekipoa</translation>
+        <source>Equipo de Me&amp;dición</source>
+        <translation>&amp;Neurketa-ekipoa</translation>
     </message>
     <message>
-        <source>Equipo térmico</source>
-        <translation>Ekipo termikoa</translation>
+        <source>E&amp;quipo térmico</source>
+        <translation>&amp;Ekipo termikoa</translation>
     </message>
     <message>
-        <source>100 ml</source>
-        <translation>100 ml</translation>
+        <source>&amp;100 ml</source>
+        <translation>&amp;100 ml</translation>
     </message>
     <message>
-        <source>250 ml</source>
-        <translation>250 ml</translation>
+        <source>&amp;250 ml</source>
+        <translation>&amp;250 ml</translation>
     </message>
     <message>
-        <source>600 ml</source>
-        <translation>600 ml</translation>
+        <source>&amp;600 ml</source>
+        <translation>&amp;600 ml</translation>
     </message>
     <message>
         <source>&amp;Matraz bola</source>
@@ -972,16 +972,16 @@ Korvo kimikako laborategi birtuala irekitzen du.
         <translation>&amp;Erreaktorea</translation>
     </message>
     <message>
-        <source>Bureta de 50 ml</source>
-        <translation>50 ml-ko bureta</translation>
+        <source>Bureta de &amp;50 ml</source>
+        <translation>&amp;50 ml-ko bureta</translation>
     </message>
     <message>
-        <source>Bureta de 10 ml</source>
-        <translation>10 ml-ko bureta</translation>
+        <source>Bureta de &amp;10 ml</source>
+        <translation>&amp;10 ml-ko bureta</translation>
     </message>
     <message>
-        <source>10 ml</source>
-        <translation>10 ml</translation>
+        <source>&amp;10 ml</source>
+        <translation>&amp;10 ml</translation>
     </message>
     <message>
         <source>&amp;Volumetrica de 10 ml</source>
@@ -1314,6 +1314,10 @@ Hurrengo atala</translation>
 Sección anterior</source>
         <translation>Leihoaren aurreko atalera itzultzen da
 Aurreko atala</translation>
+    </message>
+<message>
+        <source>10&amp;0 ml</source>
+        <translation>10&amp;0 ml</translation>
     </message>
 </context>
 <context>

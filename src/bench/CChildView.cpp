@@ -603,6 +603,7 @@ void CChildView::ReadSelectedAloud()
         accessibility_->Announce(tr("%1: %2").arg(PieceAccessibleName(*selected_),
                                                   PieceStateDescription(*selected_, document_.Tables(),
                                                                         document_.Bench())));
+        accessibility_->RepeatDescription(selected_);
         return;
     }
     QStringList names;

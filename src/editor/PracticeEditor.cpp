@@ -43,7 +43,7 @@ namespace {
 // The pages: "General" for the document's texts, one per table in the order of
 // PracticeSection, then the notes.
 constexpr int kGeneralPage = int(PracticeSection::Document);
-constexpr int kNotesPage = int(PracticeSection::Indicators) + 1;
+constexpr int kNotesPage = int(PracticeSection::Answers) + 1;
 
 QString TemplateFilter() { return QCoreApplication::translate("PracticeEditor", "Plantillas de práctica (*.krv)"); }
 const QString kProblemStyle = QStringLiteral("border: 2px solid #cc0000;");
@@ -141,6 +141,7 @@ CPracticeEditor::CPracticeEditor(QWidget* parent) : QMainWindow(parent)
     models_[size_t(PracticeSection::Reagents)] = NewReagentModel(draft_, this);
     models_[size_t(PracticeSection::Reactions)] = NewReactionModel(draft_, this);
     models_[size_t(PracticeSection::Indicators)] = NewIndicatorModel(draft_, this);
+    models_[size_t(PracticeSection::Answers)] = NewAnswerModel(draft_, this);
     lines_ = new CRecipeLineModel(draft_, this);
 
     pages_ = new QTabWidget(this);
@@ -152,6 +153,8 @@ CPracticeEditor::CPracticeEditor(QWidget* parent) : QMainWindow(parent)
                    QCoreApplication::translate("PracticeEditor", "Rea&cciones"));
     pages_->addTab(BuildTablePage(PracticeSection::Indicators, QStringLiteral("indicador")),
                    QCoreApplication::translate("PracticeEditor", "&Indicadores"));
+    pages_->addTab(BuildTablePage(PracticeSection::Answers, QCoreApplication::translate("PracticeEditor", "respuesta")),
+                   QCoreApplication::translate("PracticeEditor", "Res&puestas"));
     pages_->addTab(BuildNotesPage(), QCoreApplication::translate("PracticeEditor", "&Notas"));
 
     auto* bottom = new QWidget(this);
@@ -320,34 +323,6 @@ QWidget* CPracticeEditor::BuildGeneralPage()
     flag(speed_, &PracticeTables::speedAdjustable);
     flag(properties_, &PracticeTables::propertiesAllowed);
 
-    // The results the student hands in, with their own buttons (and the editor's row
-    // commands while the page shows).
-    auto* answers = new QGroupBox(QCoreApplication::translate("PracticeEditor", "Respuestas del alumno"), page);
-    auto* answersLayout = new QVBoxLayout(answers);
-    auto* addAnswer = new QPushButton(QCoreApplication::translate("PracticeEditor", "A&gregar respuesta"), answers);
-    auto* removeAnswer = new QPushButton(QCoreApplication::translate("PracticeEditor", "&Quitar respuesta"), answers);
-    auto* answerButtons = new QHBoxLayout;
-    answerButtons->addWidget(addAnswer);
-    answerButtons->addWidget(removeAnswer);
-    answerButtons->addStretch(1);
-    answersModel_ = NewAnswerModel(draft_, this);
-    QTableView* answersView = NewTable(answersModel_);
-    views_[size_t(PracticeSection::Document)] = answersView;
-    answersLayout->addLayout(answerButtons);
-    answersLayout->addWidget(answersView, 1);
-    form->addRow(answers);
-    connect(addAnswer, &QPushButton::clicked, this, [this, answersView] {
-        answersView->setFocus();
-        AddRow();
-    });
-    connect(removeAnswer, &QPushButton::clicked, this, [this, answersView] {
-        answersView->setFocus();
-        RemoveRow();
-    });
-    const auto enable = [answersView, removeAnswer] { removeAnswer->setEnabled(answersView->currentIndex().isValid()); };
-    connect(answersView->selectionModel(), &QItemSelectionModel::currentChanged, this, enable);
-    connect(answersModel_, &QAbstractItemModel::modelReset, this, enable);
-    enable();
     return page;
 }
 

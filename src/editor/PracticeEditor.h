@@ -72,7 +72,6 @@ public:
     QLineEdit* AuthorEdit() const { return author_; }
     QDateTimeEdit* CreatedEdit() const { return created_; }
     QLineEdit* ReservedTextEdit() const { return reserved_; }
-    CDraftTableModel* AnswersModel() const { return answersModel_; }
     QCheckBox* SpeedBox() const { return speed_; }
     QCheckBox* PropertiesBox() const { return properties_; }
     QLabel* ReactionBalance() const { return balance_; }
@@ -115,7 +114,6 @@ private:
     QLineEdit* author_ = nullptr;
     QDateTimeEdit* created_ = nullptr;
     QLineEdit* reserved_ = nullptr;
-    CDraftTableModel* answersModel_ = nullptr;
     QCheckBox* speed_ = nullptr;
     QCheckBox* properties_ = nullptr;
     QLabel* balance_ = nullptr;
@@ -123,8 +121,8 @@ private:
     QTabWidget* notesTabs_ = nullptr;
     CNotesPage* notes_[3] = {};
     // The tables and their views by PracticeSection (the Document slot stays empty).
-    std::array<CDraftTableModel*, 5> models_{};
-    std::array<QTableView*, 5> views_{};
+    std::array<CDraftTableModel*, 6> models_{};
+    std::array<QTableView*, 6> views_{};
     CRecipeLineModel* lines_ = nullptr;
     QTableView* linesView_ = nullptr;
 };

@@ -125,6 +125,7 @@ protected:
     QVariant Get(int row, int column) const override;
     void Set(PracticeTables& t, int row, int column, const QVariant& value) override;
     QString HeaderOf(int column) const override;
+    bool Applies(int row, int column) const override;
 
 private:
     const CReactivos* Current() const;

@@ -382,10 +382,9 @@ void CMainFrame::BuildMenus()
     const QVariant chosen = QSettings().value(kHighContrastKey);
     contrast->setChecked(chosen.isValid() ? chosen.toBool() : IsHighContrastPalette(QApplication::palette()));
     bench_->SetHighContrast(contrast->isChecked());
-    connect(contrast, &QAction::toggled, this, [this](bool on) {
-        QSettings().setValue(kHighContrastKey, on);
-        bench_->SetHighContrast(on);
-    });
+    connect(contrast, &QAction::toggled, bench_, &CChildView::SetHighContrast);
+    // The user's own choice is remembered; the desktop's palette decides until there is one.
+    connect(contrast, &QAction::triggered, this, [](bool on) { QSettings().setValue(kHighContrastKey, on); });
 
     QMenu* equipment = bar->addMenu(QCoreApplication::translate("CMainFrame", "&Equipo"));
     equipment->setObjectName(QStringLiteral("equipmentMenu"));
@@ -536,6 +535,10 @@ void CMainFrame::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         UpdateLockIndicators();
+    // The desktop's palette changed: the bench follows it unless the user chose.
+    if (event->type() == QEvent::PaletteChange && !QSettings().contains(kHighContrastKey))
+        if (auto* contrast = findChild<QAction*>(QStringLiteral("highContrast")))
+            contrast->setChecked(IsHighContrastPalette(QApplication::palette()));
     QMainWindow::changeEvent(event);
 }
 

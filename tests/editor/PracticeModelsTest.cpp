@@ -309,6 +309,61 @@ TEST_F(EditorTest, AFormulaKeepsTheMarksItWasGivenAndTakesTheUsualOnesOtherwise)
                                         FormulaMark::Super, FormulaMark::Super}));
 }
 
+// A class's practice in the editor: a recipe line made the students' unknown with its
+// range, the answers asked for, their problems on their cells, and a file whose class
+// data reads back (the example practice from its build).
+TEST_F(EditorTest, TheUnknownAndTheAnswersOfAClassPractice)
+{
+    ASSERT_EQ(Draft().Open(std::filesystem::path(KORVO_EXAMPLES_OUT) / "titulacion-acido-acetico.krv"), std::nullopt);
+    CDraftTableModel& reagents = Model(PracticeSection::Reagents);
+    int sample = -1;
+    for (int r = 0; r < reagents.rowCount(); ++r)
+        if (Tables().reagents[size_t(r)].name.find("problema") != std::string::npos)
+            sample = r;
+    ASSERT_GE(sample, 0);
+    CRecipeLineModel& lines = *editor->LinesModel();
+    lines.SetReagent(sample);
+    const int line = lines.rowCount() - 1;
+    EXPECT_FALSE(Cell(lines, line, "unknown.min").flags() & Qt::ItemIsEditable) << "no range before it is an unknown";
+    ASSERT_TRUE(lines.setData(Cell(lines, line, "unknown"), Qt::Checked, Qt::CheckStateRole));
+    const double moles = Tables().reagents[size_t(sample)].contents[size_t(line)].moles;
+    EXPECT_DOUBLE_EQ(Tables().reagents[size_t(sample)].contents[size_t(line)].unknown->min, moles * 0.8);
+    ASSERT_TRUE(Set(lines, line, "unknown.max", QStringLiteral("0,05")));
+    EXPECT_THAT(ProblemOf(lines, line, "unknown").toStdString(), HasSubstr("mayor que el mínimo"));
+    ASSERT_TRUE(Set(lines, line, "unknown.max", QStringLiteral("0.10")));
+    EXPECT_EQ(ProblemOf(lines, line, "unknown"), QString());
+
+    CDraftTableModel& answers = Model(PracticeSection::Answers);
+    const int a = AddRow(answers);
+    EXPECT_EQ(Tables().answers[size_t(a)].unknown, Tables().reagents[size_t(sample)].name) << "the unknown is offered";
+    EXPECT_THAT(ProblemOf(answers, a, "name").toStdString(), HasSubstr("necesita un nombre"));
+    ASSERT_TRUE(Set(answers, a, "name", QStringLiteral("Concentración del problema")));
+    ASSERT_TRUE(Set(answers, a, "unit", QStringLiteral("mol/l")));
+    ASSERT_TRUE(Set(answers, a, "unknown", QStringLiteral("Vinagre")));
+    EXPECT_THAT(ProblemOf(answers, a, "unknown").toStdString(), HasSubstr("no hay ningún reactivo llamado «Vinagre»"));
+    ASSERT_TRUE(Set(answers, a, "unknown", QString::fromStdString(Tables().reagents[size_t(sample)].name)));
+    // A fixed value takes the place of the sample.
+    ASSERT_TRUE(Set(answers, a, "value", QStringLiteral("0.08")));
+    EXPECT_FALSE(Cell(answers, a, "factor").flags() & Qt::ItemIsEditable);
+    ASSERT_TRUE(Set(answers, a, "value", QString()));
+    EXPECT_TRUE(Cell(answers, a, "factor").flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(Draft().Problems().empty()) << Draft().Problems().front().Where();
+
+    editor->Pages()->setCurrentIndex(int(PracticeSection::Answers));
+    QApplication::processEvents();
+    editor->grab().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/editor-respuestas.png"));
+    const auto saved = SaveAs("clase.krv");
+    ASSERT_TRUE(saved.has_value());
+    const PracticeParseResult back = ParseTemplateRaw(*saved);
+    ASSERT_TRUE(back.tables);
+    EXPECT_EQ(back.tables->answers, Tables().answers);
+    EXPECT_EQ(back.tables->reagents[size_t(sample)].contents[size_t(line)].unknown, (UnknownRange{moles * 0.8, 0.10}));
+    // Undone to the file as it was opened: the same bytes as the build wrote.
+    while (Draft().History().canUndo())
+        Draft().History().undo();
+    EXPECT_EQ(SaveAs("igual.krv"), FileContent(std::filesystem::path(KORVO_EXAMPLES_OUT) / "titulacion-acido-acetico.krv"));
+}
+
 // Every member the practice source has is editable in the editor: the recipe lines' own
 // members, a reaction's reserved flag and the reserved text among them.
 TEST_F(EditorTest, EveryMemberOfTheSourceIsEditable)
@@ -332,11 +387,11 @@ TEST_F(EditorTest, EveryMemberOfTheSourceIsEditable)
         {"anionMoles", "0.01", [](const CContenido& c) { return c.anionMoles == 0.01; }},
         {"cationMoles", "0.02", [](const CContenido& c) { return c.cationMoles == 0.02; }},
         {"name", "Agua destilada", [](const CContenido& c) { return c.name == "Agua destilada"; }},
-        {"unknown.min", "0.05",
-         [](const CContenido& c) { return c.unknown && c.unknown->min == 0.05 && c.unknown->max == 0.05; }},
+        {"unknown", 1, [](const CContenido& c) { return c.unknown.has_value(); }},
+        {"unknown.min", "0.05", [](const CContenido& c) { return c.unknown && c.unknown->min == 0.05; }},
         {"unknown.max", "0.15",
          [](const CContenido& c) { return c.unknown && c.unknown->min == 0.05 && c.unknown->max == 0.15; }},
-        {"unknown.min", "", [](const CContenido& c) { return !c.unknown.has_value(); }},
+        {"unknown", 0, [](const CContenido& c) { return !c.unknown.has_value(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -349,8 +404,8 @@ TEST_F(EditorTest, EveryMemberOfTheSourceIsEditable)
     EXPECT_TRUE(Set(reactions, 0, "reservedFlag", 7));
     EXPECT_EQ(Tables().reactions[0].reservedFlag, 7);
 
-    // The answers: added from the General page, each member set.
-    CDraftTableModel& answers = *editor->AnswersModel();
+    // The answers, on their own page: each member set.
+    CDraftTableModel& answers = Model(PracticeSection::Answers);
     const size_t before = Tables().answers.size();
     const int a = AddRow(answers);
     ASSERT_EQ(Tables().answers.size(), before + 1);

@@ -870,6 +870,12 @@ TEST_F(TitrationTest, AWeakAcidsEquivalencePointIsBasic)
 TEST_F(TitrationTest, TheLibrarysVinegarOpensFromAbrirPracticaAndGivesFiveToSixPercent)
 {
     SetCarpetaBibliotecaPredeterminada(QStringLiteral(KORVO_LIBRARY_OUT));
+    // The practice asks for answers: the student gives a name as it starts.
+    int askedName = 0;
+    frame->askStudentName = [&](const QString&) -> std::optional<QString> {
+        ++askedName;
+        return QStringLiteral("Ana Pérez");
+    };
     OnModal([&](QDialog& dlg) {
         auto* chooser = qobject_cast<CElegirPracticaDlg*>(&dlg);
         ASSERT_NE(chooser, nullptr);
@@ -893,6 +899,7 @@ TEST_F(TitrationTest, TheLibrarysVinegarOpensFromAbrirPracticaAndGivesFiveToSixP
     const PracticeTables& t = app->tables;
     ASSERT_EQ(t.title, "Acidez de un vinagre comercial");
     EXPECT_TRUE(frame->windowTitle().contains(QStringLiteral("Acidez de un vinagre comercial")));
+    EXPECT_EQ(askedName, 1);
 
     const int32_t vinegar = ReagentNamed(t, "Vinagre de vino (problema A)");
     const int32_t base = ReagentNamed(t, "Hidróxido de sodio 0.5 Molar");
