@@ -440,7 +440,12 @@ bool CDC::Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, Ras
 
     switch (op) {
     case RasterOp::Whiteness:
-        FillRows(dst, dstStride, w, h, [](uint32_t) { return 0xFFFFFFFFu; });
+        // Whole rows are one block of memory: one fill, which the C library does at the
+        // memory's full speed for a large picture.
+        if (w == dstStride)
+            std::memset(dst, 0xFF, size_t(w) * size_t(h) * 4);
+        else
+            FillRows(dst, dstStride, w, h, [](uint32_t) { return 0xFFFFFFFFu; });
         return true;
     case RasterOp::Blackness:
         FillRows(dst, dstStride, w, h, [](uint32_t) { return kOpaque; });
@@ -771,6 +776,12 @@ void CDC::FillDevice(CRect r, uint32_t pixel)
         return;
     uint32_t* bits = DeviceBits();
     const int stride = Stride();
+    // White (or any pixel of four equal bytes) over whole rows: one fill of the memory.
+    const bool byteFill = (pixel & 0xFFu) * 0x01010101u == pixel;
+    if (byteFill && r.Width() == stride) {
+        std::memset(bits + std::ptrdiff_t(r.top) * stride, int(pixel & 0xFFu), size_t(stride) * size_t(r.Height()) * 4);
+        return;
+    }
     for (int y = r.top; y < r.bottom; ++y)
         std::fill_n(bits + std::ptrdiff_t(y) * stride + r.left, r.Width(), pixel);
 }
