@@ -7,7 +7,8 @@ function(korvo_add_test)
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   # The programs the tests start speak Spanish, whatever the machine's language.
-  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=es")
+  # A suite that waits on a window nobody answers fails instead of holding the run.
+  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=es" TIMEOUT 600)
 endfunction()
 
 # korvo_add_benchmark(NAME <name> SOURCES ... LIBS ...)

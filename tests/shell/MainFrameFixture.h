@@ -74,6 +74,9 @@ protected:
             ++saveDialogs;
             return savePath;
         };
+        // A practice with answers asks the student's name when it starts; a test that does
+        // not look at that question answers it with this name.
+        frame->askStudentName = [](const QString&) -> std::optional<QString> { return QStringLiteral("Alumno de prueba"); };
         frame->resize(1200, 800);
         frame->show();
         QApplication::processEvents();
@@ -116,12 +119,13 @@ protected:
         QTest::mouseRelease(view, Qt::LeftButton, mods, to);
     }
 
-    // Inserts through the window's command and returns the new piece (the head).
+    // Inserts through the window's command and returns the new piece (in front, selected;
+    // at a free place near (x, y)).
     CEquipo* InsertAt(int commandId, int x, int y)
     {
         SetPuntoInsercion(x, y);
         frame->Action(commandId)->trigger();
-        return app->bench.Head();
+        return view->SelectedItem();
     }
     template <typename T>
     T* InsertAs(int commandId, int x, int y)
