@@ -1905,6 +1905,10 @@ Secció anterior</translation>
         <source>Comentarios</source>
         <translation>Comentaris</translation>
     </message>
+    <message>
+        <source>su muestra problema no es la que la clave tiene para ese alumno (¿una clave de otra semilla?).</source>
+        <translation>la seva mostra problema no és la que la clau té per a aquest alumne (una clau d&apos;una altra llavor?).</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2240,6 +2244,22 @@ Secció anterior</translation>
     <message>
         <source>Salida a la &amp;izquierda</source>
         <translation>Sortida a l&apos;&amp;esquerra</translation>
+    </message>
+    <message>
+        <source>Mililitros de agua a adicionar</source>
+        <translation>Mil·lilitres d&apos;aigua que s&apos;afegeixen</translation>
+    </message>
+    <message>
+        <source>Volumen final en mililitros</source>
+        <translation>Volum final en mil·lilitres</translation>
+    </message>
+    <message>
+        <source>Reactivos disponibles</source>
+        <translation>Reactius disponibles</translation>
+    </message>
+    <message>
+        <source>Indicadores disponibles</source>
+        <translation>Indicadors disponibles</translation>
     </message>
 </context>
 <context>
@@ -2681,6 +2701,14 @@ Secció anterior</translation>
     <message>
         <source>%1: está lleno</source>
         <translation>%1: és ple</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>hielo</source>
+        <translation>gel</translation>
     </message>
 </context>
 <context>
@@ -3168,10 +3196,6 @@ Secció anterior</translation>
         <translation>Aut&amp;or:</translation>
     </message>
     <message>
-        <source>Fecha de creación:</source>
-        <translation>Data de creació:</translation>
-    </message>
-    <message>
         <source>Escribir %1</source>
         <translation>Escriu %1</translation>
     </message>
@@ -3189,7 +3213,7 @@ Secció anterior</translation>
     </message>
     <message>
         <source>A&amp;gregar %1</source>
-        <translation>A&amp;fegeix %1</translation>
+        <translation>Afe&amp;geix %1</translation>
     </message>
     <message>
         <source>&amp;Quitar %1</source>
@@ -3209,7 +3233,7 @@ Secció anterior</translation>
     </message>
     <message>
         <source>A&amp;gregar reactivo</source>
-        <translation>A&amp;fegeix un reactiu</translation>
+        <translation>Afe&amp;geix un reactiu</translation>
     </message>
     <message>
         <source>&amp;Quitar reactivo</source>
@@ -3217,7 +3241,7 @@ Secció anterior</translation>
     </message>
     <message>
         <source>Agregar &amp;fila</source>
-        <translation>Afegeix una &amp;fila</translation>
+        <translation>Afegeix &amp;una fila</translation>
     </message>
     <message>
         <source>Qui&amp;tar fila</source>
@@ -3342,6 +3366,38 @@ Secció anterior</translation>
     <message>
         <source>¿Desea guardar los cambios de la práctica?</source>
         <translation>Voleu desar els canvis de la pràctica?</translation>
+    </message>
+    <message>
+        <source>respuesta</source>
+        <translation>resposta</translation>
+    </message>
+    <message>
+        <source>Res&amp;puestas</source>
+        <translation>Res&amp;postes</translation>
+    </message>
+    <message>
+        <source>sin fecha</source>
+        <translation>sense data</translation>
+    </message>
+    <message>
+        <source>&amp;Fecha de creación:</source>
+        <translation>D&amp;ata de creació:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xto reservado:</source>
+        <translation>Te&amp;xt reservat:</translation>
+    </message>
+    <message>
+        <source>el texto reservado</source>
+        <translation>el text reservat</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de creación</source>
+        <translation>Canvia la data de creació</translation>
+    </message>
+    <message>
+        <source>la fecha de creación</source>
+        <translation>la data de creació</translation>
     </message>
 </context>
 <context>
@@ -3688,6 +3744,102 @@ Secció anterior</translation>
     <message>
         <source>El avance por paso se multiplica por el factor de Arrhenius respecto de 25 ºC (con 53 kJ/mol se duplica a 35 ºC); 0: no depende de la temperatura.</source>
         <translation>L&apos;avanç per pas es multiplica pel factor d&apos;Arrhenius respecte de 25 ºC (amb 53 kJ/mol es duplica a 35 ºC); 0: no depèn de la temperatura.</translation>
+    </message>
+    <message>
+        <source>Marca reservada</source>
+        <translation>Marca reservada</translation>
+    </message>
+    <message>
+        <source>Respuesta</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Lo que el alumno entrega, p. ej. «Concentración del problema».</source>
+        <translation>El que lliura l&apos;alumne, p. ex. «Concentració del problema».</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unitat</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerància</translation>
+    </message>
+    <message>
+        <source>En %</source>
+        <translation>En %</translation>
+    </message>
+    <message>
+        <source>Marcada: la tolerancia es un porcentaje del valor esperado; sin marcar, está en la unidad de la respuesta.</source>
+        <translation>Marcada: la tolerància és un percentatge del valor esperat; sense marcar, és en la unitat de la resposta.</translation>
+    </message>
+    <message>
+        <source>Reactivo problema</source>
+        <translation>Reactiu problema</translation>
+    </message>
+    <message>
+        <source>El nombre del reactivo cuya línea problema da el valor esperado.</source>
+        <translation>El nom del reactiu la línia problema del qual dona el valor esperat.</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>El valor esperado es la cantidad sorteada por este factor.</source>
+        <translation>El valor esperat és la quantitat sortejada per aquest factor.</translation>
+    </message>
+    <message>
+        <source>Valor fijo</source>
+        <translation>Valor fix</translation>
+    </message>
+    <message>
+        <source>En vez del reactivo problema, un valor esperado igual para todos; vacío: ninguno.</source>
+        <translation>En lloc del reactiu problema, un valor esperat igual per a tothom; buit: cap.</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>La cantidad de esta línea se sortea para cada alumno entre el mínimo y el máximo.</source>
+        <translation>La quantitat d&apos;aquesta línia se sorteja per a cada alumne entre el mínim i el màxim.</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Mínim</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Màxim</translation>
+    </message>
+    <message>
+        <source>Disuelto</source>
+        <translation>Dissolt</translation>
+    </message>
+    <message>
+        <source>Un sólido que ya está disuelto en el líquido del reactivo</source>
+        <translation>Un sòlid que ja està dissolt en el líquid del reactiu</translation>
+    </message>
+    <message>
+        <source>Masa (g)</source>
+        <translation>Massa (g)</translation>
+    </message>
+    <message>
+        <source>Volumen (mL)</source>
+        <translation>Volum (mL)</translation>
+    </message>
+    <message>
+        <source>Moles de anión</source>
+        <translation>Mols d&apos;anió</translation>
+    </message>
+    <message>
+        <source>Moles de catión</source>
+        <translation>Mols de catió</translation>
+    </message>
+    <message>
+        <source>El nombre de la línea; al elegir la sustancia toma el suyo</source>
+        <translation>El nom de la línia; en triar la substància pren el seu</translation>
     </message>
 </context>
 <context>
@@ -4263,6 +4415,10 @@ Estat de sortida: 0 sense problemes, 1 amb problemes o errors, 2 ús incorrecte.
         <source>Las prácticas instaladas con Korvo, con su nivel</source>
         <translation>Les pràctiques instal·lades amb Korvo, amb el seu nivell</translation>
     </message>
+    <message>
+        <source>Prácticas</source>
+        <translation>Pràctiques</translation>
+    </message>
 </context>
 <context>
     <name>korvo::CMainFrame</name>
@@ -4362,6 +4518,13 @@ Fitxer: %2</translation>
     <message>
         <source>El idioma elegido se usa desde la próxima vez que se abre Korvo.</source>
         <translation>L&apos;idioma triat s&apos;aplica a partir de la pròxima vegada que s&apos;obre Korvo.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CPropiedadesDlg</name>
+    <message>
+        <source>Composición</source>
+        <translation>Composició</translation>
     </message>
 </context>
 </TS>

@@ -1905,6 +1905,10 @@ Previous pane</translation>
         <source>Comentarios</source>
         <translation>Comments</translation>
     </message>
+    <message>
+        <source>su muestra problema no es la que la clave tiene para ese alumno (¿una clave de otra semilla?).</source>
+        <translation>their unknown sample is not the one the key has for that student (a key from another seed?).</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2240,6 +2244,22 @@ Previous pane</translation>
     <message>
         <source>Salida a la &amp;izquierda</source>
         <translation>Outlet on the &amp;left</translation>
+    </message>
+    <message>
+        <source>Mililitros de agua a adicionar</source>
+        <translation>Millilitres of water to add</translation>
+    </message>
+    <message>
+        <source>Volumen final en mililitros</source>
+        <translation>Final volume in millilitres</translation>
+    </message>
+    <message>
+        <source>Reactivos disponibles</source>
+        <translation>Available reagents</translation>
+    </message>
+    <message>
+        <source>Indicadores disponibles</source>
+        <translation>Available indicators</translation>
     </message>
 </context>
 <context>
@@ -2681,6 +2701,14 @@ Previous pane</translation>
     <message>
         <source>%1: está lleno</source>
         <translation>%1: is full</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>hielo</source>
+        <translation>ice</translation>
     </message>
 </context>
 <context>
@@ -3168,10 +3196,6 @@ Previous pane</translation>
         <translation>Auth&amp;or:</translation>
     </message>
     <message>
-        <source>Fecha de creación:</source>
-        <translation>Creation date:</translation>
-    </message>
-    <message>
         <source>Escribir %1</source>
         <translation>Write %1</translation>
     </message>
@@ -3217,11 +3241,11 @@ Previous pane</translation>
     </message>
     <message>
         <source>Agregar &amp;fila</source>
-        <translation>Add ro&amp;w</translation>
+        <translation>Add recipe &amp;line</translation>
     </message>
     <message>
         <source>Qui&amp;tar fila</source>
-        <translation>&amp;Delete row</translation>
+        <translation>Dele&amp;te recipe line</translation>
     </message>
     <message>
         <source>, fila %1</source>
@@ -3342,6 +3366,38 @@ Previous pane</translation>
     <message>
         <source>¿Desea guardar los cambios de la práctica?</source>
         <translation>Do you want to save the changes to the practice?</translation>
+    </message>
+    <message>
+        <source>respuesta</source>
+        <translation>answer</translation>
+    </message>
+    <message>
+        <source>Res&amp;puestas</source>
+        <translation>Ans&amp;wers</translation>
+    </message>
+    <message>
+        <source>sin fecha</source>
+        <translation>no date</translation>
+    </message>
+    <message>
+        <source>&amp;Fecha de creación:</source>
+        <translation>Creation d&amp;ate:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xto reservado:</source>
+        <translation>Reser&amp;ved text:</translation>
+    </message>
+    <message>
+        <source>el texto reservado</source>
+        <translation>the reserved text</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de creación</source>
+        <translation>Change the creation date</translation>
+    </message>
+    <message>
+        <source>la fecha de creación</source>
+        <translation>the creation date</translation>
     </message>
 </context>
 <context>
@@ -3688,6 +3744,102 @@ Previous pane</translation>
     <message>
         <source>El avance por paso se multiplica por el factor de Arrhenius respecto de 25 ºC (con 53 kJ/mol se duplica a 35 ºC); 0: no depende de la temperatura.</source>
         <translation>The extent per step is multiplied by the Arrhenius factor relative to 25 ºC (with 53 kJ/mol it doubles at 35 ºC); 0: it does not depend on temperature.</translation>
+    </message>
+    <message>
+        <source>Marca reservada</source>
+        <translation>Reserved mark</translation>
+    </message>
+    <message>
+        <source>Respuesta</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Lo que el alumno entrega, p. ej. «Concentración del problema».</source>
+        <translation>What the student hands in, e.g. “Concentration of the unknown”.</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>En %</source>
+        <translation>In %</translation>
+    </message>
+    <message>
+        <source>Marcada: la tolerancia es un porcentaje del valor esperado; sin marcar, está en la unidad de la respuesta.</source>
+        <translation>Ticked: the tolerance is a percentage of the expected value; unticked, it is in the answer&apos;s unit.</translation>
+    </message>
+    <message>
+        <source>Reactivo problema</source>
+        <translation>Unknown reagent</translation>
+    </message>
+    <message>
+        <source>El nombre del reactivo cuya línea problema da el valor esperado.</source>
+        <translation>The name of the reagent whose unknown line gives the expected value.</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>El valor esperado es la cantidad sorteada por este factor.</source>
+        <translation>The expected value is the amount drawn times this factor.</translation>
+    </message>
+    <message>
+        <source>Valor fijo</source>
+        <translation>Fixed value</translation>
+    </message>
+    <message>
+        <source>En vez del reactivo problema, un valor esperado igual para todos; vacío: ninguno.</source>
+        <translation>Instead of the unknown reagent, an expected value that is the same for all; empty: none.</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>La cantidad de esta línea se sortea para cada alumno entre el mínimo y el máximo.</source>
+        <translation>The amount of this line is drawn for each student between the minimum and the maximum.</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Disuelto</source>
+        <translation>Dissolved</translation>
+    </message>
+    <message>
+        <source>Un sólido que ya está disuelto en el líquido del reactivo</source>
+        <translation>A solid that is already dissolved in the reagent&apos;s liquid</translation>
+    </message>
+    <message>
+        <source>Masa (g)</source>
+        <translation>Mass (g)</translation>
+    </message>
+    <message>
+        <source>Volumen (mL)</source>
+        <translation>Volume (mL)</translation>
+    </message>
+    <message>
+        <source>Moles de anión</source>
+        <translation>Moles of anion</translation>
+    </message>
+    <message>
+        <source>Moles de catión</source>
+        <translation>Moles of cation</translation>
+    </message>
+    <message>
+        <source>El nombre de la línea; al elegir la sustancia toma el suyo</source>
+        <translation>The line&apos;s name; choosing the substance gives it the substance&apos;s</translation>
     </message>
 </context>
 <context>
@@ -4263,6 +4415,10 @@ Exit status: 0 no problems, 1 problems or errors, 2 wrong usage.
         <source>Las prácticas instaladas con Korvo, con su nivel</source>
         <translation>The practices installed with Korvo, with their level</translation>
     </message>
+    <message>
+        <source>Prácticas</source>
+        <translation>Practices</translation>
+    </message>
 </context>
 <context>
     <name>korvo::CMainFrame</name>
@@ -4362,6 +4518,13 @@ File: %2</translation>
     <message>
         <source>El idioma elegido se usa desde la próxima vez que se abre Korvo.</source>
         <translation>The chosen language is used from the next time Korvo is opened.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CPropiedadesDlg</name>
+    <message>
+        <source>Composición</source>
+        <translation>Composition</translation>
     </message>
 </context>
 </TS>

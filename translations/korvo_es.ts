@@ -1905,6 +1905,10 @@ Sección anterior</translation>
         <source>Comentarios</source>
         <translation>Comentarios</translation>
     </message>
+    <message>
+        <source>su muestra problema no es la que la clave tiene para ese alumno (¿una clave de otra semilla?).</source>
+        <translation>su muestra problema no es la que la clave tiene para ese alumno (¿una clave de otra semilla?).</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2240,6 +2244,22 @@ Sección anterior</translation>
     <message>
         <source>Salida a la &amp;izquierda</source>
         <translation>Salida a la &amp;izquierda</translation>
+    </message>
+    <message>
+        <source>Mililitros de agua a adicionar</source>
+        <translation>Mililitros de agua a adicionar</translation>
+    </message>
+    <message>
+        <source>Volumen final en mililitros</source>
+        <translation>Volumen final en mililitros</translation>
+    </message>
+    <message>
+        <source>Reactivos disponibles</source>
+        <translation>Reactivos disponibles</translation>
+    </message>
+    <message>
+        <source>Indicadores disponibles</source>
+        <translation>Indicadores disponibles</translation>
     </message>
 </context>
 <context>
@@ -2681,6 +2701,14 @@ Sección anterior</translation>
     <message>
         <source>%1: está lleno</source>
         <translation>%1: está lleno</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>hielo</source>
+        <translation>hielo</translation>
     </message>
 </context>
 <context>
@@ -3168,10 +3196,6 @@ Sección anterior</translation>
         <translation>Aut&amp;or:</translation>
     </message>
     <message>
-        <source>Fecha de creación:</source>
-        <translation>Fecha de creación:</translation>
-    </message>
-    <message>
         <source>Escribir %1</source>
         <translation>Escribir %1</translation>
     </message>
@@ -3342,6 +3366,38 @@ Sección anterior</translation>
     <message>
         <source>¿Desea guardar los cambios de la práctica?</source>
         <translation>¿Desea guardar los cambios de la práctica?</translation>
+    </message>
+    <message>
+        <source>respuesta</source>
+        <translation>respuesta</translation>
+    </message>
+    <message>
+        <source>Res&amp;puestas</source>
+        <translation>Res&amp;puestas</translation>
+    </message>
+    <message>
+        <source>sin fecha</source>
+        <translation>sin fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Fecha de creación:</source>
+        <translation>&amp;Fecha de creación:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xto reservado:</source>
+        <translation>Te&amp;xto reservado:</translation>
+    </message>
+    <message>
+        <source>el texto reservado</source>
+        <translation>el texto reservado</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de creación</source>
+        <translation>Cambiar la fecha de creación</translation>
+    </message>
+    <message>
+        <source>la fecha de creación</source>
+        <translation>la fecha de creación</translation>
     </message>
 </context>
 <context>
@@ -3688,6 +3744,102 @@ Sección anterior</translation>
     <message>
         <source>El avance por paso se multiplica por el factor de Arrhenius respecto de 25 ºC (con 53 kJ/mol se duplica a 35 ºC); 0: no depende de la temperatura.</source>
         <translation>El avance por paso se multiplica por el factor de Arrhenius respecto de 25 ºC (con 53 kJ/mol se duplica a 35 ºC); 0: no depende de la temperatura.</translation>
+    </message>
+    <message>
+        <source>Marca reservada</source>
+        <translation>Marca reservada</translation>
+    </message>
+    <message>
+        <source>Respuesta</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Lo que el alumno entrega, p. ej. «Concentración del problema».</source>
+        <translation>Lo que el alumno entrega, p. ej. «Concentración del problema».</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>En %</source>
+        <translation>En %</translation>
+    </message>
+    <message>
+        <source>Marcada: la tolerancia es un porcentaje del valor esperado; sin marcar, está en la unidad de la respuesta.</source>
+        <translation>Marcada: la tolerancia es un porcentaje del valor esperado; sin marcar, está en la unidad de la respuesta.</translation>
+    </message>
+    <message>
+        <source>Reactivo problema</source>
+        <translation>Reactivo problema</translation>
+    </message>
+    <message>
+        <source>El nombre del reactivo cuya línea problema da el valor esperado.</source>
+        <translation>El nombre del reactivo cuya línea problema da el valor esperado.</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>El valor esperado es la cantidad sorteada por este factor.</source>
+        <translation>El valor esperado es la cantidad sorteada por este factor.</translation>
+    </message>
+    <message>
+        <source>Valor fijo</source>
+        <translation>Valor fijo</translation>
+    </message>
+    <message>
+        <source>En vez del reactivo problema, un valor esperado igual para todos; vacío: ninguno.</source>
+        <translation>En vez del reactivo problema, un valor esperado igual para todos; vacío: ninguno.</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>La cantidad de esta línea se sortea para cada alumno entre el mínimo y el máximo.</source>
+        <translation>La cantidad de esta línea se sortea para cada alumno entre el mínimo y el máximo.</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Disuelto</source>
+        <translation>Disuelto</translation>
+    </message>
+    <message>
+        <source>Un sólido que ya está disuelto en el líquido del reactivo</source>
+        <translation>Un sólido que ya está disuelto en el líquido del reactivo</translation>
+    </message>
+    <message>
+        <source>Masa (g)</source>
+        <translation>Masa (g)</translation>
+    </message>
+    <message>
+        <source>Volumen (mL)</source>
+        <translation>Volumen (mL)</translation>
+    </message>
+    <message>
+        <source>Moles de anión</source>
+        <translation>Moles de anión</translation>
+    </message>
+    <message>
+        <source>Moles de catión</source>
+        <translation>Moles de catión</translation>
+    </message>
+    <message>
+        <source>El nombre de la línea; al elegir la sustancia toma el suyo</source>
+        <translation>El nombre de la línea; al elegir la sustancia toma el suyo</translation>
     </message>
 </context>
 <context>
@@ -4263,6 +4415,10 @@ Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.
         <source>Las prácticas instaladas con Korvo, con su nivel</source>
         <translation>Las prácticas instaladas con Korvo, con su nivel</translation>
     </message>
+    <message>
+        <source>Prácticas</source>
+        <translation>Prácticas</translation>
+    </message>
 </context>
 <context>
     <name>korvo::CMainFrame</name>
@@ -4362,6 +4518,13 @@ Archivo: %2</translation>
     <message>
         <source>El idioma elegido se usa desde la próxima vez que se abre Korvo.</source>
         <translation>El idioma elegido se usa desde la próxima vez que se abre Korvo.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CPropiedadesDlg</name>
+    <message>
+        <source>Composición</source>
+        <translation>Composición</translation>
     </message>
 </context>
 </TS>

@@ -1905,6 +1905,10 @@ Aurreko atala</translation>
         <source>Comentarios</source>
         <translation>Iruzkinak</translation>
     </message>
+    <message>
+        <source>su muestra problema no es la que la clave tiene para ese alumno (¿una clave de otra semilla?).</source>
+        <translation>bere lagin problema ez da gakoak ikasle horrentzat duena (beste hazi bateko gakoa?).</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2240,6 +2244,22 @@ Aurreko atala</translation>
     <message>
         <source>Salida a la &amp;izquierda</source>
         <translation>Irteera e&amp;zkerrean</translation>
+    </message>
+    <message>
+        <source>Mililitros de agua a adicionar</source>
+        <translation>Gehitu beharreko ur-mililitroak</translation>
+    </message>
+    <message>
+        <source>Volumen final en mililitros</source>
+        <translation>Azken bolumena mililitrotan</translation>
+    </message>
+    <message>
+        <source>Reactivos disponibles</source>
+        <translation>Erreaktibo erabilgarriak</translation>
+    </message>
+    <message>
+        <source>Indicadores disponibles</source>
+        <translation>Adierazle erabilgarriak</translation>
     </message>
 </context>
 <context>
@@ -2681,6 +2701,14 @@ Aurreko atala</translation>
     <message>
         <source>%1: está lleno</source>
         <translation>%1: beteta dago</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 eta %2</translation>
+    </message>
+    <message>
+        <source>hielo</source>
+        <translation>izotza</translation>
     </message>
 </context>
 <context>
@@ -3168,10 +3196,6 @@ Aurreko atala</translation>
         <translation>E&amp;gilea:</translation>
     </message>
     <message>
-        <source>Fecha de creación:</source>
-        <translation>Sortze-data:</translation>
-    </message>
-    <message>
         <source>Escribir %1</source>
         <translation>Idatzi: %1</translation>
     </message>
@@ -3342,6 +3366,38 @@ Aurreko atala</translation>
     <message>
         <source>¿Desea guardar los cambios de la práctica?</source>
         <translation>Praktikaren aldaketak gorde nahi dituzu?</translation>
+    </message>
+    <message>
+        <source>respuesta</source>
+        <translation>erantzuna</translation>
+    </message>
+    <message>
+        <source>Res&amp;puestas</source>
+        <translation>Erantz&amp;unak</translation>
+    </message>
+    <message>
+        <source>sin fecha</source>
+        <translation>datarik gabe</translation>
+    </message>
+    <message>
+        <source>&amp;Fecha de creación:</source>
+        <translation>Sor&amp;tze-data:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xto reservado:</source>
+        <translation>Testu e&amp;rreserbatua:</translation>
+    </message>
+    <message>
+        <source>el texto reservado</source>
+        <translation>testu erreserbatua</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de creación</source>
+        <translation>Aldatu sortze-data</translation>
+    </message>
+    <message>
+        <source>la fecha de creación</source>
+        <translation>sortze-data</translation>
     </message>
 </context>
 <context>
@@ -3688,6 +3744,102 @@ Aurreko atala</translation>
     <message>
         <source>El avance por paso se multiplica por el factor de Arrhenius respecto de 25 ºC (con 53 kJ/mol se duplica a 35 ºC); 0: no depende de la temperatura.</source>
         <translation>Urrats bakoitzeko aurrerapena Arrheniusen faktoreaz biderkatzen da, 25 ºC-rekiko (53 kJ/mol-ekin bikoiztu egiten da 35 ºC-tan); 0: ez dago tenperaturaren mende.</translation>
+    </message>
+    <message>
+        <source>Marca reservada</source>
+        <translation>Marka erreserbatua</translation>
+    </message>
+    <message>
+        <source>Respuesta</source>
+        <translation>Erantzuna</translation>
+    </message>
+    <message>
+        <source>Lo que el alumno entrega, p. ej. «Concentración del problema».</source>
+        <translation>Ikasleak entregatzen duena, adib. «Problemaren kontzentrazioa».</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unitatea</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerantzia</translation>
+    </message>
+    <message>
+        <source>En %</source>
+        <translation>%-tan</translation>
+    </message>
+    <message>
+        <source>Marcada: la tolerancia es un porcentaje del valor esperado; sin marcar, está en la unidad de la respuesta.</source>
+        <translation>Markatuta: tolerantzia espero den balioaren ehuneko bat da; markatu gabe, erantzunaren unitatean dago.</translation>
+    </message>
+    <message>
+        <source>Reactivo problema</source>
+        <translation>Erreaktibo problema</translation>
+    </message>
+    <message>
+        <source>El nombre del reactivo cuya línea problema da el valor esperado.</source>
+        <translation>Lerro problemak espero den balioa ematen duen erreaktiboaren izena.</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Faktorea</translation>
+    </message>
+    <message>
+        <source>El valor esperado es la cantidad sorteada por este factor.</source>
+        <translation>Espero den balioa zozketatutako kantitatea bider faktore hau da.</translation>
+    </message>
+    <message>
+        <source>Valor fijo</source>
+        <translation>Balio finkoa</translation>
+    </message>
+    <message>
+        <source>En vez del reactivo problema, un valor esperado igual para todos; vacío: ninguno.</source>
+        <translation>Erreaktibo problemaren ordez, guztientzat berdina den espero den balio bat; hutsik: bat ere ez.</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>La cantidad de esta línea se sortea para cada alumno entre el mínimo y el máximo.</source>
+        <translation>Lerro honen kantitatea ikasle bakoitzarentzat zozketatzen da minimoaren eta maximoaren artean.</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Minimoa</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Maximoa</translation>
+    </message>
+    <message>
+        <source>Disuelto</source>
+        <translation>Disolbatua</translation>
+    </message>
+    <message>
+        <source>Un sólido que ya está disuelto en el líquido del reactivo</source>
+        <translation>Erreaktiboaren likidoan dagoeneko disolbatuta dagoen solido bat</translation>
+    </message>
+    <message>
+        <source>Masa (g)</source>
+        <translation>Masa (g)</translation>
+    </message>
+    <message>
+        <source>Volumen (mL)</source>
+        <translation>Bolumena (mL)</translation>
+    </message>
+    <message>
+        <source>Moles de anión</source>
+        <translation>Anioi-molak</translation>
+    </message>
+    <message>
+        <source>Moles de catión</source>
+        <translation>Katioi-molak</translation>
+    </message>
+    <message>
+        <source>El nombre de la línea; al elegir la sustancia toma el suyo</source>
+        <translation>Lerroaren izena; substantzia aukeratzean, harena hartzen du</translation>
     </message>
 </context>
 <context>
@@ -4264,6 +4416,10 @@ Irteera-egoera: 0 arazorik gabe, 1 arazoekin edo erroreekin, 2 erabilera okerra.
         <source>Las prácticas instaladas con Korvo, con su nivel</source>
         <translation>Korvorekin instalatutako praktikak, beren mailarekin</translation>
     </message>
+    <message>
+        <source>Prácticas</source>
+        <translation>Praktikak</translation>
+    </message>
 </context>
 <context>
     <name>korvo::CMainFrame</name>
@@ -4363,6 +4519,13 @@ Fitxategia: %2</translation>
     <message>
         <source>El idioma elegido se usa desde la próxima vez que se abre Korvo.</source>
         <translation>Aukeratutako hizkuntza Korvo irekitzen den hurrengo alditik aurrera erabiltzen da.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CPropiedadesDlg</name>
+    <message>
+        <source>Composición</source>
+        <translation>Osaera</translation>
     </message>
 </context>
 </TS>

@@ -1905,6 +1905,10 @@ Sección anterior</translation>
         <source>Comentarios</source>
         <translation>Comentarios</translation>
     </message>
+    <message>
+        <source>su muestra problema no es la que la clave tiene para ese alumno (¿una clave de otra semilla?).</source>
+        <translation>a súa mostra problema non é a que a clave ten para ese alumno (unha clave doutra semente?).</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -2240,6 +2244,22 @@ Sección anterior</translation>
     <message>
         <source>Salida a la &amp;izquierda</source>
         <translation>Saída á &amp;esquerda</translation>
+    </message>
+    <message>
+        <source>Mililitros de agua a adicionar</source>
+        <translation>Mililitros de auga que se engaden</translation>
+    </message>
+    <message>
+        <source>Volumen final en mililitros</source>
+        <translation>Volume final en mililitros</translation>
+    </message>
+    <message>
+        <source>Reactivos disponibles</source>
+        <translation>Reactivos dispoñibles</translation>
+    </message>
+    <message>
+        <source>Indicadores disponibles</source>
+        <translation>Indicadores dispoñibles</translation>
     </message>
 </context>
 <context>
@@ -2681,6 +2701,14 @@ Sección anterior</translation>
     <message>
         <source>%1: está lleno</source>
         <translation>%1: está cheo</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>hielo</source>
+        <translation>xeo</translation>
     </message>
 </context>
 <context>
@@ -3168,10 +3196,6 @@ Sección anterior</translation>
         <translation>Aut&amp;or:</translation>
     </message>
     <message>
-        <source>Fecha de creación:</source>
-        <translation>Data de creación:</translation>
-    </message>
-    <message>
         <source>Escribir %1</source>
         <translation>Escribir %1</translation>
     </message>
@@ -3189,7 +3213,7 @@ Sección anterior</translation>
     </message>
     <message>
         <source>A&amp;gregar %1</source>
-        <translation>E&amp;ngadir %1</translation>
+        <translation>Eng&amp;adir %1</translation>
     </message>
     <message>
         <source>&amp;Quitar %1</source>
@@ -3209,7 +3233,7 @@ Sección anterior</translation>
     </message>
     <message>
         <source>A&amp;gregar reactivo</source>
-        <translation>E&amp;ngadir un reactivo</translation>
+        <translation>Eng&amp;adir un reactivo</translation>
     </message>
     <message>
         <source>&amp;Quitar reactivo</source>
@@ -3217,7 +3241,7 @@ Sección anterior</translation>
     </message>
     <message>
         <source>Agregar &amp;fila</source>
-        <translation>Engadir unha &amp;fila</translation>
+        <translation>Enga&amp;dir unha fila</translation>
     </message>
     <message>
         <source>Qui&amp;tar fila</source>
@@ -3342,6 +3366,38 @@ Sección anterior</translation>
     <message>
         <source>¿Desea guardar los cambios de la práctica?</source>
         <translation>Quere gardar os cambios da práctica?</translation>
+    </message>
+    <message>
+        <source>respuesta</source>
+        <translation>resposta</translation>
+    </message>
+    <message>
+        <source>Res&amp;puestas</source>
+        <translation>Res&amp;postas</translation>
+    </message>
+    <message>
+        <source>sin fecha</source>
+        <translation>sen data</translation>
+    </message>
+    <message>
+        <source>&amp;Fecha de creación:</source>
+        <translation>&amp;Data de creación:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xto reservado:</source>
+        <translation>Te&amp;xto reservado:</translation>
+    </message>
+    <message>
+        <source>el texto reservado</source>
+        <translation>o texto reservado</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de creación</source>
+        <translation>Cambiar a data de creación</translation>
+    </message>
+    <message>
+        <source>la fecha de creación</source>
+        <translation>a data de creación</translation>
     </message>
 </context>
 <context>
@@ -3688,6 +3744,102 @@ Sección anterior</translation>
     <message>
         <source>El avance por paso se multiplica por el factor de Arrhenius respecto de 25 ºC (con 53 kJ/mol se duplica a 35 ºC); 0: no depende de la temperatura.</source>
         <translation>O avance por paso multiplícase polo factor de Arrhenius respecto de 25 ºC (con 53 kJ/mol duplícase a 35 ºC); 0: non depende da temperatura.</translation>
+    </message>
+    <message>
+        <source>Marca reservada</source>
+        <translation>Marca reservada</translation>
+    </message>
+    <message>
+        <source>Respuesta</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Lo que el alumno entrega, p. ej. «Concentración del problema».</source>
+        <translation>O que entrega o alumno, p. ex. «Concentración do problema».</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>En %</source>
+        <translation>En %</translation>
+    </message>
+    <message>
+        <source>Marcada: la tolerancia es un porcentaje del valor esperado; sin marcar, está en la unidad de la respuesta.</source>
+        <translation>Marcada: a tolerancia é unha porcentaxe do valor esperado; sen marcar, está na unidade da resposta.</translation>
+    </message>
+    <message>
+        <source>Reactivo problema</source>
+        <translation>Reactivo problema</translation>
+    </message>
+    <message>
+        <source>El nombre del reactivo cuya línea problema da el valor esperado.</source>
+        <translation>O nome do reactivo cuxa liña problema dá o valor esperado.</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>El valor esperado es la cantidad sorteada por este factor.</source>
+        <translation>O valor esperado é a cantidade sorteada por este factor.</translation>
+    </message>
+    <message>
+        <source>Valor fijo</source>
+        <translation>Valor fixo</translation>
+    </message>
+    <message>
+        <source>En vez del reactivo problema, un valor esperado igual para todos; vacío: ninguno.</source>
+        <translation>En vez do reactivo problema, un valor esperado igual para todos; baleiro: ningún.</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>La cantidad de esta línea se sortea para cada alumno entre el mínimo y el máximo.</source>
+        <translation>A cantidade desta liña sortéase para cada alumno entre o mínimo e o máximo.</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Disuelto</source>
+        <translation>Disolto</translation>
+    </message>
+    <message>
+        <source>Un sólido que ya está disuelto en el líquido del reactivo</source>
+        <translation>Un sólido que xa está disolto no líquido do reactivo</translation>
+    </message>
+    <message>
+        <source>Masa (g)</source>
+        <translation>Masa (g)</translation>
+    </message>
+    <message>
+        <source>Volumen (mL)</source>
+        <translation>Volume (mL)</translation>
+    </message>
+    <message>
+        <source>Moles de anión</source>
+        <translation>Moles de anión</translation>
+    </message>
+    <message>
+        <source>Moles de catión</source>
+        <translation>Moles de catión</translation>
+    </message>
+    <message>
+        <source>El nombre de la línea; al elegir la sustancia toma el suyo</source>
+        <translation>O nome da liña; ao escoller a substancia toma o seu</translation>
     </message>
 </context>
 <context>
@@ -4263,6 +4415,10 @@ Estado de saída: 0 sen problemas, 1 con problemas ou erros, 2 uso incorrecto.
         <source>Las prácticas instaladas con Korvo, con su nivel</source>
         <translation>As prácticas instaladas con Korvo, co seu nivel</translation>
     </message>
+    <message>
+        <source>Prácticas</source>
+        <translation>Prácticas</translation>
+    </message>
 </context>
 <context>
     <name>korvo::CMainFrame</name>
@@ -4362,6 +4518,13 @@ Ficheiro: %2</translation>
     <message>
         <source>El idioma elegido se usa desde la próxima vez que se abre Korvo.</source>
         <translation>O idioma escollido úsase desde a próxima vez que se abra Korvo.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CPropiedadesDlg</name>
+    <message>
+        <source>Composición</source>
+        <translation>Composición</translation>
     </message>
 </context>
 </TS>
