@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Vol.(ml)</source>
-        <translation>Vol. (ml)</translation>
+        <translation>Vol.(ml)</translation>
     </message>
     <message>
         <source>Vol=%1, pH=%2</source>

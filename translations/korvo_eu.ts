@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Vol.(ml)</source>
-        <translation>Bol. (ml)</translation>
+        <translation>Bol.(ml)</translation>
     </message>
     <message>
         <source>Vol=%1, pH=%2</source>
