@@ -59,6 +59,9 @@ public:
     // assistive technology, and passed on (announced).
     QString LastNotice() const { return lastNotice_; }
     void Announce(const QString& text);
+    // Tells assistive technology that `piece`'s description is to be read again (the
+    // "read aloud" key): a screen reader speaks a new description of the focused object.
+    void RepeatDescription(CEquipo* piece) { Send(PieceInterface(piece), QAccessible::DescriptionChanged); }
 
 signals:
     // A notice for whoever shows it besides assistive technology (the status bar).

@@ -4,8 +4,12 @@
 #include <QCoreApplication>
 #include <QUndoCommand>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "bench/BenchFile.h"
 #include "bench/Readings.h"
@@ -14,6 +18,7 @@
 #include "bench/SimulationClock.h"
 #include "equipment/CRecipiente.h"
 #include "equipment/CreateEquipment.h"
+#include "equipment/HeatSources.h"
 #include "equipment/Vessels.h"
 
 namespace korvo {
@@ -113,6 +118,78 @@ CEquipo* CBenchDocument::Insert(std::unique_ptr<CEquipo> piece, bool atTail)
 }
 
 CEquipo* CBenchDocument::InsertNew(int typeCode) { return AddHead(CreateEquipment(typeCode)); }
+
+namespace {
+
+// Where a new piece goes when its place is taken: the nearest free place on rings around
+// it, `kPlaceStep` apart, up to `kPlaceRings` rings out; a gap of `kPlaceGap` is kept.
+constexpr int kPlaceStep = 20;
+constexpr int kPlaceRings = 20;
+constexpr int kPlaceGap = 4;
+
+bool IsFree(const CBenchList& bench, const CRect& r)
+{
+    const CRect wanted = r.Inflated(kPlaceGap, kPlaceGap);
+    for (const auto& piece : bench)
+        if (piece->bounds.Intersects(wanted))
+            return false;
+    return true;
+}
+
+// The offset of the free place nearest to `piece` (nothing when it is free, or none is
+// free near it).
+std::optional<CPoint> NearestFreeOffset(const CBenchList& bench, const CEquipo& piece)
+{
+    if (IsFree(bench, piece.bounds))
+        return std::nullopt;
+    for (int ring = 1; ring <= kPlaceRings; ++ring) {
+        std::vector<CPoint> offsets;
+        for (int i = -ring; i <= ring; ++i)
+            for (int j = -ring; j <= ring; ++j)
+                if (std::max(std::abs(i), std::abs(j)) == ring)
+                    offsets.emplace_back(i * kPlaceStep, j * kPlaceStep);
+        // Nearest first; sideways before up or down at the same distance.
+        std::stable_sort(offsets.begin(), offsets.end(), [](CPoint a, CPoint b) {
+            const int da = a.x * a.x + a.y * a.y;
+            const int db = b.x * b.x + b.y * b.y;
+            return da != db ? da < db : std::abs(a.y) < std::abs(b.y);
+        });
+        for (CPoint o : offsets)
+            if (IsFree(bench, piece.bounds.Offset(o.x, o.y)))
+                return o;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+CEquipo* CBenchDocument::InsertPlaced(int typeCode)
+{
+    std::unique_ptr<CEquipo> piece = CreateEquipment(typeCode);
+    if (piece == nullptr)
+        return nullptr;
+    StepScope step(*this, InsertAction(*piece), StepMerge::None);
+    // Placed before it joins the bench, so that it is never shown anywhere else.
+    if (const CFuenteCalor* source = HeatSourceUnder(bench_, *piece))
+        piece->MoveBy(0, source->bounds.top - piece->bounds.bottom);
+    else if (const std::optional<CPoint> offset = NearestFreeOffset(bench_, *piece))
+        piece->MoveBy(offset->x, offset->y);
+    CEquipo* added = bench_.AddTail(std::move(piece));
+    // The ice bath goes behind what it cools, as after a drag.
+    bench_.PlaceAfterDrag(added);
+    emit changed(BenchChange::Inserted, added);
+    return added;
+}
+
+CFuenteCalor* CBenchDocument::StandOnHeatSource(CEquipo& piece)
+{
+    if (!Contains(&piece))
+        return nullptr;
+    CFuenteCalor* source = HeatSourceUnder(bench_, piece);
+    if (source != nullptr)
+        MoveBy(piece, 0, source->bounds.top - piece.bounds.bottom);
+    return source;
+}
 
 void CBenchDocument::Remove(CEquipo* piece)
 {

@@ -50,6 +50,7 @@
 
 namespace korvo {
 
+class CFuenteCalor;
 class CRecipiente;
 
 // What a change notice is about.
@@ -119,6 +120,15 @@ public:
     // A new piece of `typeCode` from the catalogue, standing on the insertion point, at the
     // head. Null for a code of no class.
     CEquipo* InsertNew(int typeCode);
+    // A new piece of `typeCode` as the user inserts it: in front of everything, near the
+    // insertion point where it overlaps nothing (the closest free place within a few
+    // hundred pixels, else the point itself); a vessel whose place overlaps a burner's or
+    // hot plate's top stands on it instead. Null for a code of no class.
+    CEquipo* InsertPlaced(int typeCode);
+    // A vessel dropped or moved over a heat source's top stands on it (HeatSourceUnder):
+    // moved up or down onto the source's top edge. Returns the source, or null (nothing
+    // moved).
+    CFuenteCalor* StandOnHeatSource(CEquipo& piece);
     // Takes `piece` (a piece of the bench; anything else is ignored) and the parts mounted
     // on it off the bench: each is announced, every piece forgets it, then it is destroyed.
     void Remove(CEquipo* piece);

@@ -1,10 +1,13 @@
 #include "bench/BenchFile.h"
 #include "model/Translate.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "equipment/CRecipiente.h"
 #include "equipment/CreateEquipment.h"
+#include "equipment/HeatSources.h"
+#include "equipment/Instruments.h"
 #include "practice/ClassSections.h"
 #include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
@@ -14,9 +17,80 @@ namespace korvo {
 
 namespace {
 
-// The pieces in file order: from the back of the bench list to its front.
 // The tag of the notebook a submission carries.
 constexpr std::string_view kNotebookTag = "banco.cuaderno";
+
+// What a piece's own record has no field for but the student set: a hot plate's level, a
+// balance's tare. Only pieces that differ from a new one are listed, so a bench without
+// such settings carries no section. Payload: u32 count, then per piece its u32 index in
+// file order, its i32 type code (a check), and for a hot plate an i32 level (0..5), for a
+// balance an f64 tare (g).
+constexpr std::string_view kPieceSettingsTag = "banco.ajustes";
+
+bool HasOwnSettings(const CEquipo& piece)
+{
+    if (const auto* plate = dynamic_cast<const CParrilla*>(&piece))
+        return plate->level != CParrilla().level;
+    if (const auto* balance = dynamic_cast<const CBalanza*>(&piece))
+        return balance->tare != 0.0;
+    return false;
+}
+
+std::vector<uint8_t> PieceSettings(const std::vector<const CEquipo*>& pieces)
+{
+    std::vector<uint32_t> listed;
+    for (uint32_t i = 0; i < pieces.size(); ++i)
+        if (HasOwnSettings(*pieces[i]))
+            listed.push_back(i);
+    if (listed.empty())
+        return {};
+    ByteWriter w;
+    w.WriteU32(uint32_t(listed.size()));
+    for (uint32_t i : listed) {
+        const CEquipo& piece = *pieces[i];
+        w.WriteU32(i);
+        w.WriteI32(piece.typeCode);
+        if (const auto* plate = dynamic_cast<const CParrilla*>(&piece))
+            w.WriteI32(plate->level);
+        else if (const auto* balance = dynamic_cast<const CBalanza*>(&piece))
+            w.WriteF64(balance->tare);
+    }
+    return w.Take();
+}
+
+// Gives the pieces (in file order) the settings of the section; the first fault fails `r`.
+void ReadPieceSettings(ByteReader& r, const std::vector<CEquipo*>& pieces)
+{
+    const uint32_t count = r.ReadU32();
+    for (uint32_t n = 0; n < count && r.Ok(); ++n) {
+        const uint32_t index = r.ReadU32();
+        const int32_t typeCode = r.ReadI32();
+        if (!r.Ok())
+            return;
+        if (index >= pieces.size() || pieces[index]->typeCode != typeCode) {
+            r.Fail("los ajustes nombran un equipo que no está en la mesa (" + std::to_string(index) + ")");
+            return;
+        }
+        if (auto* plate = dynamic_cast<CParrilla*>(pieces[index])) {
+            const int32_t level = r.ReadI32();
+            if (r.Ok() && (level < 0 || level > CParrilla::kMaxLevel)) {
+                r.Fail("nivel de parrilla imposible (" + std::to_string(level) + ")");
+                return;
+            }
+            plate->SetLevel(level);
+        } else if (auto* balance = dynamic_cast<CBalanza*>(pieces[index])) {
+            const double tare = r.ReadF64();
+            if (r.Ok() && !std::isfinite(tare)) {
+                r.Fail("tara de balanza imposible");
+                return;
+            }
+            balance->tare = tare;
+        } else {
+            r.Fail("los ajustes nombran un equipo que no tiene ajustes (" + std::to_string(index) + ")");
+            return;
+        }
+    }
+}
 
 class BenchSource : public SavedBenchSource {
 public:
@@ -38,6 +112,8 @@ public:
         if (!extras_.notebook.empty())
             block.Set(std::string(kNotebookTag),
                       std::vector<uint8_t>(extras_.notebook.begin(), extras_.notebook.end()));
+        if (std::vector<uint8_t> settings = PieceSettings(pieces_); !settings.empty())
+            block.Set(std::string(kPieceSettingsTag), std::move(settings));
     }
 
 private:
@@ -67,10 +143,16 @@ public:
         }
         if (const ExtensionSection* s = block.Find(kNotebookTag))
             extras.notebook.assign(s->payload.begin(), s->payload.end());
+        if (const ExtensionSection* s = block.Find(kPieceSettingsTag)) {
+            ByteReader section(s->payload);
+            ReadPieceSettings(section, inFileOrder_);
+            if (!section.Ok())
+                r.Fail("la sección «" + s->tag + "» no se puede leer: " + section.Error());
+        }
     }
     std::vector<std::string> KnownSectionTags() const override
     {
-        return {std::string(kStudentWorkTag), std::string(kNotebookTag)};
+        return {std::string(kStudentWorkTag), std::string(kNotebookTag), std::string(kPieceSettingsTag)};
     }
 
     void ReadPiece(ByteReader& r, int32_t typeCode, const PracticeTables& tables) override
@@ -92,9 +174,15 @@ public:
         piece->Load(r);
         if (auto* vessel = dynamic_cast<CRecipiente*>(piece.get()))
             CheckInteriorReferences(r, vessel->solution, tables);
-        if (r.Ok())
+        if (r.Ok()) {
+            inFileOrder_.push_back(piece.get());
             bench.push_front(std::move(piece));
+        }
     }
+
+private:
+    // Borrowed from `bench`.
+    std::vector<CEquipo*> inFileOrder_;
 };
 
 } // namespace

@@ -413,20 +413,28 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
     }
     if (dragging_) {
         EndDrag();
-        if (selected_ != nullptr) {
-            // A burette dropped over a vessel's opening stands ready to titrate into it.
-            if (const CRecipiente* receiver = document_.StandBurette(*selected_)) {
-                emit statusText(QCoreApplication::translate("CChildView", "La bureta quedó en posición de titulación sobre «%1».")
-                                    .arg(QString::fromStdString(receiver->GetDisplayName())));
-                placeNoticeShown_ = true;
-            }
-            // An instrument comes to the front of what it was dragged into, the ice bath
-            // goes behind what it cools.
-            document_.PlaceAfterDrag(*selected_);
-        }
+        SettleSelected();
         // The whole drag is one step of the history.
         document_.EndStep(StepMerge::Move);
     }
+}
+
+void CChildView::SettleSelected()
+{
+    if (selected_ == nullptr)
+        return;
+    // A burette dropped over a vessel's opening stands ready to titrate into it.
+    if (const CRecipiente* receiver = document_.StandBurette(*selected_)) {
+        emit statusText(QCoreApplication::translate("CChildView", "La bureta quedó en posición de titulación sobre «%1».")
+                            .arg(QString::fromStdString(receiver->GetDisplayName())));
+        placeNoticeShown_ = true;
+    } else {
+        // A vessel that looks as if it stood on a burner or hot plate does.
+        document_.StandOnHeatSource(*selected_);
+    }
+    // An instrument comes to the front of what it was dragged into, the ice bath goes
+    // behind what it cools.
+    document_.PlaceAfterDrag(*selected_);
 }
 
 // ---------------------------------------------------------------- context menu
@@ -490,6 +498,14 @@ bool CChildView::RunCommand(int id, CEquipo& item)
 
 CEquipo* CChildView::Insert(int typeCode) { return document_.InsertNew(typeCode); }
 
+CEquipo* CChildView::InsertForUser(int typeCode)
+{
+    CEquipo* piece = document_.InsertPlaced(typeCode);
+    if (piece != nullptr)
+        SetSelection(piece);
+    return piece;
+}
+
 void CChildView::RemovePiece(CEquipo* piece) { document_.Remove(piece); }
 
 void CChildView::ClearBench() { document_.Clear(); }
@@ -514,6 +530,31 @@ void CChildView::SelectNext(bool forward)
         index = order.size() - 1;
     }
     SetSelection(order[index]);
+}
+
+void CChildView::keyReleaseEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (arrow && keyMoving_ && !event->isAutoRepeat()) {
+        keyMoving_ = false;
+        // Let go as a drop: the piece settles where it stands.
+        SettleSelected();
+        document_.EndStep(StepMerge::Move);
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void CChildView::focusOutEvent(QFocusEvent* event)
+{
+    // The key's release goes elsewhere: the move ends here.
+    if (keyMoving_) {
+        keyMoving_ = false;
+        SettleSelected();
+        document_.EndStep(StepMerge::Move);
+    }
+    QWidget::focusOutEvent(event);
 }
 
 namespace {
@@ -562,6 +603,7 @@ void CChildView::ReadSelectedAloud()
         accessibility_->Announce(tr("%1: %2").arg(PieceAccessibleName(*selected_),
                                                   PieceStateDescription(*selected_, document_.Tables(),
                                                                         document_.Bench())));
+        accessibility_->RepeatDescription(selected_);
         return;
     }
     QStringList names;
@@ -632,10 +674,12 @@ void CChildView::keyPressEvent(QKeyEvent* event)
         if (selected_ != nullptr && !(event->modifiers() & Qt::ControlModifier)) {
             const int dx = event->key() == Qt::Key_Left ? -step : event->key() == Qt::Key_Right ? step : 0;
             const int dy = event->key() == Qt::Key_Up ? -step : event->key() == Qt::Key_Down ? step : 0;
+            // The moves of one key held down, and where the piece settles when the key is
+            // let go, are one step of the history.
             MoveSelectedBy(dx, dy);
             if (selected_ != nullptr)
                 document_.PlaceAfterDrag(*selected_);
-            document_.EndStep(StepMerge::Move);
+            keyMoving_ = true;
             return;
         }
         if (event->modifiers() & Qt::ControlModifier) {

@@ -71,6 +71,9 @@ public:
     // Creates a piece of `typeCode` at the insertion point, puts it at the head of the list
     // (drawn behind everything) and repaints. Returns it (owned by the document), or null.
     CEquipo* Insert(int typeCode);
+    // The insertion commands: a piece of `typeCode` placed as CBenchDocument::InsertPlaced
+    // does (in front, at a free place, or standing on a heat source), and selected.
+    CEquipo* InsertForUser(int typeCode);
     // The entries of `item`'s context menu as shown (CBenchDocument::MenuOf).
     MenuModel ContextMenuOf(const CEquipo& item) const;
     // Carries out context command `id` on `item` (a piece of the bench): the piece's own
@@ -140,6 +143,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
@@ -162,12 +167,18 @@ private:
     void UpdatePourCursor();
     void RepaintBench(const CRect& benchArea);
     void MoveSelectedBy(int dx, int dy);
+    // After the selected piece was dropped or moved by keys: a burette over a vessel
+    // stands ready to titrate into it, a vessel over a heat source stands on it, and the
+    // piece takes its place in the drawing order.
+    void SettleSelected();
     void SelectNext(bool forward);
 
     CBenchDocument& document_;
 
     CEquipo* selected_ = nullptr;
     bool dragging_ = false;
+    // An arrow key moved the selection and has not been let go yet.
+    bool keyMoving_ = false;
     bool decantPending_ = false;
     bool transferPending_ = false;
     bool panning_ = false;

@@ -45,7 +45,13 @@ QString JoinNames(const QStringList& names)
 {
     if (names.size() <= 1)
         return names.join(QString());
-    return QCoreApplication::translate("PieceDescription", "%1 y %2")
+    // "y" becomes "e" before the sound i: "agua e hidróxido de sodio".
+    const QString last = names.back().toLower();
+    const bool iSound = (last.startsWith(QLatin1Char('i')) || last.startsWith(QStringLiteral("hi"))) &&
+                        !last.startsWith(QStringLiteral("hie")) && !last.startsWith(QStringLiteral("ia")) &&
+                        !last.startsWith(QStringLiteral("io"));
+    return (iSound ? QCoreApplication::translate("PieceDescription", "%1 e %2")
+                   : QCoreApplication::translate("PieceDescription", "%1 y %2"))
         .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.back());
 }
 
@@ -57,7 +63,10 @@ QStringList SubstanceNames(const CFase& phase, const PracticeTables& tables)
         if (!(c.moles > kTrace))
             return;
         if (const CComponentes* s = tables.Substance(c.component)) {
-            const QString name = QString::fromStdString(s->name);
+            // Frozen water is ice.
+            const QString name = phase.state == kSolid && c.component == kWater
+                                     ? QCoreApplication::translate("PieceDescription", "hielo")
+                                     : QString::fromStdString(s->name);
             if (!names.contains(name))
                 names << name;
         }

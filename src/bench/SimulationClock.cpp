@@ -72,9 +72,11 @@ void StepVessel(const CBenchList& bench, CRecipiente& vessel, const PracticeTabl
 
 void StepHeatSource(const CBenchList& bench, CFuenteCalor& source, const PracticeTables& tables, Changes& changes)
 {
-    changes.Mark(source, source.AdvanceFlame());
     const bool iceBath = source.typeCode == code::kBanoHielo;
-    CRecipiente* target = AsVessel(iceBath ? FindInside(bench, source) : FindAbove(bench, source));
+    CRecipiente* target = iceBath ? FindInside(bench, source) : FindAbove(bench, source);
+    // A lit source under a vessel shows that it heats it.
+    source.SetHeating(target != nullptr && source.power > 0);
+    changes.Mark(source, source.AdvanceFlame());
     if (target == nullptr)
         return;
     target->solution.condenseRate = iceBath ? kIceBathCondenseRate : kHeatSourceCondenseRate;
@@ -102,16 +104,33 @@ void StepInstrument(const CBenchList& bench, CInstrumento& instrument, const Pra
 
 } // namespace
 
-CEquipo* FindAbove(const CBenchList& bench, const CEquipo& source)
+CRecipiente* FindAbove(const CBenchList& bench, const CEquipo& source)
 {
     const CRect top = TopBand(source.bounds);
-    return FirstOther(bench, source, [&](const CEquipo& p) { return BottomBand(p.bounds).Intersects(top); });
+    return AsVessel(FirstOther(bench, source, [&](const CEquipo& p) {
+        return AsVessel(&p) != nullptr && BottomBand(p.bounds).Intersects(top);
+    }));
 }
 
-CEquipo* FindInside(const CBenchList& bench, const CEquipo& source)
+CRecipiente* FindInside(const CBenchList& bench, const CEquipo& source)
 {
-    return FirstOther(bench, source,
-                      [&](const CEquipo& p) { return BottomBand(p.bounds).Intersects(source.bounds); });
+    return AsVessel(FirstOther(bench, source, [&](const CEquipo& p) {
+        return AsVessel(&p) != nullptr && BottomBand(p.bounds).Intersects(source.bounds);
+    }));
+}
+
+CFuenteCalor* HeatSourceUnder(const CBenchList& bench, const CEquipo& vessel)
+{
+    if (AsVessel(&vessel) == nullptr)
+        return nullptr;
+    const CRect& v = vessel.bounds;
+    const int middle = (v.left + v.right) / 2;
+    return dynamic_cast<CFuenteCalor*>(FirstOther(bench, vessel, [&](const CEquipo& p) {
+        const CRect& s = p.bounds;
+        return p.GetCategory() == EquipmentCategory::HeatSource && p.typeCode != code::kBanoHielo &&
+               dynamic_cast<const CFuenteCalor*>(&p) != nullptr && middle >= s.left && middle < s.right &&
+               v.top < s.top && v.bottom >= s.top - kBand && v.bottom <= s.bottom;
+    }));
 }
 
 CRecipiente* FindBelow(const CBenchList& bench, const CEquipo& piece)

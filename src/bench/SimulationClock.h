@@ -27,6 +27,7 @@ namespace korvo {
 
 class CBenchDocument;
 class CEquipo;
+class CFuenteCalor;
 class CRecipiente;
 class PracticeTables;
 
@@ -34,11 +35,17 @@ class PracticeTables;
 // returns the first match (not owned: a piece of the list), or null. Rectangles meet
 // when they share a pixel (right and bottom edges outside).
 
-// The first piece of any category whose bottom band (its left..right, bottom − 5 ..
-// bottom + 5) meets the top band of `source` (left..right, top − 5 .. top + 5).
-CEquipo* FindAbove(const CBenchList& bench, const CEquipo& source);
-// The first piece of any category whose bottom band meets the whole of `source`.
-CEquipo* FindInside(const CBenchList& bench, const CEquipo& source);
+// The first vessel whose bottom band (its left..right, bottom − 5 .. bottom + 5) meets
+// the top band of `source` (left..right, top − 5 .. top + 5): what a heat source heats.
+// Only vessels: a thermometer in the band does not take the heat.
+CRecipiente* FindAbove(const CBenchList& bench, const CEquipo& source);
+// The first vessel whose bottom band meets the whole of `source` (the ice bath's).
+CRecipiente* FindInside(const CBenchList& bench, const CEquipo& source);
+// The heat source a vessel looks as if it stood on: a burner or hot plate under the
+// vessel's middle whose top edge the vessel's lower part overlaps (its top above the
+// source's, its bottom from 5 above the source's top down to the source's bottom). A
+// vessel moved there stands on it. Null for anything but a vessel, and when there is none.
+CFuenteCalor* HeatSourceUnder(const CBenchList& bench, const CEquipo& vessel);
 // The first vessel whose top band (its left..right, top − 5 .. top + 5) meets the area
 // under `piece` (left..right, bottom − 5 .. bottom + 100).
 CRecipiente* FindBelow(const CBenchList& bench, const CEquipo& piece);

@@ -73,8 +73,8 @@ std::string ReadingsDataText(const CReadingSeries& series, DataSeparator separat
     rows.reserve(series.Points().size());
     for (const PlotPoint& p : series.Points())
         rows.push_back({p.x, p.y});
-    return DataColumnsText(series.DataHeading(), {series.XTitle().toStdString(), series.YTitle().toStdString()}, rows,
-                           {2, series.YDecimals()}, separator, decimalSeparator);
+    return SpreadsheetColumnsText({series.XTitle().toStdString(), series.YTitle().toStdString()}, rows,
+                                  {2, series.YDecimals()}, separator, decimalSeparator);
 }
 
 CDlgLecturas::CDlgLecturas(const CReadingSeries& series, QWidget* parent)

@@ -31,7 +31,8 @@ namespace korvo {
 
 class CReadingSeries;
 
-// The series' points as the data file holds them (see DataColumnsText).
+// The series' points as the data file holds them, for a spreadsheet of the user's locale
+// (see SpreadsheetColumnsText): the column names first.
 std::string ReadingsDataText(const CReadingSeries& series, DataSeparator separator, char decimalSeparator = '.');
 
 class CDlgLecturas : public QDialog {

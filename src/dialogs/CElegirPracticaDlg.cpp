@@ -185,6 +185,7 @@ CElegirPracticaDlg::CElegirPracticaDlg(QWidget* parent) : QDialog(parent)
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("lista"));
+    list_->setAccessibleName(tr("Prácticas"));
     list_->setColumnCount(kColumnas);
     list_->setHeaderLabels({tr("Practica"), tr("Resumen"), tr("Archivo"), tr("Guardada"), tr("Nivel")});
     list_->header()->moveSection(kNivel, kResumen);
@@ -293,10 +294,18 @@ void CElegirPracticaDlg::Preparar()
         // The practices the program carries have no file: their order is theirs.
         list_->setColumnHidden(kArchivo, true);
         list_->setColumnHidden(kGuardado, true);
-        for (size_t i = 0; i < kIncorporadas.size(); ++i)
+        int longest = 0;
+        for (size_t i = 0; i < kIncorporadas.size(); ++i) {
             AgregarEntrada({QString::fromUtf8(kIncorporadas[i].titulo), QString::fromUtf8(kIncorporadas[i].resumen),
                             QString::number(i)});
-        resize(std::max(width(), 680), std::max(height(), 300));
+            longest = std::max(longest, list_->fontMetrics().horizontalAdvance(QString::fromUtf8(kIncorporadas[i].titulo)));
+        }
+        // The titles are shown whole at any text size: the column takes the longest one
+        // (with the mark before it), and the window room for it and a summary.
+        const int titleWidth = std::max(200, longest + list_->style()->pixelMetric(QStyle::PM_SmallIconSize) + 4 * list_->fontMetrics().averageCharWidth());
+        list_->header()->resizeSection(kTitulo, titleWidth);
+        resize(std::max(width(), std::max(680, titleWidth + 40 * list_->fontMetrics().averageCharWidth())),
+               std::max(height(), 300));
         list_->setFocus();
         return;
     }
@@ -380,9 +389,11 @@ void CElegirPracticaDlg::ListarCarpeta(const QString& folder)
     const bool library = !index.empty();
     if (library != showingLibrary_) {
         showingLibrary_ = library;
-        // Installed practices were not saved by anyone: their date says nothing, and their
-        // titles are longer than a bench's.
+        // Installed practices were not saved by anyone: their file and date say nothing
+        // (the full path stays the row's tooltip), and their titles are longer than a
+        // bench's.
         list_->setColumnHidden(kNivel, !library);
+        list_->setColumnHidden(kArchivo, library);
         list_->setColumnHidden(kGuardado, library);
         list_->header()->resizeSection(kTitulo, library ? 280 : 180);
         list_->sortByColumn(library ? kNivel : kGuardado, library ? Qt::AscendingOrder : Qt::DescendingOrder);

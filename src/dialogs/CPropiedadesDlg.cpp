@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -59,6 +60,7 @@ CPropiedadesDlg::CPropiedadesDlg(CRecipiente& vessel, const PracticeTables& tabl
 
     table_ = new QTreeWidget(this);
     table_->setObjectName(QStringLiteral("composicion"));
+    table_->setAccessibleName(tr("Composición"));
     table_->setRootIsDecorated(false);
     table_->setUniformRowHeights(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -144,6 +146,17 @@ void CPropiedadesDlg::FillRows()
         item->setText(4, QString::fromStdString(row.state));
         item->setText(5, QString::fromStdString(row.phase));
     }
+    // Every figure and word shown whole, at any text size: a column grows to its contents
+    // and the table asks for room for all of them.
+    int total = 0;
+    for (int i = 0; i < table_->columnCount(); ++i) {
+        const int w = std::max(table_->header()->sectionSize(i), static_cast<QAbstractItemView*>(table_)->sizeHintForColumn(i) + 8);
+        table_->header()->resizeSection(i, w);
+        total += w;
+    }
+    table_->setMinimumWidth(std::max(table_->minimumWidth(),
+                                     total + 2 * table_->frameWidth() +
+                                         table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
 }
 
 void CPropiedadesDlg::LetGoOfVessel()
@@ -169,7 +182,7 @@ void CPropiedadesDlg::WriteLabel()
 void CPropiedadesDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    MoveToTopRightCorner(this);
+    CentreOnOwner(this);
 }
 
 void CPropiedadesDlg::keyPressEvent(QKeyEvent* event)

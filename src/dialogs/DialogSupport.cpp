@@ -66,14 +66,22 @@ std::optional<int> ReadInteger(CEditNumerico* field)
     return value;
 }
 
-void MoveToTopRightCorner(QWidget* window)
+void CentreOnOwner(QWidget* window)
 {
-    QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    const QWidget* owner = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;
+    QScreen* screen = owner != nullptr && owner->screen() != nullptr ? owner->screen()
+                      : window->screen() != nullptr                 ? window->screen()
+                                                                    : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
     const QRect area = screen->availableGeometry();
-    const int w = window->frameGeometry().width();
-    window->move(area.x() + area.width() - w - 10, area.y() + 10);
+    const QRect over = owner != nullptr ? owner->frameGeometry() : area;
+    const QSize size = window->frameGeometry().size();
+    QPoint at = over.center() - QPoint(size.width() / 2, size.height() / 2);
+    // Wholly on the screen where it fits; its top-left corner on it where it does not.
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    window->move(at);
 }
 
 } // namespace korvo

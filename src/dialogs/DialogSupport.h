@@ -30,8 +30,9 @@ std::optional<int> ReadInteger(CEditNumerico* field);
 // Tells the user `message` and gives the field the focus with its text selected.
 void RefuseField(CEditNumerico* field, const QString& message);
 
-// Moves a top-level window to the top-right corner of its screen's available area,
-// 10 pixels in from the right and from the top, keeping its size.
-void MoveToTopRightCorner(QWidget* window);
+// Moves a top-level window over the middle of the window it belongs to (its parent's
+// window), on that window's screen and kept inside the screen's available area; a window
+// of no parent goes to the middle of its screen. Its size stays.
+void CentreOnOwner(QWidget* window);
 
 } // namespace korvo

@@ -108,18 +108,18 @@ QListWidget* NameList(QWidget* parent, const QStringList& names)
 
 } // namespace
 
-// ---- corner placement
+// ---- placement
 
-void CDialogoEsquina::showEvent(QShowEvent* event)
+void CDialogoMaterial::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    MoveToTopRightCorner(this);
+    CentreOnOwner(this);
 }
 
 // ---- water
 
 CAguaDlg::CAguaDlg(double currentVolume, double capacity, QWidget* parent)
-    : CDialogoEsquina(parent), current_(currentVolume), capacity_(capacity)
+    : CDialogoMaterial(parent), current_(currentVolume), capacity_(capacity)
 {
     setWindowTitle(QCoreApplication::translate("MaterialDialogs", "Adicionar Agua"));
 
@@ -135,6 +135,9 @@ CAguaDlg::CAguaDlg(double currentVolume, double capacity, QWidget* parent)
     addEdit_ = NumberField(this, "cantidad", 1, WholeNumber(capacity - currentVolume), ShowNumber(1));
     const int makeUpLow = WholeNumber(currentVolume + 1);
     makeUpEdit_ = NumberField(this, "volumenAforo", makeUpLow, WholeNumber(capacity), ShowNumber(makeUpLow));
+    // The radio buttons say what each field is for; a screen reader hears it with the field.
+    addEdit_->setAccessibleName(QCoreApplication::translate("MaterialDialogs", "Mililitros de agua a adicionar"));
+    makeUpEdit_->setAccessibleName(QCoreApplication::translate("MaterialDialogs", "Volumen final en mililitros"));
 
     auto* grid = new QGridLayout;
     grid->addWidget(addRadio_, 0, 0);
@@ -196,11 +199,12 @@ void CAguaDlg::accept()
 // ---- reagent
 
 CReactivoDlg::CReactivoDlg(const PracticeTables& tables, QWidget* parent)
-    : CDialogoEsquina(parent), tables_(tables)
+    : CDialogoMaterial(parent), tables_(tables)
 {
     setWindowTitle(QCoreApplication::translate("MaterialDialogs", "Adicionar reactivo"));
 
     list_ = NameList(this, SortedNames(tables.reagents));
+    list_->setAccessibleName(QCoreApplication::translate("MaterialDialogs", "Reactivos disponibles"));
     auto* listLabel = new QLabel(QCoreApplication::translate("MaterialDialogs", "&Reactivos disponibles:"), this);
     listLabel->setBuddy(list_);
 
@@ -268,11 +272,12 @@ void CReactivoDlg::accept()
 // ---- indicator
 
 CIndicadorDlg::CIndicadorDlg(const PracticeTables& tables, QWidget* parent)
-    : CDialogoEsquina(parent), tables_(tables)
+    : CDialogoMaterial(parent), tables_(tables)
 {
     setWindowTitle(QCoreApplication::translate("MaterialDialogs", "Adicionar indicador"));
 
     list_ = NameList(this, SortedNames(tables.indicators));
+    list_->setAccessibleName(QCoreApplication::translate("MaterialDialogs", "Indicadores disponibles"));
     auto* listLabel = new QLabel(QCoreApplication::translate("MaterialDialogs", "&Indicadores disponibles:"), this);
     listLabel->setBuddy(list_);
 

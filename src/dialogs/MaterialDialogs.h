@@ -21,8 +21,8 @@ namespace korvo {
 class CEditNumerico;
 class PracticeTables;
 
-// A dialog that opens in the top-right corner of the screen.
-class CDialogoEsquina : public QDialog {
+// A material dialog: it opens over the middle of the main window.
+class CDialogoMaterial : public QDialog {
     Q_OBJECT
 public:
     using QDialog::QDialog;
@@ -32,7 +32,7 @@ protected:
 };
 
 // "Adicionar Agua": add an amount of water, or make the vessel up to a volume.
-class CAguaDlg : public CDialogoEsquina {
+class CAguaDlg : public CDialogoMaterial {
     Q_OBJECT
 public:
     // currentVolume: what the vessel holds now (mL); capacity: its capacity (mL).
@@ -60,7 +60,7 @@ private:
 
 // "Adicionar reactivo": one of the practice's reagents and an amount (mL of a liquid
 // reagent, g of a solid one).
-class CReactivoDlg : public CDialogoEsquina {
+class CReactivoDlg : public CDialogoMaterial {
     Q_OBJECT
 public:
     CReactivoDlg(const PracticeTables& tables, QWidget* parent = nullptr);
@@ -85,7 +85,7 @@ private:
 };
 
 // "Adicionar indicador": one of the practice's indicators and a number of drops (1-10).
-class CIndicadorDlg : public CDialogoEsquina {
+class CIndicadorDlg : public CDialogoMaterial {
     Q_OBJECT
 public:
     CIndicadorDlg(const PracticeTables& tables, QWidget* parent = nullptr);

@@ -34,6 +34,24 @@ std::string DataColumnsText(const std::string& heading, const std::array<std::st
     return text;
 }
 
+std::string SpreadsheetColumnsText(const std::array<std::string, 2>& names,
+                                   const std::vector<std::array<double, 2>>& rows, std::array<int, 2> decimals,
+                                   DataSeparator separator, char decimalSeparator)
+{
+    const bool decimalComma = decimalSeparator == ',';
+    const char sep = separator == DataSeparator::Tab ? '\t' : decimalComma ? ';' : ',';
+    auto number = [decimalComma](int places, double value) {
+        std::string text = FormatNumber(("%." + std::to_string(places) + "f").c_str(), value);
+        if (decimalComma)
+            std::replace(text.begin(), text.end(), '.', ',');
+        return text;
+    };
+    std::string text = names[0] + sep + names[1] + "\r\n";
+    for (const auto& row : rows)
+        text += number(decimals[0], row[0]) + sep + number(decimals[1], row[1]) + "\r\n";
+    return text;
+}
+
 std::string TitrationDataText(const std::list<TitrationPoint>& points, DataSeparator separator,
                               char decimalSeparator)
 {

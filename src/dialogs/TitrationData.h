@@ -36,6 +36,15 @@ std::string DataColumnsText(const std::string& heading, const std::array<std::st
                             const std::vector<std::array<double, 2>>& rows, std::array<int, 2> decimals,
                             DataSeparator separator, char decimalSeparator = '.');
 
+// Two columns of figures as a spreadsheet in the user's locale reads them: the column
+// names first, then one line per row with `decimals` decimals in each column, every line
+// ending with CR LF. The decimals are separated by `decimalSeparator`; tab-separated
+// columns stay tab-separated, comma-separated ones take ";" where the decimals take ","
+// (the way a Spanish spreadsheet reads a CSV file), else ",".
+std::string SpreadsheetColumnsText(const std::array<std::string, 2>& names,
+                                   const std::vector<std::array<double, 2>>& rows, std::array<int, 2> decimals,
+                                   DataSeparator separator, char decimalSeparator = '.');
+
 // Writes `text` to `path` through a new file that replaces the old one only when it is
 // complete. Returns a Spanish message when the file could not be written.
 std::optional<QString> SaveDataText(const QString& path, const std::string& text);

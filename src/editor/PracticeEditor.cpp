@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -42,7 +43,7 @@ namespace {
 // The pages: "General" for the document's texts, one per table in the order of
 // PracticeSection, then the notes.
 constexpr int kGeneralPage = int(PracticeSection::Document);
-constexpr int kNotesPage = int(PracticeSection::Indicators) + 1;
+constexpr int kNotesPage = int(PracticeSection::Answers) + 1;
 
 QString TemplateFilter() { return QCoreApplication::translate("PracticeEditor", "Plantillas de práctica (*.krv)"); }
 const QString kProblemStyle = QStringLiteral("border: 2px solid #cc0000;");
@@ -140,6 +141,7 @@ CPracticeEditor::CPracticeEditor(QWidget* parent) : QMainWindow(parent)
     models_[size_t(PracticeSection::Reagents)] = NewReagentModel(draft_, this);
     models_[size_t(PracticeSection::Reactions)] = NewReactionModel(draft_, this);
     models_[size_t(PracticeSection::Indicators)] = NewIndicatorModel(draft_, this);
+    models_[size_t(PracticeSection::Answers)] = NewAnswerModel(draft_, this);
     lines_ = new CRecipeLineModel(draft_, this);
 
     pages_ = new QTabWidget(this);
@@ -151,6 +153,8 @@ CPracticeEditor::CPracticeEditor(QWidget* parent) : QMainWindow(parent)
                    QCoreApplication::translate("PracticeEditor", "Rea&cciones"));
     pages_->addTab(BuildTablePage(PracticeSection::Indicators, QStringLiteral("indicador")),
                    QCoreApplication::translate("PracticeEditor", "&Indicadores"));
+    pages_->addTab(BuildTablePage(PracticeSection::Answers, QCoreApplication::translate("PracticeEditor", "respuesta")),
+                   QCoreApplication::translate("PracticeEditor", "Res&puestas"));
     pages_->addTab(BuildNotesPage(), QCoreApplication::translate("PracticeEditor", "&Notas"));
 
     auto* bottom = new QWidget(this);
@@ -253,6 +257,16 @@ void CPracticeEditor::BuildMenus()
     make(help, "help", QCoreApplication::translate("PracticeEditor", "&Editor de prácticas"), {}, [this] { ShowHelp(); });
 }
 
+namespace {
+
+// Day 0 of the files' dates: 1899-12-30 00:00.
+QDateTime OleEpoch() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC); }
+// What the creation date field shows for a file without a valid date ("sin fecha"); the
+// earliest date it offers comes after it.
+QDateTime NoCreationDate() { return QDateTime(QDate(1752, 9, 14), QTime(0, 0), Qt::UTC); }
+
+} // namespace
+
 QWidget* CPracticeEditor::BuildGeneralPage()
 {
     auto* page = new QWidget(this);
@@ -260,7 +274,15 @@ QWidget* CPracticeEditor::BuildGeneralPage()
     title_ = new QLineEdit(page);
     description_ = new QLineEdit(page);
     author_ = new QLineEdit(page);
-    created_ = new QLabel(page);
+    created_ = new QDateTimeEdit(page);
+    created_->setObjectName(QStringLiteral("createdOn"));
+    created_->setTimeSpec(Qt::UTC);  // the wall-clock time the file holds, whatever the zone
+    created_->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    created_->setCalendarPopup(true);
+    created_->setDateTimeRange(NoCreationDate(), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
+    created_->setSpecialValueText(QCoreApplication::translate("PracticeEditor", "sin fecha"));
+    reserved_ = new QLineEdit(page);
+    reserved_->setObjectName(QStringLiteral("reservedText"));
     speed_ = new QCheckBox(QCoreApplication::translate("PracticeEditor", "&Velocidad ajustable"), page);
     properties_ = new QCheckBox(QCoreApplication::translate("PracticeEditor", "&Propiedades permitidas"), page);
     speed_->setToolTip(QCoreApplication::translate("PracticeEditor", "El alumno puede cambiar la velocidad de la simulación."));
@@ -268,7 +290,8 @@ QWidget* CPracticeEditor::BuildGeneralPage()
     form->addRow(QCoreApplication::translate("PracticeEditor", "&Título:"), title_);
     form->addRow(QCoreApplication::translate("PracticeEditor", "&Descripción:"), description_);
     form->addRow(QCoreApplication::translate("PracticeEditor", "Aut&or:"), author_);
-    form->addRow(QCoreApplication::translate("PracticeEditor", "Fecha de creación:"), created_);
+    form->addRow(QCoreApplication::translate("PracticeEditor", "&Fecha de creación:"), created_);
+    form->addRow(QCoreApplication::translate("PracticeEditor", "Te&xto reservado:"), reserved_);
     form->addRow(QString(), speed_);
     form->addRow(QString(), properties_);
     const auto text = [this](QLineEdit* edit, std::string PracticeTables::*member, const QString& name) {
@@ -280,6 +303,18 @@ QWidget* CPracticeEditor::BuildGeneralPage()
     text(title_, &PracticeTables::title, QCoreApplication::translate("PracticeEditor", "el título"));
     text(description_, &PracticeTables::description, QCoreApplication::translate("PracticeEditor", "la descripción"));
     text(author_, &PracticeTables::author, QCoreApplication::translate("PracticeEditor", "el autor"));
+    text(reserved_, &PracticeTables::reservedText, QCoreApplication::translate("PracticeEditor", "el texto reservado"));
+    connect(created_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& when) {
+        if (when == NoCreationDate())
+            return;  // "sin fecha" is what a file without a valid date shows, never written
+        const double days = double(OleEpoch().msecsTo(when)) / 86'400'000.0;
+        draft_.Change(QCoreApplication::translate("PracticeEditor", "Cambiar la fecha de creación"),
+                      [days](PracticeTables& t) {
+                          t.createdOn.days = days;
+                          t.createdOn.status = 0;
+                      },
+                      QCoreApplication::translate("PracticeEditor", "la fecha de creación"));
+    });
     const auto flag = [this](QCheckBox* box, int32_t PracticeTables::*member) {
         connect(box, &QCheckBox::toggled, this, [this, box, member](bool on) {
             draft_.Change(box->text().remove(QLatin1Char('&')), [&](PracticeTables& t) { t.*member = on ? 1 : 0; });
@@ -287,6 +322,7 @@ QWidget* CPracticeEditor::BuildGeneralPage()
     };
     flag(speed_, &PracticeTables::speedAdjustable);
     flag(properties_, &PracticeTables::propertiesAllowed);
+
     return page;
 }
 
@@ -534,11 +570,20 @@ void CPracticeEditor::ShowGeneral()
     const QSignalBlocker b1(speed_), b2(properties_);
     speed_->setChecked(t.speedAdjustable != 0);
     properties_->setChecked(t.propertiesAllowed != 0);
+    show(reserved_, t.reservedText, "reservedText");
     // The wall-clock time the file holds, whatever the time zone.
     const std::optional<CalendarTime> created = OleDateCalendar(t.createdOn.days);
-    created_->setText(created ? QString::asprintf("%02u/%02u/%04d %02d:%02d", created->day, created->month,
-                                                  created->year, created->hour, created->minute)
-                              : QString());
+    QDateTime when = NoCreationDate();
+    if (created) {
+        const QDateTime held(QDate(created->year, int(created->month), int(created->day)),
+                             QTime(created->hour, created->minute, created->second), Qt::UTC);
+        if (held.isValid() && held > NoCreationDate())
+            when = held;
+    }
+    if (created_->dateTime() != when) {
+        const QSignalBlocker quiet(created_);
+        created_->setDateTime(when);
+    }
     for (int i = 0; i < 3; ++i) {
         const bool bad = !draft_.ProblemsAt(PracticeSection::Document, -1, -1, kNotes[i].field).empty();
         notesTabs_->setTabText(i, QCoreApplication::translate("PracticeEditor", kNotes[i].name) + (bad ? QStringLiteral(" (!)") : QString()));

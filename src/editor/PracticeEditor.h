@@ -16,6 +16,7 @@
 #include "editor/PracticeDraft.h"
 
 class QCheckBox;
+class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -69,7 +70,8 @@ public:
     QLineEdit* TitleEdit() const { return title_; }
     QLineEdit* DescriptionEdit() const { return description_; }
     QLineEdit* AuthorEdit() const { return author_; }
-    QLabel* CreatedLabel() const { return created_; }
+    QDateTimeEdit* CreatedEdit() const { return created_; }
+    QLineEdit* ReservedTextEdit() const { return reserved_; }
     QCheckBox* SpeedBox() const { return speed_; }
     QCheckBox* PropertiesBox() const { return properties_; }
     QLabel* ReactionBalance() const { return balance_; }
@@ -110,7 +112,8 @@ private:
     QLineEdit* title_ = nullptr;
     QLineEdit* description_ = nullptr;
     QLineEdit* author_ = nullptr;
-    QLabel* created_ = nullptr;
+    QDateTimeEdit* created_ = nullptr;
+    QLineEdit* reserved_ = nullptr;
     QCheckBox* speed_ = nullptr;
     QCheckBox* properties_ = nullptr;
     QLabel* balance_ = nullptr;
@@ -118,8 +121,8 @@ private:
     QTabWidget* notesTabs_ = nullptr;
     CNotesPage* notes_[3] = {};
     // The tables and their views by PracticeSection (the Document slot stays empty).
-    std::array<CDraftTableModel*, 5> models_{};
-    std::array<QTableView*, 5> views_{};
+    std::array<CDraftTableModel*, 6> models_{};
+    std::array<QTableView*, 6> views_{};
     CRecipeLineModel* lines_ = nullptr;
     QTableView* linesView_ = nullptr;
 };

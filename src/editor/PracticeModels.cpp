@@ -619,6 +619,8 @@ CDraftTableModel* NewReactionModel(CPracticeDraft& draft, QObject* parent)
                                        "El avance por paso se multiplica por el factor de Arrhenius respecto de 25 ºC "
                                        "(con 53 kJ/mol se duplica a 35 ºC); 0: no depende de la temperatura."));
     Member(*m, QCoreApplication::translate("PracticeModels", "Descripción"), "description", ColumnKind::Text, &X::description);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Marca reservada"), "reservedFlag", ColumnKind::Integer,
+           &X::reservedFlag);
     m->make = [](const PracticeTables& t) {
         CReacciones x = NewReaction();
         x.id = NextId(t.reactions);
@@ -666,14 +668,80 @@ CDraftTableModel* NewIndicatorModel(CPracticeDraft& draft, QObject* parent)
     return m;
 }
 
+CDraftTableModel* NewAnswerModel(CPracticeDraft& draft, QObject* parent)
+{
+    auto* m = new CRecordModel<PracticeAnswer>(draft, PracticeSection::Answers, parent,
+                                               [](auto& t) -> auto& { return t.answers; });
+    using A = PracticeAnswer;
+    Member(*m, QCoreApplication::translate("PracticeModels", "Respuesta"), "name", ColumnKind::Text, &A::name,
+           QCoreApplication::translate("PracticeModels", "Lo que el alumno entrega, p. ej. «Concentración del problema»."));
+    Member(*m, QCoreApplication::translate("PracticeModels", "Unidad"), "unit", ColumnKind::Text, &A::unit);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Tolerancia"), "tolerance", ColumnKind::Real, &A::tolerance);
+    Member(*m, QCoreApplication::translate("PracticeModels", "En %"), "relative", ColumnKind::Flag, &A::relative,
+           QCoreApplication::translate("PracticeModels", "Marcada: la tolerancia es un porcentaje del valor esperado; "
+                                                          "sin marcar, está en la unidad de la respuesta."));
+    const auto fromSample = [](const A& a) { return !a.value; };
+    Member(*m, QCoreApplication::translate("PracticeModels", "Reactivo problema"), "unknown", ColumnKind::Text, &A::unknown,
+           QCoreApplication::translate("PracticeModels", "El nombre del reactivo cuya línea problema da el valor esperado."),
+           fromSample);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Factor"), "factor", ColumnKind::Real, &A::factor,
+           QCoreApplication::translate("PracticeModels", "El valor esperado es la cantidad sorteada por este factor."),
+           fromSample);
+    m->Add({QCoreApplication::translate("PracticeModels", "Valor fijo"), "value", -1, ColumnKind::Text,
+            QCoreApplication::translate("PracticeModels", "En vez del reactivo problema, un valor esperado igual para "
+                                                           "todos; vacío: ninguno."),
+            {}},
+           [](const A& a) -> QVariant { return a.value ? NumberText(*a.value) : QString(); },
+           [](PracticeTables&, A& a, const QVariant& v) {
+               const QString text = v.toString().trimmed();
+               if (text.isEmpty())
+                   a.value.reset();
+               else if (const std::optional<double> number = ParseNumber(text))
+                   a.value = *number;
+           });
+    m->make = [](const PracticeTables& t) {
+        PracticeAnswer a;
+        a.tolerance = 2;
+        for (const CReactivos& r : t.reagents)
+            for (const CContenido& c : r.contents)
+                if (c.unknown && a.unknown.empty())
+                    a.unknown = r.name;
+        return a;
+    };
+    return m;
+}
+
 // --- Recipe lines ----------------------------------------------------------
 
 CRecipeLineModel::CRecipeLineModel(CPracticeDraft& draft, QObject* parent)
     : CDraftTableModel(draft, PracticeSection::Reagents, parent)
 {
+    // In the order of RecipeColumn.
     columns_.push_back({QCoreApplication::translate("PracticeModels", "Sustancia"), "component", -1, ColumnKind::Substance, {}, {}});
     columns_.push_back({QCoreApplication::translate("PracticeModels", "Cantidad (mol)"), "moles", -1, ColumnKind::Real, {}, {}});
+    // A line may be each student's unknown: its amount is drawn in the range for every variant.
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Problema"), "unknown", -1, ColumnKind::Flag,
+                        QCoreApplication::translate("PracticeModels", "La cantidad de esta línea se sortea para cada alumno "
+                                                                       "entre el mínimo y el máximo."),
+                        {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Mínimo"), "unknown.min", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Máximo"), "unknown.max", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Disuelto"), "dissolved", -1, ColumnKind::Flag,
+                        QCoreApplication::translate("PracticeModels", "Un sólido que ya está disuelto en el líquido del reactivo"), {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Masa (g)"), "mass", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Volumen (mL)"), "volume", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Moles de anión"), "anionMoles", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Moles de catión"), "cationMoles", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Nombre"), "name", -1, ColumnKind::Text,
+                        QCoreApplication::translate("PracticeModels", "El nombre de la línea; al elegir la sustancia toma el suyo"), {}});
 }
+
+namespace {
+
+enum RecipeColumn { kComponent, kMoles, kUnknown, kUnknownMin, kUnknownMax, kDissolved, kMass, kVolume, kAnionMoles,
+                    kCationMoles, kName };
+
+} // namespace
 
 void CRecipeLineModel::SetReagent(int reagent)
 {
@@ -708,20 +776,59 @@ QString CRecipeLineModel::HeaderOf(int column) const
 QVariant CRecipeLineModel::Get(int row, int column) const
 {
     const CContenido& c = Current()->contents[size_t(row)];
-    return column == 0 ? QVariant(c.component) : QVariant(c.moles);
+    switch (column) {
+    case kComponent: return c.component;
+    case kMoles: return c.moles;
+    case kUnknown: return c.unknown ? 1 : 0;
+    case kUnknownMin: return c.unknown ? QVariant(c.unknown->min) : QVariant();
+    case kUnknownMax: return c.unknown ? QVariant(c.unknown->max) : QVariant();
+    case kDissolved: return c.dissolved;
+    case kMass: return c.mass;
+    case kVolume: return c.volume;
+    case kAnionMoles: return c.anionMoles;
+    case kCationMoles: return c.cationMoles;
+    case kName: return QString::fromStdString(c.name);
+    default: return {};
+    }
+}
+
+bool CRecipeLineModel::Applies(int row, int column) const
+{
+    return (column != kUnknownMin && column != kUnknownMax) || Current()->contents[size_t(row)].unknown.has_value();
 }
 
 void CRecipeLineModel::Set(PracticeTables& t, int row, int column, const QVariant& value)
 {
     CContenido& c = t.reagents[size_t(reagent_)].contents[size_t(row)];
-    if (column == 1) {
-        c.moles = value.toDouble();
+    switch (column) {
+    case kComponent: {
+        // A recipe line is named after its substance.
+        c.component = int32_t(value.toInt());
+        const CComponentes* s = t.Substance(t.FindSubstance(c.component));
+        c.name = s ? s->name : std::string();
         return;
     }
-    // A recipe line is named after its substance.
-    c.component = int32_t(value.toInt());
-    const CComponentes* s = t.Substance(t.FindSubstance(c.component));
-    c.name = s ? s->name : std::string();
+    case kMoles: c.moles = value.toDouble(); return;
+    case kUnknown:
+        // Made an unknown, the line's amount ±20 % is a range to start from.
+        if (value.toInt() == 0)
+            c.unknown.reset();
+        else if (!c.unknown)
+            c.unknown = UnknownRange{c.moles * 0.8, c.moles * 1.2};
+        return;
+    case kUnknownMin:
+    case kUnknownMax:
+        if (c.unknown)
+            (column == kUnknownMin ? c.unknown->min : c.unknown->max) = value.toDouble();
+        return;
+    case kDissolved: c.dissolved = value.toInt() != 0 ? 1 : 0; return;
+    case kMass: c.mass = value.toDouble(); return;
+    case kVolume: c.volume = value.toDouble(); return;
+    case kAnionMoles: c.anionMoles = value.toDouble(); return;
+    case kCationMoles: c.cationMoles = value.toDouble(); return;
+    case kName: c.name = value.toString().toStdString(); return;
+    default: return;
+    }
 }
 
 int CRecipeLineModel::AddRow(int row)

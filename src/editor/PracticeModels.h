@@ -105,6 +105,9 @@ CDraftTableModel* NewSubstanceModel(CPracticeDraft& draft, QObject* parent);
 CDraftTableModel* NewReagentModel(CPracticeDraft& draft, QObject* parent);
 CDraftTableModel* NewReactionModel(CPracticeDraft& draft, QObject* parent);
 CDraftTableModel* NewIndicatorModel(CPracticeDraft& draft, QObject* parent);
+// The results the student hands in: name, unit, tolerance (relative or not), the unknown
+// reagent it is worked out from with its factor, or a fixed value.
+CDraftTableModel* NewAnswerModel(CPracticeDraft& draft, QObject* parent);
 
 // The recipe lines of one reagent, chosen with SetReagent (-1: none).
 class CRecipeLineModel : public CDraftTableModel {
@@ -122,6 +125,7 @@ protected:
     QVariant Get(int row, int column) const override;
     void Set(PracticeTables& t, int row, int column, const QVariant& value) override;
     QString HeaderOf(int column) const override;
+    bool Applies(int row, int column) const override;
 
 private:
     const CReactivos* Current() const;

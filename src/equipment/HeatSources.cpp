@@ -1,5 +1,7 @@
 #include "equipment/HeatSources.h"
 
+#include <algorithm>
+
 #include "equipment/Pictures.h"
 #include "model/Translate.h"
 #include "platform/CDC.h"
@@ -58,8 +60,14 @@ void CFuenteCalor::Draw(CDC* dc, const PracticeTables& tables)
 
 bool CFuenteCalor::AdvanceFlame()
 {
+    bool moved = false;
+    if (heating_ || shimmerPhase_ != 0) {
+        // Back to rest once the heating stops, so that the shimmer is gone from the picture.
+        shimmerPhase_ = heating_ ? (shimmerPhase_ + 1) % 8 : 0;
+        moved = true;
+    }
     if (!flame || flameFrames <= 0)
-        return false;
+        return moved;
     ++flameFrame;
     if (flameFrame >= flameFrames)
         flameFrame = 0;
@@ -90,6 +98,36 @@ void CParrilla::Draw(CDC* dc, const PracticeTables& tables)
     CFuenteCalor::Draw(dc, tables);
     for (int i = 0; i < level && i < kMaxLevel; ++i)
         dc->FillSolidRect(firstBar.Offset(left + kBarSpacing * i, top), kBarColour);
+    if (Heating() && level > 0)
+        DrawShimmer(*dc);
+}
+
+void CParrilla::DrawShimmer(CDC& dc) const
+{
+    // The hot top: a glow along the surface, deeper red at higher levels.
+    const int glow = 120 + 27 * std::min(level, kMaxLevel);
+    dc.FillSolidRect(CRect(left + 3, top, left + width - 3, top + 2), MakeColour(glow, 70, 30));
+    // Over it, thin wavy strokes of warm air that drift up with the phase: three rows, each
+    // a broken line whose waves move sideways, fainter the higher they are.
+    static constexpr Colour kAir[3] = {MakeColour(255, 150, 60), MakeColour(255, 185, 120), MakeColour(255, 215, 175)};
+    const CPen before = dc.GetPen();
+    for (int row = 0; row < 3; ++row) {
+        const int y = top - 2 - row * 2 - (ShimmerPhase() / 4 + row) % 2;
+        dc.SelectPen(CPen(kAir[row], 1));
+        for (int x = left + 6 + (ShimmerPhase() + 3 * row) % 6; x + 4 < left + width - 6; x += 12) {
+            const int lift = (x / 6 + ShimmerPhase() + row) % 2;
+            dc.MoveTo(x, y - lift);
+            dc.LineTo(x + 3, y + lift - 1);
+            dc.LineTo(x + 5, y - lift);
+        }
+    }
+    dc.SelectPen(before);
+}
+
+CRect CParrilla::PaintArea() const
+{
+    CRect area = CFuenteCalor::PaintArea();
+    return area.Union(CRect(left, top - kShimmerHeight - 1, left + width, top));
 }
 
 void CParrilla::BuildMenu(MenuModel& menu) const

@@ -29,13 +29,24 @@ public:
 
     // Masked picture, the flame's current frame, then the selection frame.
     void Draw(CDC* dc, const PracticeTables& tables) override;
-    // One step of the flame animation: the next frame, after the last the first again.
-    // False without a flame; true otherwise (the picture changed).
+    // One step of the flame animation: the next frame, after the last the first again;
+    // while the source heats a vessel, the next phase of its heat shimmer too. False when
+    // nothing moved; true otherwise (the picture changed).
     bool AdvanceFlame();
+
+    // Whether the source heats a vessel standing on it now (the simulation says so every
+    // step; not kept in files). A hot plate shows it as a shimmer over its top.
+    void SetHeating(bool heating) { heating_ = heating; }
+    bool Heating() const { return heating_; }
+    int32_t ShimmerPhase() const { return shimmerPhase_; }
 
 protected:
     // Construction: name, picture, placement and type code.
     CFuenteCalor(int32_t typeCode, const char* displayName, int picture);
+
+private:
+    bool heating_ = false;
+    int32_t shimmerPhase_ = 0;
 };
 
 // The Bunsen burner: a four-frame flame, always 5 cal per step, through a gauze at 600 °C.
@@ -55,8 +66,13 @@ public:
 
     CParrilla();
 
-    // Base drawing, then one red bar per level.
+    // Base drawing, then one red bar per level; while it heats a vessel, its top glows
+    // and the air over it shimmers.
     void Draw(CDC* dc, const PracticeTables& tables) override;
+    // The bounds and the shimmer over the top.
+    CRect PaintArea() const override;
+    // How high the shimmer rises over the top.
+    static constexpr int kShimmerHeight = 7;
     // "Eliminar", separator, "Apagar", "Nivel 1" ... "Nivel 5".
     void BuildMenu(MenuModel& menu) const override;
 
@@ -72,6 +88,9 @@ public:
     void LoadState(ByteReader& r) override;
     // The power of a level (0 for a level outside 0..5).
     static double PowerOfLevel(int32_t level);
+
+private:
+    void DrawShimmer(CDC& dc) const;
 };
 
 // The ice bath: cools the vessel standing inside it by 20 cal per step.

@@ -58,7 +58,7 @@ std::string UnitKey(std::string_view unit)
     std::string out;
     for (size_t i = 0; i < unit.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(unit[i]);
-        if (IsSpace(char(c)) || c == '.' || c == '*')
+        if (IsSpace(char(c)) || c == '.' || c == '*' || c == '(' || c == ')')
             continue;
         // The middle dot (U+00B7, C2 B7 in UTF-8) between symbols.
         if (c == 0xC2 && i + 1 < unit.size() && static_cast<unsigned char>(unit[i + 1]) == 0xB7) {

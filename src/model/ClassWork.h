@@ -75,8 +75,8 @@ std::optional<double> ExpectedValue(const PracticeTables& tables, const Practice
 // exponent. Nothing for anything else (and for values that are not finite).
 std::optional<double> ParseAnswerNumber(std::string_view text);
 
-// Whether two units are the same unit as people write it: case, spaces and the "·" or
-// "." between symbols do not matter ("mol/L" is "mol/l", "% m/v" is "%m/v").
+// Whether two units are the same unit as people write it: case, spaces, parentheses and
+// the "·" or "." between symbols do not matter ("mol/L" is "mol/l", "% (m/v)" is "%m/v").
 bool SameUnit(std::string_view a, std::string_view b);
 
 // Whether `given` is within the tolerance of `expected` (percent of it when relative).

@@ -1,4 +1,6 @@
 #include "platform/CDC.h"
+#include <span>
+#include <memory>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -272,6 +274,142 @@ void WithSourceOp(RasterOp op, Apply apply)
 
 } // namespace
 
+namespace {
+
+// The runs of a block of a picture whose pixels change the surface under AND (all but
+// white) or under OR (all but black), row by row.
+class ChangingRuns {
+public:
+    struct Run {
+        int start = 0;
+        int length = 0;
+    };
+
+    ChangingRuns(const QImage& image, const CRect& block, bool isAnd)
+    {
+        const uint32_t still = isAnd ? 0xFFFFFFu : 0u;
+        for (int y = block.top; y < block.bottom; ++y) {
+            rowStart_.push_back(uint32_t(runs_.size()));
+            const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+            bool inRun = false;
+            for (int x = block.left; x < block.right; ++x) {
+                const bool changes = (line[x] & 0xFFFFFFu) != still;
+                if (changes && inRun)
+                    ++runs_.back().length;
+                else if (changes)
+                    runs_.push_back({x - block.left, 1});
+                inRun = changes;
+            }
+        }
+        rowStart_.push_back(uint32_t(runs_.size()));
+    }
+
+    std::span<const Run> Row(int y) const
+    {
+        if (y < 0 || size_t(y) + 1 >= rowStart_.size())
+            return {};
+        return std::span<const Run>(runs_.data() + rowStart_[size_t(y)], rowStart_[size_t(y) + 1] - rowStart_[size_t(y)]);
+    }
+
+private:
+    std::vector<Run> runs_;
+    std::vector<uint32_t> rowStart_;
+};
+
+std::shared_ptr<const ChangingRuns> ChangingRunsOf(const QImage& image, const CRect& block, bool isAnd)
+{
+    using Key = std::tuple<qint64, int, int, int, int, bool>;
+    static std::map<Key, std::shared_ptr<const ChangingRuns>> cache;
+    const Key key{image.cacheKey(), block.left, block.top, block.right, block.bottom, isAnd};
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    constexpr size_t kMaxEntries = 2048;
+    if (cache.size() >= kMaxEntries)
+        cache.clear();
+    auto runs = std::make_shared<const ChangingRuns>(image, block, isAnd);
+    cache.emplace(key, runs);
+    return runs;
+}
+
+// What a pair of pictures does to the surface, row by row, for a pair of block transfers
+// (AND then OR, or OR then AND): the runs of pixels it changes, each either a copy of the
+// second picture or a combination; pixels it leaves as they are belong to no run.
+class BlendRuns {
+public:
+    struct Run {
+        uint16_t start = 0;
+        uint16_t length = 0;
+        bool copy = false;
+    };
+
+    BlendRuns(const QImage& a, CPoint aOrigin, const QImage& b, CPoint bOrigin, CSize size, bool andFirst)
+    {
+        constexpr uint32_t kRgb = 0xFFFFFFu;
+        rowStart_.reserve(size_t(std::max(0, size.cy)) + 1);
+        for (int y = 0; y < size.cy; ++y) {
+            rowStart_.push_back(uint32_t(runs_.size()));
+            const int ya = aOrigin.y + y;
+            const int yb = bOrigin.y + y;
+            if (ya < 0 || ya >= a.height() || yb < 0 || yb >= b.height())
+                continue;
+            const auto* pa = reinterpret_cast<const uint32_t*>(a.constScanLine(ya));
+            const auto* pb = reinterpret_cast<const uint32_t*>(b.constScanLine(yb));
+            int kindBefore = 0;  // 0: unchanged, 1: copy, 2: combined
+            for (int x = 0; x < size.cx; ++x) {
+                const int xa = aOrigin.x + x;
+                const int xb = bOrigin.x + x;
+                int kind = 0;
+                if (xa >= 0 && xa < a.width() && xb >= 0 && xb < b.width()) {
+                    const uint32_t va = pa[xa] & kRgb;
+                    const uint32_t vb = pb[xb] & kRgb;
+                    const uint32_t keep = andFirst ? kRgb : 0;  // a that keeps the surface
+                    const uint32_t pass = andFirst ? 0 : kRgb;  // b that keeps it
+                    kind = va == keep && vb == pass ? 0 : va == (andFirst ? 0 : kRgb) ? 1 : 2;
+                }
+                if (kind != 0 && kind == kindBefore && runs_.back().length < 0xFFFF)
+                    ++runs_.back().length;
+                else if (kind != 0)
+                    runs_.push_back({uint16_t(x), 1, kind == 1});
+                kindBefore = kind;
+            }
+        }
+        rowStart_.push_back(uint32_t(runs_.size()));
+    }
+
+    std::span<const Run> Row(int y) const
+    {
+        if (y < 0 || size_t(y) + 1 >= rowStart_.size())
+            return {};
+        return std::span<const Run>(runs_.data() + rowStart_[size_t(y)], rowStart_[size_t(y) + 1] - rowStart_[size_t(y)]);
+    }
+
+private:
+    std::vector<Run> runs_;
+    std::vector<uint32_t> rowStart_;
+};
+
+// The runs of a pair of pictures, kept while the pictures are what they were: the pieces
+// paint the same pictures at every step.
+std::shared_ptr<const BlendRuns> RunsOf(const QImage& a, CPoint aOrigin, const QImage& b, CPoint bOrigin, CSize size,
+                                        bool andFirst)
+{
+    using Key = std::tuple<qint64, qint64, int, int, int, int, int, int, bool>;
+    static std::map<Key, std::shared_ptr<const BlendRuns>> cache;
+    const Key key{a.cacheKey(), b.cacheKey(), aOrigin.x, aOrigin.y, bOrigin.x, bOrigin.y, size.cx, size.cy, andFirst};
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    // Pictures are few, but painted phases come and go (a titration's colours): what is no
+    // longer painted goes when the cache fills.
+    constexpr size_t kMaxEntries = 2048;
+    if (cache.size() >= kMaxEntries)
+        cache.clear();
+    auto runs = std::make_shared<const BlendRuns>(a, aOrigin, b, bOrigin, size, andFirst);
+    cache.emplace(key, runs);
+    return runs;
+}
+
+} // namespace
+
 bool CDC::Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, RasterOp op)
 {
     if (!IsValid())
@@ -302,7 +440,12 @@ bool CDC::Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, Ras
 
     switch (op) {
     case RasterOp::Whiteness:
-        FillRows(dst, dstStride, w, h, [](uint32_t) { return 0xFFFFFFFFu; });
+        // Whole rows are one block of memory: one fill, which the C library does at the
+        // memory's full speed for a large picture.
+        if (w == dstStride)
+            std::memset(dst, 0xFF, size_t(w) * size_t(h) * 4);
+        else
+            FillRows(dst, dstStride, w, h, [](uint32_t) { return 0xFFFFFFFFu; });
         return true;
     case RasterOp::Blackness:
         FillRows(dst, dstStride, w, h, [](uint32_t) { return kOpaque; });
@@ -335,6 +478,26 @@ bool CDC::Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, Ras
         for (int row = 0; row < h; ++row)
             std::memcpy(dst + std::ptrdiff_t(row) * dstStride, sp + std::ptrdiff_t(row) * srcStride,
                         size_t(w) * 4);
+        return true;
+    }
+    if ((op == RasterOp::SrcAnd || op == RasterOp::SrcPaint) && s == src) {
+        // Only the pixels that change anything are combined (an outline's, not the white
+        // around it); where they are is kept with the picture.
+        const bool isAnd = op == RasterOp::SrcAnd;
+        const std::shared_ptr<const ChangingRuns> runs = ChangingRunsOf(*src, CRect::FromXYWH(sx, sy, w, h), isAnd);
+        for (int row = 0; row < h; ++row) {
+            uint32_t* d = dst + std::ptrdiff_t(row) * dstStride;
+            const uint32_t* p = sp + std::ptrdiff_t(row) * srcStride;
+            for (const ChangingRuns::Run& run : runs->Row(row)) {
+                const int end = run.start + run.length;
+                if (isAnd)
+                    for (int i = run.start; i < end; ++i)
+                        d[i] = (d[i] & p[i]) | kOpaque;
+                else
+                    for (int i = run.start; i < end; ++i)
+                        d[i] = d[i] | p[i] | kOpaque;
+            }
+        }
         return true;
     }
     WithSourceOp(op, [&](auto combine) { CombineRows(dst, dstStride, sp, srcStride, w, h, combine); });
@@ -376,19 +539,6 @@ std::optional<CDC::DeviceBlock> CDC::DirectBlock(int x, int y, int w, int h, con
 
 namespace {
 
-// Two raster operations in one pass: d = second(first(d, a), b).
-template <class First, class Second>
-void CombineRows2(uint32_t* dst, int dstStride, const uint32_t* a, int aStride, const uint32_t* b, int bStride, int w,
-                  int h, First first, Second second)
-{
-    for (int row = 0; row < h; ++row) {
-        uint32_t* __restrict d = dst + std::ptrdiff_t(row) * dstStride;
-        const uint32_t* __restrict p = a + std::ptrdiff_t(row) * aStride;
-        const uint32_t* __restrict q = b + std::ptrdiff_t(row) * bStride;
-        for (int i = 0; i < w; ++i)
-            d[i] = second(first(d[i], p[i]), q[i]);
-    }
-}
 
 } // namespace
 
@@ -411,18 +561,46 @@ bool CDC::BitBlt2(int x, int y, int w, int h, const CBitmap& first, int fx, int 
         if (p && q && p->dx == q->dx && p->dy == q->dy && p->w == q->w && p->h == q->h) {
             if (p->w <= 0 || p->h <= 0)
                 return true;
+            // Where the pair leaves the surface alone (outside a sprite, outside a vessel's
+            // interior) nothing is read or written; where the second picture simply shows,
+            // it is copied; the rest is combined. The runs are made once per pair of pictures.
+            const int scale = int(Scale());
+            const bool andFirst = firstOp == RasterOp::SrcAnd;
+            const CPoint aOrigin(fx * scale, fy * scale);
+            const CPoint bOrigin(sx * scale, sy * scale);
+            const std::shared_ptr<const BlendRuns> runs =
+                RunsOf(a, aOrigin, b, bOrigin, CSize(w * scale, h * scale), andFirst);
             const int stride = Stride();
-            uint32_t* dst = DeviceBits() + std::ptrdiff_t(p->dy) * stride + p->dx;
             const int aStride = int(a.bytesPerLine() / 4);
             const int bStride = int(b.bytesPerLine() / 4);
-            const uint32_t* ap = reinterpret_cast<const uint32_t*>(a.constBits()) + std::ptrdiff_t(p->sy) * aStride + p->sx;
-            const uint32_t* bp = reinterpret_cast<const uint32_t*>(b.constBits()) + std::ptrdiff_t(q->sy) * bStride + q->sx;
-            auto andOp = [](uint32_t d, uint32_t v) { return (d & v) | kOpaque; };
-            auto orOp = [](uint32_t d, uint32_t v) { return d | v | kOpaque; };
-            if (firstOp == RasterOp::SrcAnd)
-                CombineRows2(dst, stride, ap, aStride, bp, bStride, p->w, p->h, andOp, orOp);
-            else
-                CombineRows2(dst, stride, ap, aStride, bp, bStride, p->w, p->h, orOp, andOp);
+            const auto* aBits = reinterpret_cast<const uint32_t*>(a.constBits());
+            const auto* bBits = reinterpret_cast<const uint32_t*>(b.constBits());
+            uint32_t* bits = DeviceBits();
+            // The clipped block, in the runs' coordinates.
+            const int col0 = p->sx - aOrigin.x;
+            const int row0 = p->sy - aOrigin.y;
+            for (int r = 0; r < p->h; ++r) {
+                const int row = row0 + r;
+                uint32_t* d = bits + std::ptrdiff_t(p->dy + r) * stride + p->dx - col0;
+                const uint32_t* pa = aBits + std::ptrdiff_t(aOrigin.y + row) * aStride + aOrigin.x;
+                const uint32_t* pb = bBits + std::ptrdiff_t(bOrigin.y + row) * bStride + bOrigin.x;
+                for (const BlendRuns::Run& run : runs->Row(row)) {
+                    const int from = std::max(int(run.start), col0);
+                    const int to = std::min(int(run.start) + int(run.length), col0 + p->w);
+                    if (from >= to)
+                        continue;
+                    if (run.copy) {
+                        for (int i = from; i < to; ++i)
+                            d[i] = pb[i] | kOpaque;
+                    } else if (andFirst) {
+                        for (int i = from; i < to; ++i)
+                            d[i] = (d[i] & pa[i]) | pb[i] | kOpaque;
+                    } else {
+                        for (int i = from; i < to; ++i)
+                            d[i] = ((d[i] | pa[i]) & pb[i]) | kOpaque;
+                    }
+                }
+            }
             return true;
         }
     }
@@ -598,6 +776,12 @@ void CDC::FillDevice(CRect r, uint32_t pixel)
         return;
     uint32_t* bits = DeviceBits();
     const int stride = Stride();
+    // White (or any pixel of four equal bytes) over whole rows: one fill of the memory.
+    const bool byteFill = (pixel & 0xFFu) * 0x01010101u == pixel;
+    if (byteFill && r.Width() == stride) {
+        std::memset(bits + std::ptrdiff_t(r.top) * stride, int(pixel & 0xFFu), size_t(stride) * size_t(r.Height()) * 4);
+        return;
+    }
     for (int y = r.top; y < r.bottom; ++y)
         std::fill_n(bits + std::ptrdiff_t(y) * stride + r.left, r.Width(), pixel);
 }

@@ -97,7 +97,8 @@ double DrawUnknown(const UnknownRange& range, uint64_t seed, std::string_view id
     const double steps = std::floor(width / step);
     double value = range.min + std::round(u * steps) * step;
     // The nearest double to the decimal number, by way of its text.
-    char buf[64];
+    // Room for the digits of any finite double (some 310 before or after the point).
+    char buf[512];
     const int decimals = std::max(0, -exponent);
     std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
     value = std::strtod(buf, nullptr);

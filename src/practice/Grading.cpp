@@ -1,5 +1,6 @@
 #include "practice/Grading.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -74,6 +75,33 @@ std::vector<const GradedStudent*> ClassGrading::Duplicates() const
     return out;
 }
 
+std::vector<KeyUnknown> UnknownsOf(const PracticeTables& tables)
+{
+    std::vector<KeyUnknown> out;
+    for (const CReactivos& r : tables.reagents)
+        for (const CContenido& line : r.contents)
+            if (line.unknown) {
+                out.push_back({r.name, line.moles});
+                break;
+            }
+    return out;
+}
+
+namespace {
+
+// Whether the samples of a submission are the ones the key has for its student (as
+// written in the key, to its last digit; a reagent the key does not list is not compared).
+bool SameSamples(const KeyRow& row, const std::vector<KeyUnknown>& file)
+{
+    for (const KeyUnknown& k : row.unknowns)
+        for (const KeyUnknown& f : file)
+            if (f.reagent == k.reagent && std::fabs(f.amount - k.amount) > 1e-12 * std::max(1.0, std::fabs(k.amount)))
+                return false;
+    return true;
+}
+
+} // namespace
+
 ClassGrading GradeClass(const KeyRead& key, const std::vector<Submission>& submissions)
 {
     ClassGrading grading;
@@ -124,6 +152,11 @@ ClassGrading GradeClass(const KeyRead& key, const std::vector<Submission>& submi
         }
         if (key.rows[*row].practice != sub.variant->practice) {
             grading.rejected.push_back({s, KORVO_TR("Grading", "es de otra práctica.")});
+            continue;
+        }
+        if (!SameSamples(key.rows[*row], sub.unknowns)) {
+            grading.rejected.push_back({s, KORVO_TR("Grading", "su muestra problema no es la que la clave tiene para "
+                                                               "ese alumno (¿una clave de otra semilla?).")});
             continue;
         }
         grading.students[*row].submissions.push_back(s);

@@ -45,7 +45,13 @@ struct Submission {
     std::string error;                      // Spanish: the file did not read; skipped
     std::optional<StudentVariant> variant;  // the student and practice the file was drawn for
     StudentWork work;
+    // The amount of each unknown in the file's own practice, to be the key's: a file drawn
+    // with another seed than the key's is not graded against it.
+    std::vector<KeyUnknown> unknowns;
 };
+
+// The unknowns of a practice as the key lists them: the reagent and its drawn amount.
+std::vector<KeyUnknown> UnknownsOf(const PracticeTables& tables);
 
 struct GradedStudent {
     const KeyRow* row = nullptr;

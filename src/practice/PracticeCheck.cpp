@@ -392,27 +392,27 @@ public:
         std::map<std::string, size_t> names;
         for (size_t i = 0; i < t_.answers.size(); ++i) {
             const PracticeAnswer& a = t_.answers[i];
-            const std::string base = "answers[" + std::to_string(i) + "]";
-            Text(Doc(base + ".name"), a.name);
-            Text(Doc(base + ".unit"), a.unit);
+            const Place p = At(PracticeSection::Answers, int(i));
+            Text(Field(p, "name"), a.name);
+            Text(Field(p, "unit"), a.unit);
             if (a.name.empty())
-                Problem(Doc(base + ".name"), KORVO_TR("PracticeCheck", "la respuesta necesita un nombre."));
+                Problem(Field(p, "name"), KORVO_TR("PracticeCheck", "la respuesta necesita un nombre."));
             else if (!names.emplace(a.name, i).second)
-                Problem(Doc(base + ".name"), Arg(KORVO_TR("PracticeCheck", "ya hay otra respuesta con el nombre «%1»."), {a.name}));
+                Problem(Field(p, "name"), Arg(KORVO_TR("PracticeCheck", "ya hay otra respuesta con el nombre «%1»."), {a.name}));
             if (a.unit.empty())
-                Problem(Doc(base + ".unit"), KORVO_TR("PracticeCheck", "la respuesta necesita su unidad (p. ej. «mol/l»)."));
-            NotNegative(Doc(base + ".tolerance"), a.tolerance, KORVO_TR_NOOP("PracticeCheck", "la tolerancia"));
-            OneOf(Doc(base + ".relative"), a.relative, 0, 1,
+                Problem(Field(p, "unit"), KORVO_TR("PracticeCheck", "la respuesta necesita su unidad (p. ej. «mol/l»)."));
+            NotNegative(Field(p, "tolerance"), a.tolerance, KORVO_TR_NOOP("PracticeCheck", "la tolerancia"));
+            OneOf(Field(p, "relative"), a.relative, 0, 1,
                   KORVO_TR_NOOP("PracticeCheck", "1 tolerancia en %, 0 en la unidad de la respuesta"));
             if (a.value) {
                 if (!std::isfinite(*a.value))
-                    Problem(Doc(base + ".value"), KORVO_TR("PracticeCheck", "el valor no es un número finito."));
+                    Problem(Field(p, "value"), KORVO_TR("PracticeCheck", "el valor no es un número finito."));
                 continue;
             }
             if (!std::isfinite(a.factor) || a.factor == 0)
-                Problem(Doc(base + ".factor"), KORVO_TR("PracticeCheck", "el factor debe ser un número distinto de 0."));
+                Problem(Field(p, "factor"), KORVO_TR("PracticeCheck", "el factor debe ser un número distinto de 0."));
             if (a.unknown.empty()) {
-                Problem(Doc(base + ".unknown"), KORVO_TR("PracticeCheck", "la respuesta necesita un valor fijo (\"value\") o "
+                Problem(Field(p, "unknown"), KORVO_TR("PracticeCheck", "la respuesta necesita un valor fijo (\"value\") o "
                                                                           "el nombre del reactivo problema (\"unknown\")."));
                 continue;
             }
@@ -424,9 +424,9 @@ public:
                         withUnknown = withUnknown || c.unknown.has_value();
                 }
             if (!found)
-                Problem(Doc(base + ".unknown"), Arg(KORVO_TR("PracticeCheck", "no hay ningún reactivo llamado «%1»."), {a.unknown}));
+                Problem(Field(p, "unknown"), Arg(KORVO_TR("PracticeCheck", "no hay ningún reactivo llamado «%1»."), {a.unknown}));
             else if (!withUnknown)
-                Problem(Doc(base + ".unknown"),
+                Problem(Field(p, "unknown"),
                         Arg(KORVO_TR("PracticeCheck", "el reactivo «%1» no tiene ninguna línea con muestra problema (\"unknown\")."),
                             {a.unknown}));
         }
@@ -621,7 +621,7 @@ std::optional<std::string> ReactionImbalance(const PracticeTables& practice, con
 
 std::string PracticeProblem::Where() const
 {
-    static const char* const kTables[] = {"", "substances", "reagents", "reactions", "indicators"};
+    static const char* const kTables[] = {"", "substances", "reagents", "reactions", "indicators", "answers"};
     std::string out = kTables[int(section)];
     if (record >= 0)
         out += "[" + std::to_string(record) + "]";

@@ -14,7 +14,7 @@
 namespace korvo {
 
 // The table a problem is in; Document for the texts, notes, date and flags.
-enum class PracticeSection { Document, Substances, Reagents, Reactions, Indicators };
+enum class PracticeSection { Document, Substances, Reagents, Reactions, Indicators, Answers };
 
 // One problem of a practice and where it is: the record, the recipe line of a
 // reagent, the member (named as the practice source names it: "molarMass",

@@ -65,7 +65,21 @@ PracticeCommandResult CKorvoApp::OpenBench(const std::filesystem::path& path)
     case BenchFileRead::Status::Loaded:
         break;
     }
-    return ReplacePractice(std::move(*read.tables), std::move(read.bench), std::move(read.extras.work));
+    // A submission carries the notebook of the session it was handed in from: it comes back
+    // before this session's own entry for the practice.
+    std::optional<std::vector<NotebookEntry>> handedIn;
+    if (!read.extras.notebook.empty())
+        handedIn = CLabNotebook::Parse(read.extras.notebook);
+    PracticeCommandResult result =
+        ReplacePractice(std::move(*read.tables), std::move(read.bench), std::move(read.extras.work));
+    if (handedIn) {
+        std::vector<NotebookEntry> entries = std::move(*handedIn);
+        const std::vector<NotebookEntry>& now = notebook.Entries();
+        if (!now.empty())
+            entries.push_back(now.back());
+        notebook.Replace(std::move(entries));
+    }
+    return result;
 }
 
 PracticeCommandResult CKorvoApp::ReplacePractice(PracticeTables newTables, BenchList newBench, StudentWork work)

@@ -315,7 +315,7 @@ void CMainFrame::BuildActions()
     actions_[cmd::kViewNotebook] = notebook;
     for (const cmd::InsertCommand& c : cmd::InsertCommands()) {
         const int typeCode = c.typeCode;
-        make(c.id, QCoreApplication::translate("Commands", c.text), [this, typeCode] { bench_->Insert(typeCode); });
+        make(c.id, QCoreApplication::translate("Commands", c.text), [this, typeCode] { bench_->InsertForUser(typeCode); });
     }
     make(cmd::kWater, QCoreApplication::translate("CMainFrame", "&Agua"), [this] { RunOnSelectedVessel(kCmdAddWater); });
     make(cmd::kReagent, QCoreApplication::translate("CMainFrame", "&Reactivo"), [this] { RunOnSelectedVessel(kCmdAddReagent); });
@@ -382,10 +382,9 @@ void CMainFrame::BuildMenus()
     const QVariant chosen = QSettings().value(kHighContrastKey);
     contrast->setChecked(chosen.isValid() ? chosen.toBool() : IsHighContrastPalette(QApplication::palette()));
     bench_->SetHighContrast(contrast->isChecked());
-    connect(contrast, &QAction::toggled, this, [this](bool on) {
-        QSettings().setValue(kHighContrastKey, on);
-        bench_->SetHighContrast(on);
-    });
+    connect(contrast, &QAction::toggled, bench_, &CChildView::SetHighContrast);
+    // The user's own choice is remembered; the desktop's palette decides until there is one.
+    connect(contrast, &QAction::triggered, this, [](bool on) { QSettings().setValue(kHighContrastKey, on); });
 
     QMenu* equipment = bar->addMenu(QCoreApplication::translate("CMainFrame", "&Equipo"));
     equipment->setObjectName(QStringLiteral("equipmentMenu"));
@@ -435,6 +434,10 @@ void CMainFrame::BuildToolBars()
             const QIcon icon = strips.Icon(b.image);
             if (!icon.isNull())
                 action->setIcon(icon);
+            // A piece's button is named by its piece ("Vaso pp 250 ml", "Matraz 250 ml"),
+            // not by the menu entry it shares with its submenu's others ("250 ml").
+            if (cmd::FindInsertCommand(b.id) != nullptr)
+                action->setIconText(action->toolTip());
             toolbar_->addAction(action);
         }
     };
@@ -532,6 +535,10 @@ void CMainFrame::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         UpdateLockIndicators();
+    // The desktop's palette changed: the bench follows it unless the user chose.
+    if (event->type() == QEvent::PaletteChange && !QSettings().contains(kHighContrastKey))
+        if (auto* contrast = findChild<QAction*>(QStringLiteral("highContrast")))
+            contrast->setChecked(IsHighContrastPalette(QApplication::palette()));
     QMainWindow::changeEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 
@@ -23,6 +24,7 @@
 #include "platform/MessageBox.h"
 #include "practice/BuiltinFiles.h"
 #include "practice/ByteWriter.h"
+#include "practice/Extensions.h"
 #include "practice/FileIO.h"
 #include "practice/PracticeFile.h"
 #include "practice/RecordEquality.h"
@@ -233,12 +235,12 @@ TEST_F(BenchFileTest, WhatIsNotStoredComesBackFromTheConstructors)
             EXPECT_EQ(v->deliveredVolume, 0);
             EXPECT_TRUE(v->titrationPoints.empty());
         }
-        if (auto* p = dynamic_cast<CParrilla*>(piece.get())) {
-            EXPECT_EQ(p->level, dynamic_cast<CParrilla&>(*fresh).level);
-        }
+        // A hot plate's level (and so its power) is kept: HotPlateLevelAndBalanceTareAreKept.
         if (auto* h = dynamic_cast<CFuenteCalor*>(piece.get())) {
             EXPECT_EQ(h->flameFrame, dynamic_cast<CFuenteCalor&>(*fresh).flameFrame);
-            EXPECT_EQ(h->power, dynamic_cast<CFuenteCalor&>(*fresh).power);
+            if (piece->typeCode != code::kParrilla) {
+                EXPECT_EQ(h->power, dynamic_cast<CFuenteCalor&>(*fresh).power);
+            }
         }
         if (auto* ph = dynamic_cast<CPhmetro*>(piece.get())) {
             EXPECT_EQ(ph->reading, dynamic_cast<CPhmetro&>(*fresh).reading);
@@ -250,8 +252,7 @@ TEST_F(BenchFileTest, WhatIsNotStoredComesBackFromTheConstructors)
             EXPECT_EQ(th->reading, dynamic_cast<CTermometro&>(*fresh).reading);
         }
         if (auto* b = dynamic_cast<CBalanza*>(piece.get())) {
-            EXPECT_EQ(b->reading, dynamic_cast<CBalanza&>(*fresh).reading);
-            EXPECT_EQ(b->tare, dynamic_cast<CBalanza&>(*fresh).tare);
+            EXPECT_EQ(b->reading, dynamic_cast<CBalanza&>(*fresh).reading);  // the tare is kept
         }
         if (auto* l = dynamic_cast<CTapaCalorimetro*>(piece.get())) {
             EXPECT_EQ(l->reading, dynamic_cast<CTapaCalorimetro&>(*fresh).reading);
@@ -283,6 +284,70 @@ TEST_F(BenchFileTest, TheStartupPracticeRoundTripsWithAndWithoutPieces)
         beaker->solution.liquid.AddSubstance(t, kWater, 40, AmountUnit::Millilitres);
         bench.push_back(std::move(beaker));
     }
+}
+
+// A hot plate's level and a balance's tare come back with the bench; a bench whose pieces
+// are as new carries no extension at all, and impossible settings fail the read.
+TEST_F(BenchFileTest, HotPlateLevelAndBalanceTareAreKept)
+{
+    const PracticeTables t = Builtin(903);
+    auto make = [](int32_t level, double tare) {
+        BenchList bench;
+        auto plate = std::make_unique<CParrilla>();
+        plate->SetLevel(level);
+        auto balance = std::make_unique<CBalanza>();
+        balance->tare = tare;
+        bench.push_back(std::make_unique<CVaso250>());
+        bench.push_back(std::move(plate));
+        bench.push_back(std::move(balance));
+        return bench;
+    };
+    const std::string marker(kExtensionMarker);
+    auto hasBlock = [&](const Bytes& b) { return std::search(b.begin(), b.end(), marker.begin(), marker.end()) != b.end(); };
+
+    const Bytes plain = SerializeBench(t, make(CParrilla().level, 0.0));
+    EXPECT_FALSE(hasBlock(plain));
+
+    struct Case {
+        int32_t level;
+        double tare;
+    };
+    for (const Case& c : {Case{5, 0.0}, Case{0, 12.5}, Case{3, -0.25}}) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", tare " << c.tare);
+        const Bytes bytes = SerializeBench(t, make(c.level, c.tare));
+        EXPECT_TRUE(hasBlock(bytes));
+        BenchFileRead read = ParseBenchFile(bytes);
+        ASSERT_EQ(read.status, BenchFileRead::Status::Loaded) << read.error;
+        const CParrilla* plate = nullptr;
+        const CBalanza* balance = nullptr;
+        for (const auto& piece : read.bench) {
+            if (auto* p = dynamic_cast<const CParrilla*>(piece.get()))
+                plate = p;
+            if (auto* b = dynamic_cast<const CBalanza*>(piece.get()))
+                balance = b;
+        }
+        ASSERT_NE(plate, nullptr);
+        ASSERT_NE(balance, nullptr);
+        EXPECT_EQ(plate->level, c.level);
+        EXPECT_EQ(plate->power, CParrilla::PowerOfLevel(c.level));
+        EXPECT_EQ(balance->tare, c.tare);
+        EXPECT_EQ(SerializeBench(*read.tables, read.bench), bytes);
+    }
+
+    // The level is the last i32 of the section, and the file ends with it: patched to 9.
+    Bytes wrong = SerializeBench(t, [] {
+        BenchList bench;
+        auto plate = std::make_unique<CParrilla>();
+        plate->SetLevel(5);
+        bench.push_back(std::move(plate));
+        return bench;
+    }());
+    ASSERT_EQ(wrong[wrong.size() - 4], 5);
+    wrong[wrong.size() - 4] = 9;
+    const BenchFileRead bad = ParseBenchFile(wrong);
+    EXPECT_EQ(bad.status, BenchFileRead::Status::Failed);
+    EXPECT_NE(bad.error.find("nivel de parrilla imposible (9)"), std::string::npos) << bad.error;
+    EXPECT_TRUE(bad.bench.empty());
 }
 
 // Damage found anywhere fails the whole read: nothing of the file is handed out.

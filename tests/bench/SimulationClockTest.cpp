@@ -80,17 +80,16 @@ TEST_F(BenchTest, BelowReachesAHundredPixelsUnderThePipette)
     }
 }
 
-TEST_F(BenchTest, FirstMatchFromTheHeadWinsButOnlyVesselsCountWhereRequired)
+TEST_F(BenchTest, OnlyVesselsAreFoundByTheNeighbourRules)
 {
-    // A thermometer standing on the plate in front of the beaker hides the beaker.
-    CTermometro& thermometer = Put<CTermometro>(110, 200 - 82);
+    // A thermometer standing on the plate nearer the head does not take the beaker's heat.
+    Put<CTermometro>(110, 200 - 82);
     CVaso250& beaker = Put<CVaso250>(120, 200 - 102);
     CParrilla& plate = Put<CParrilla>(100, 200);
     Fill(beaker);
-    EXPECT_EQ(FindAbove(bench, plate), &thermometer);
+    EXPECT_EQ(FindAbove(bench, plate), &beaker);
     Step();
-    EXPECT_EQ(beaker.solution.heatedThisTick, 0) << "a match that is not a vessel heats nothing";
-    EXPECT_EQ(beaker.solution.temperature, 20.0);
+    EXPECT_GT(beaker.solution.temperature, 20.0) << "the beaker on the plate is heated";
 
     // Below and Containing skip everything but vessels.
     CPipetaGraduada& pipette = Put<CPipetaGraduada>(125, -80);  // bottom 96: over both tops
@@ -98,6 +97,52 @@ TEST_F(BenchTest, FirstMatchFromTheHeadWinsButOnlyVesselsCountWhereRequired)
     CTermometro probe;
     probe.MoveTo(130, 52);  // probe (135, 130): inside the thermometer and the beaker
     EXPECT_EQ(FindContaining(bench, probe), &beaker);
+}
+
+// What a vessel looks as if it stood on: the plate at (100, 200), 117 × 39, under the
+// beaker's middle, its top edge overlapped by the beaker's lower part.
+TEST_F(BenchTest, AVesselOverlappingAHeatSourcesTopStandsOnIt)
+{
+    struct Case {
+        const char* what;
+        int middle, bottom;
+        bool found;
+    };
+    const Case cases[] = {
+        {"bottom on the plate's bottom (inserted at one point)", 150, 239, true},
+        {"bottom half way down the plate", 150, 220, true},
+        {"bottom 5 above the top", 150, 195, true},
+        {"bottom 6 above the top", 150, 194, false},
+        {"bottom below the plate", 150, 240, false},
+        {"middle on the left edge", 100, 220, true},
+        {"middle just left of the plate", 99, 220, false},
+        {"middle just right of the plate", 217, 220, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBenchList local;
+        auto plate = std::make_unique<CParrilla>();
+        plate->MoveTo(100, 200);
+        auto beaker = std::make_unique<CVaso250>();
+        beaker->MoveTo(c.middle - 43, c.bottom - 102);
+        CEquipo* b = local.AddTail(std::move(beaker));
+        CEquipo* p = local.AddTail(std::move(plate));
+        EXPECT_EQ(HeatSourceUnder(local, *b), c.found ? p : nullptr);
+    }
+    // Neither a thermometer nor a vessel in the ice bath stands on a source.
+    CBenchList local;
+    auto bath = std::make_unique<CBanoHielo>();
+    bath->MoveTo(100, 200);
+    local.AddTail(std::move(bath));
+    auto beaker = std::make_unique<CVaso250>();
+    beaker->MoveTo(120, 230 - 102);
+    EXPECT_EQ(HeatSourceUnder(local, *local.AddTail(std::move(beaker))), nullptr);
+    auto plate = std::make_unique<CParrilla>();
+    plate->MoveTo(300, 200);
+    local.AddTail(std::move(plate));
+    auto thermometer = std::make_unique<CTermometro>();
+    thermometer->MoveTo(330, 220 - 82);
+    EXPECT_EQ(HeatSourceUnder(local, *local.AddTail(std::move(thermometer))), nullptr);
 }
 
 TEST_F(BenchTest, ContainingTakesTheVesselNearerTheHeadAndExcludesRightAndBottomEdges)

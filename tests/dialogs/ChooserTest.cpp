@@ -358,12 +358,14 @@ TEST_F(ChooserTest, TheLibraryButtonListsThePracticesOfTheCourseWithTheirLevels)
     EXPECT_FALSE(list->isColumnHidden(kLevel));
     EXPECT_EQ(list->headerItem()->text(kLevel), QStringLiteral("Nivel"));
     EXPECT_EQ(list->header()->visualIndex(kLevel), 1) << "the level beside the title";
+    EXPECT_TRUE(list->isColumnHidden(2) && list->isColumnHidden(3)) << "no file name or date for the library";
     EXPECT_TRUE(list->hasFocus());
     Snapshot(dlg, QStringLiteral("elegir_biblioteca"));
 
     // Back to the benches' folder through the tree: no level column there.
     ASSERT_TRUE(dlg.Arbol()->SeleccionarRuta(folder));
     EXPECT_TRUE(list->isColumnHidden(kLevel));
+    EXPECT_FALSE(list->isColumnHidden(2) || list->isColumnHidden(3)) << "benches are told apart by file and date";
     EXPECT_EQ(dlg.Entradas().size(), 3u);
 
     // The keyboard's way back, and a double click opens the practice.

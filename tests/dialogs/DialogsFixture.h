@@ -96,12 +96,8 @@ protected:
         list->setCurrentItem(found.front());
     }
 
-    static QRect TopRightCornerFor(const QWidget& w)
-    {
-        const QRect area = w.screen()->availableGeometry();
-        return QRect(area.x() + area.width() - w.frameGeometry().width() - 10, area.y() + 10,
-                     w.frameGeometry().width(), w.frameGeometry().height());
-    }
+    // Where a dialog of no parent window opens: the middle of its screen.
+    static QPoint ScreenMiddle(const QWidget& w) { return w.screen()->availableGeometry().center(); }
 
     // Saves what the widget shows for a look by eye.
     static void Snapshot(QWidget& w, const QString& name)

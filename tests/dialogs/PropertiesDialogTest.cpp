@@ -62,7 +62,7 @@ TEST_F(PropertiesDialogTest, EmptyBeaker)
         EXPECT_EQ(table->headerItem()->text(c), headings[c]);
     EXPECT_GE(table->header()->sectionSize(0), 120);
     EXPECT_GE(table->header()->sectionSize(4), 80);
-    EXPECT_EQ(dlg.frameGeometry().top(), dlg.screen()->availableGeometry().top() + 10);
+    EXPECT_LE((dlg.frameGeometry().center() - ScreenMiddle(dlg)).manhattanLength(), 2);
 }
 
 TEST_F(PropertiesDialogTest, DissolvedBaseShowsItsFiguresAndIonsOnRequest)

@@ -30,7 +30,7 @@ TEST_F(ReagentDialogTest, SortedListAndUnitOfTheChosenReagent)
     CReactivoDlg dlg(tables);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Adicionar reactivo"));
-    EXPECT_EQ(dlg.frameGeometry(), TopRightCornerFor(dlg));
+    EXPECT_LE((dlg.frameGeometry().center() - ScreenMiddle(dlg)).manhattanLength(), 2);
     const QStringList names = ListTexts(dlg);
     ASSERT_EQ(names.size(), int(tables.reagents.size()));
     EXPECT_EQ(names, (QStringList{kHCl, kNaOH, kCopper}));
@@ -139,7 +139,7 @@ TEST_F(IndicatorDialogTest, DropsOutsideOneToTenAreRefused)
     CIndicadorDlg dlg(tables);
     dlg.show();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Adicionar indicador"));
-    EXPECT_EQ(dlg.frameGeometry(), TopRightCornerFor(dlg));
+    EXPECT_LE((dlg.frameGeometry().center() - ScreenMiddle(dlg)).manhattanLength(), 2);
     EXPECT_EQ(ListTexts(dlg), (QStringList{QStringLiteral("Azul de Bromotimol"), QStringLiteral("Fenolftaleina"),
                                            QStringLiteral("Naranja de Metilo")}));
     auto* drops = Find<CEditNumerico>(dlg, "gotas");

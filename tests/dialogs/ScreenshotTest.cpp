@@ -88,7 +88,7 @@ TEST_P(ScreenshotTest, EveryDialog)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FontSizes, ScreenshotTest, ::testing::Values(9, 16));
+INSTANTIATE_TEST_SUITE_P(FontSizes, ScreenshotTest, ::testing::Values(9, 16, 18));
 
 } // namespace
 } // namespace korvo::test

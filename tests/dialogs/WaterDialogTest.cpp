@@ -26,11 +26,36 @@ TEST_F(WaterDialogTest, EmptyBeakerOffersTheWholeCapacity)
     // Both start where "Aceptar" takes them.
     EXPECT_EQ(add->Text(), QStringLiteral("1"));
     EXPECT_EQ(makeUp->Text(), QStringLiteral("1"));
-    EXPECT_EQ(dlg.frameGeometry(), TopRightCornerFor(dlg));
+    EXPECT_LE((dlg.frameGeometry().center() - ScreenMiddle(dlg)).manhattanLength(), 2);
     // Add mode first: the make-up field waits disabled.
     EXPECT_TRUE(Find<QRadioButton>(dlg, "adicionar")->isChecked());
     EXPECT_TRUE(add->isEnabled());
     EXPECT_FALSE(makeUp->isEnabled());
+}
+
+// Opened from a window, a material dialog comes up over that window's middle, on its
+// screen (the window may stand anywhere on it), never far from the vessel's bench.
+TEST_F(WaterDialogTest, OpensOverTheMiddleOfItsWindow)
+{
+    QWidget main;
+    const QRect area = main.screen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QRect geometry;
+    };
+    const Case cases[] = {
+        {"a window on the left", QRect(area.left() + 20, area.top() + 40, 500, 400)},
+        {"a window on the right", QRect(area.right() - 620, area.top() + 100, 600, 500)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main.setGeometry(c.geometry);
+        main.show();
+        CAguaDlg dlg(beaker.OccupiedVolume(), beaker.capacity, &main);
+        dlg.show();
+        EXPECT_LE((dlg.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 2);
+        EXPECT_TRUE(area.contains(dlg.frameGeometry().topLeft()));
+    }
 }
 
 TEST_F(WaterDialogTest, MakingUpTo150AddsTheDifference)

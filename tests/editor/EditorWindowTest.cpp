@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -23,6 +24,10 @@
 #include <ctime>
 
 #include "EditorFixture.h"
+
+#include <QDateTimeEdit>
+
+#include <tuple>
 #include "editor/EditorDelegate.h"
 #include "editor/NotesPage.h"
 #include "notes/RtfText.h"
@@ -271,8 +276,8 @@ TEST_F(EditorTest, AFormulaTypedInItsCellKeepsItsMarks)
     EXPECT_EQ(Tables().components[size_t(row)].formula, "KCl");
 }
 
-// The creation date shown is the wall-clock time the file holds, whatever the time zone
-// (one whose offsets changed since 1899 included).
+// The creation date shown, and set, is the wall-clock time the file holds, whatever the
+// time zone (one whose offsets changed since 1899 included).
 TEST_F(EditorTest, TheCreationDateIsTheTimeTheFileHolds)
 {
     const QByteArray zone = qgetenv("TZ");
@@ -280,11 +285,23 @@ TEST_F(EditorTest, TheCreationDateIsTheTimeTheFileHolds)
     qputenv("TZ", "Europe/Madrid");
     ::tzset();
     ASSERT_TRUE(editor->OpenBuiltin(901));
-    EXPECT_EQ(editor->CreatedLabel()->text(), QStringLiteral("24/04/2003 16:30"));
+    QDateTimeEdit* created = editor->CreatedEdit();
+    EXPECT_EQ(created->text(), QStringLiteral("24/04/2003 16:30:00"));
     Draft().Change(QStringLiteral("Fecha"), [](PracticeTables& t) { t.createdOn.days = 0.999999; });
-    EXPECT_EQ(editor->CreatedLabel()->text(), QStringLiteral("31/12/1899 00:00"));
+    EXPECT_EQ(created->text(), QStringLiteral("31/12/1899 00:00:00"));
     Draft().Change(QStringLiteral("Fecha"), [](PracticeTables& t) { t.createdOn.days = std::nan(""); });
-    EXPECT_EQ(editor->CreatedLabel()->text(), QString());
+    EXPECT_EQ(created->text(), QStringLiteral("sin fecha"));
+
+    // The teacher sets another date: the file holds that wall-clock time, one step of the
+    // history; undone, the date before comes back.
+    created->setDateTime(QDateTime(QDate(2024, 3, 1), QTime(9, 15, 30), Qt::UTC));
+    ASSERT_TRUE(OleDateCalendar(Tables().createdOn.days).has_value());
+    const CalendarTime held = *OleDateCalendar(Tables().createdOn.days);
+    EXPECT_EQ(std::tuple(held.year, held.month, held.day, held.hour, held.minute, held.second),
+              std::tuple(2024, 3u, 1u, 9, 15, 30));
+    EXPECT_NEAR(Tables().createdOn.days, 45352.0 + (9 * 3600 + 15 * 60 + 30) / 86400.0, 1e-9);  // 2024-03-01
+    Draft().History().undo();
+    EXPECT_TRUE(std::isnan(Tables().createdOn.days));
     if (hadZone)
         qputenv("TZ", zone);
     else

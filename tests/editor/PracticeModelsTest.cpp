@@ -3,6 +3,7 @@
 // of the checks lands on the cell that shows its member.
 #include <gmock/gmock.h>
 
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -60,11 +61,11 @@ TEST_F(EditorTest, TheExamplePracticeMadeThroughTheModelsIsTheFileThatTheBuildWr
     type(editor->DescriptionEdit(),
          QStringLiteral("Valoración de ácido acético con hidróxido de sodio: zona amortiguadora, pKa e indicadores"));
     type(editor->AuthorEdit(), QStringLiteral("Equipo Korvo"));
-    // The date and the notes pages come from the source's folder: the date cannot be typed,
-    // and the pages are the teacher's own files.
+    // The date is the source's; the notes pages are the teacher's own files.
+    editor->CreatedEdit()->setDateTime(QDateTime(QDate(2026, 12, 15), QTime(9, 0), Qt::UTC));
     const std::filesystem::path folder = std::filesystem::path(KORVO_SOURCE_DIR) / "examples/titulacion-acido-acetico";
     Draft().Change(QStringLiteral("notas"), [&](PracticeTables& t) {
-        t.createdOn.days = 46371.375;  // 2026-12-15 09:00:00
+        EXPECT_EQ(t.createdOn.days, 46371.375);  // 2026-12-15 09:00:00
         t.notesTheory = NotesFileToText(FileContent(folder / "teoria.rtf"));
         t.notesProcedure = NotesFileToText(FileContent(folder / "procedimiento.rtf"));
         t.notesResults = NotesFileToText(FileContent(folder / "resultados.rtf"));
@@ -306,4 +307,141 @@ TEST_F(EditorTest, AFormulaKeepsTheMarksItWasGivenAndTakesTheUsualOnesOtherwise)
     EXPECT_EQ(FormulaMarksOf(s),
               (std::vector<FormulaMark>{FormulaMark::Normal, FormulaMark::Normal, FormulaMark::Sub,
                                         FormulaMark::Super, FormulaMark::Super}));
+}
+
+// A class's practice in the editor: a recipe line made the students' unknown with its
+// range, the answers asked for, their problems on their cells, and a file whose class
+// data reads back (the example practice from its build).
+TEST_F(EditorTest, TheUnknownAndTheAnswersOfAClassPractice)
+{
+    ASSERT_EQ(Draft().Open(std::filesystem::path(KORVO_EXAMPLES_OUT) / "titulacion-acido-acetico.krv"), std::nullopt);
+    CDraftTableModel& reagents = Model(PracticeSection::Reagents);
+    int sample = -1;
+    for (int r = 0; r < reagents.rowCount(); ++r)
+        if (Tables().reagents[size_t(r)].name.find("problema") != std::string::npos)
+            sample = r;
+    ASSERT_GE(sample, 0);
+    CRecipeLineModel& lines = *editor->LinesModel();
+    lines.SetReagent(sample);
+    const int line = lines.rowCount() - 1;
+    EXPECT_FALSE(Cell(lines, line, "unknown.min").flags() & Qt::ItemIsEditable) << "no range before it is an unknown";
+    ASSERT_TRUE(lines.setData(Cell(lines, line, "unknown"), Qt::Checked, Qt::CheckStateRole));
+    const double moles = Tables().reagents[size_t(sample)].contents[size_t(line)].moles;
+    EXPECT_DOUBLE_EQ(Tables().reagents[size_t(sample)].contents[size_t(line)].unknown->min, moles * 0.8);
+    ASSERT_TRUE(Set(lines, line, "unknown.max", QStringLiteral("0,05")));
+    EXPECT_THAT(ProblemOf(lines, line, "unknown").toStdString(), HasSubstr("mayor que el mínimo"));
+    ASSERT_TRUE(Set(lines, line, "unknown.max", QStringLiteral("0.10")));
+    EXPECT_EQ(ProblemOf(lines, line, "unknown"), QString());
+
+    CDraftTableModel& answers = Model(PracticeSection::Answers);
+    const int a = AddRow(answers);
+    EXPECT_EQ(Tables().answers[size_t(a)].unknown, Tables().reagents[size_t(sample)].name) << "the unknown is offered";
+    EXPECT_THAT(ProblemOf(answers, a, "name").toStdString(), HasSubstr("necesita un nombre"));
+    ASSERT_TRUE(Set(answers, a, "name", QStringLiteral("Concentración del problema")));
+    ASSERT_TRUE(Set(answers, a, "unit", QStringLiteral("mol/l")));
+    ASSERT_TRUE(Set(answers, a, "unknown", QStringLiteral("Vinagre")));
+    EXPECT_THAT(ProblemOf(answers, a, "unknown").toStdString(), HasSubstr("no hay ningún reactivo llamado «Vinagre»"));
+    // Listed under its page and row; a click on it goes to the cell.
+    QListWidget* list = editor->ProblemList();
+    int listed = -1;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().contains(QStringLiteral("«Vinagre»")))
+            listed = i;
+    ASSERT_GE(listed, 0);
+    EXPECT_TRUE(list->item(listed)->text().startsWith(QStringLiteral("Respuestas, fila 1 («Concentración del problema»)")))
+        << list->item(listed)->text().toStdString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(listed)).center());
+    EXPECT_EQ(editor->Pages()->currentIndex(), int(PracticeSection::Answers));
+    EXPECT_EQ(editor->Table(PracticeSection::Answers)->currentIndex(), Cell(answers, a, "unknown"));
+    ASSERT_TRUE(Set(answers, a, "unknown", QString::fromStdString(Tables().reagents[size_t(sample)].name)));
+    // A fixed value takes the place of the sample.
+    ASSERT_TRUE(Set(answers, a, "value", QStringLiteral("0.08")));
+    EXPECT_FALSE(Cell(answers, a, "factor").flags() & Qt::ItemIsEditable);
+    ASSERT_TRUE(Set(answers, a, "value", QString()));
+    EXPECT_TRUE(Cell(answers, a, "factor").flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(Draft().Problems().empty()) << Draft().Problems().front().Where();
+
+    editor->Pages()->setCurrentIndex(int(PracticeSection::Answers));
+    QApplication::processEvents();
+    editor->grab().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/editor-respuestas.png"));
+    const auto saved = SaveAs("clase.krv");
+    ASSERT_TRUE(saved.has_value());
+    const PracticeParseResult back = ParseTemplateRaw(*saved);
+    ASSERT_TRUE(back.tables);
+    EXPECT_EQ(back.tables->answers, Tables().answers);
+    EXPECT_EQ(back.tables->reagents[size_t(sample)].contents[size_t(line)].unknown, (UnknownRange{moles * 0.8, 0.10}));
+    // Undone to the file as it was opened: the same bytes as the build wrote.
+    while (Draft().History().canUndo())
+        Draft().History().undo();
+    EXPECT_EQ(SaveAs("igual.krv"), FileContent(std::filesystem::path(KORVO_EXAMPLES_OUT) / "titulacion-acido-acetico.krv"));
+}
+
+// Every member the practice source has is editable in the editor: the recipe lines' own
+// members, a reaction's reserved flag and the reserved text among them.
+TEST_F(EditorTest, EveryMemberOfTheSourceIsEditable)
+{
+    ASSERT_TRUE(editor->OpenBuiltin(903));
+    CDraftTableModel& reagents = Model(PracticeSection::Reagents);
+    ASSERT_GT(reagents.rowCount(), 0);
+    editor->Table(PracticeSection::Reagents)->setCurrentIndex(reagents.index(0, 0));
+    CRecipeLineModel& lines = *editor->LinesModel();
+    ASSERT_GT(lines.rowCount(), 0);
+    const auto line = [&] { return Tables().reagents[0].contents[0]; };
+    struct Case {
+        const char* field;
+        QVariant value;
+        std::function<bool(const CContenido&)> holds;
+    };
+    const Case cases[] = {
+        {"dissolved", 1, [](const CContenido& c) { return c.dissolved == 1; }},
+        {"mass", "12.5", [](const CContenido& c) { return c.mass == 12.5; }},
+        {"volume", "3,25", [](const CContenido& c) { return c.volume == 3.25; }},
+        {"anionMoles", "0.01", [](const CContenido& c) { return c.anionMoles == 0.01; }},
+        {"cationMoles", "0.02", [](const CContenido& c) { return c.cationMoles == 0.02; }},
+        {"name", "Agua destilada", [](const CContenido& c) { return c.name == "Agua destilada"; }},
+        {"unknown", 1, [](const CContenido& c) { return c.unknown.has_value(); }},
+        {"unknown.min", "0.05", [](const CContenido& c) { return c.unknown && c.unknown->min == 0.05; }},
+        {"unknown.max", "0.15",
+         [](const CContenido& c) { return c.unknown && c.unknown->min == 0.05 && c.unknown->max == 0.15; }},
+        {"unknown", 0, [](const CContenido& c) { return !c.unknown.has_value(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_TRUE(Set(lines, 0, c.field, c.value));
+        EXPECT_TRUE(c.holds(line()));
+    }
+
+    CDraftTableModel& reactions = Model(PracticeSection::Reactions);
+    ASSERT_GT(reactions.rowCount(), 0);
+    EXPECT_TRUE(Set(reactions, 0, "reservedFlag", 7));
+    EXPECT_EQ(Tables().reactions[0].reservedFlag, 7);
+
+    // The answers, on their own page: each member set.
+    CDraftTableModel& answers = Model(PracticeSection::Answers);
+    const size_t before = Tables().answers.size();
+    const int a = AddRow(answers);
+    ASSERT_EQ(Tables().answers.size(), before + 1);
+    const Row answer = {{"name", "Concentración"}, {"unit", "mol/L"}, {"tolerance", "5"}, {"relative", 1},
+                        {"unknown", "Solución problema"}, {"factor", "2"}, {"value", "0.1"}};
+    for (const auto& [field, value] : answer)
+        EXPECT_TRUE(Set(answers, a, field, value)) << field;
+    const PracticeAnswer& made = Tables().answers[size_t(a)];
+    EXPECT_EQ(made.name, "Concentración");
+    EXPECT_EQ(made.unit, "mol/L");
+    EXPECT_EQ(made.tolerance, 5.0);
+    EXPECT_EQ(made.relative, 1);
+    EXPECT_EQ(made.unknown, "Solución problema");
+    EXPECT_EQ(made.factor, 2.0);
+    EXPECT_EQ(made.value, std::optional<double>(0.1));
+    EXPECT_TRUE(Set(answers, a, "value", ""));
+    EXPECT_FALSE(Tables().answers[size_t(a)].value.has_value());
+
+    editor->Pages()->setCurrentIndex(0);
+    editor->ReservedTextEdit()->setFocus();
+    editor->ReservedTextEdit()->selectAll();
+    Type(editor->ReservedTextEdit(), QStringLiteral("reservado"));
+    EXPECT_EQ(Tables().reservedText, "reservado");
+    editor->grab().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/editor-general.png"));
+    editor->Pages()->setCurrentIndex(int(PracticeSection::Reagents));
+    editor->grab().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/editor-lines.png"));
 }

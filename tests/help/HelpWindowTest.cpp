@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 
 #include "help/HelpFixture.h"
+#include "platform/Language.h"
 
 namespace korvo::test {
 namespace {
@@ -60,6 +61,41 @@ TEST_F(HelpWindowTest, OpensAtTheContentsPageAndIsReusedAfterwards)
     EXPECT_EQ(CurrentHelpWindow(), window);
     EXPECT_EQ(PageOf(window), QStringLiteral("index.html"));
     EXPECT_EQ(window->Tabs()->currentIndex(), 0);
+}
+
+// The help opens in the interface's language, and in Spanish in a language that has no
+// help of its own.
+TEST_F(HelpWindowTest, OpensInTheLanguageOfTheInterface)
+{
+    const QDir built = QFileInfo(BuiltCollection()).dir();
+    const struct {
+        const char* language;
+        const char* collection;
+        const char* words;
+    } cases[] = {
+        {"ca", "Korvo_ca.qhc", "Primers passos"},
+        {"en", "Korvo_en.qhc", "First steps"},
+        {"gl", "Korvo.qhc", "Primeros pasos"},
+        {"es", "Korvo.qhc", "Primeros pasos"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        InstallLanguage(QString::fromLatin1(c.language));
+        const QString collection = HelpCollectionIn(built);
+        EXPECT_EQ(QFileInfo(collection).fileName(), QString::fromLatin1(c.collection));
+        delete CurrentHelpWindow();
+        SetHelpCollectionPath(collection);
+        ASSERT_TRUE(ShowHelpContents(nullptr));
+        EXPECT_TRUE(CurrentHelpWindow()->Browser()->toPlainText().contains(QString::fromUtf8(c.words)));
+    }
+    InstallLanguage(QStringLiteral("es"));
+    // A language whose help file is missing beside its collection falls back to Spanish.
+    QDir partial(work.filePath(QStringLiteral("parcial")));
+    ASSERT_TRUE(partial.mkpath(QStringLiteral(".")));
+    ASSERT_TRUE(QFile::copy(built.filePath(QStringLiteral("Korvo_ca.qhc")), partial.filePath(QStringLiteral("Korvo_ca.qhc"))));
+    InstallLanguage(QStringLiteral("ca"));
+    EXPECT_EQ(QFileInfo(HelpCollectionIn(partial)).fileName(), QStringLiteral("Korvo.qhc"));
+    InstallLanguage(QStringLiteral("es"));
 }
 
 TEST_F(HelpWindowTest, PagesShowTheirPicturesAndStyle)

@@ -21,25 +21,16 @@ TEST_P(AcidezVinagre, TitrationWithPhenolphthaleinGivesTheLabelsAcidity)
     const VinegarCase& c = GetParam();
     LabBench lab("acidez-vinagre");
 
-    auto& sample = lab.Insert<CVaso100>(code::kVaso100, 100, 400);
-    lab.AddReagent(sample, c.sample, 30);
-    auto& pipette = lab.Insert<CPipetaVolumetrica>(code::kPipetaVolumetrica, 100, 100);
     auto& flask = lab.Insert<CErlenmeyer250>(code::kErlenmeyer250, 300, 400);
     lab.AddWater(flask, 20);
-    lab.Pipette(pipette, sample, flask);
-    EXPECT_NEAR(flask.solution.liquid.volume, 30, 0.5);
+    lab.PipetteSample(c.sample, 1, flask);
     lab.AddIndicator(flask, "Fenolftaleina");
     lab.Run(3);
     const CIndicadores& phenolphthalein = lab.IndicatorNamed("Fenolftaleina");
     const Colour colourless = lab.LiquidColour(flask);
     EXPECT_NE(colourless, phenolphthalein.highColour);
 
-    auto& base = lab.Insert<CVaso100>(code::kVaso100, 500, 400);
-    lab.AddReagent(base, "Hidróxido de sodio 0.5 Molar", 50);
-    auto& burette = lab.Insert<CBureta50>(code::kBureta50, 500, 50);
-    lab.Decant(base, burette);
-    EXPECT_NEAR(burette.solution.liquid.volume, 50, 0.5);
-    lab.OpenTitration(burette, flask);
+    lab.BuretteOver("Hidróxido de sodio 0.5 Molar", flask);
 
     // The end point: the flask is painted pink (no longer the colourless liquid).
     const double ml = lab.Titrate([&] { return lab.LiquidColour(flask) != colourless; }, 50);

@@ -13,27 +13,12 @@ namespace {
 constexpr double kAcid = 0.0840;                        // mol/L, the teacher's answer
 constexpr double kEquivalence = 20 * kAcid / 0.1;        // mL of 0.1 M NaOH
 
-// 20 mL of the unknown in a 250 mL beaker (the 10 mL pipette twice), and a burette of
-// 0.1 M sodium hydroxide stood over it with "Titular" open.
+// 20 mL of the unknown in a 250 mL beaker (the 10 mL pipette twice).
 CVaso250& Prepare(LabBench& lab)
 {
-    auto& sample = lab.Insert<CVaso100>(code::kVaso100, 100, 400);
-    lab.AddReagent(sample, "Ácido clorhídrico (problema)", 40);
     auto& beaker = lab.Insert<CVaso250>(code::kVaso250, 300, 400);
-    auto& pipette = lab.Insert<CPipetaVolumetrica>(code::kPipetaVolumetrica, 100, 100);
-    lab.Pipette(pipette, sample, beaker);
-    lab.Pipette(pipette, sample, beaker);
-    EXPECT_NEAR(beaker.solution.liquid.volume, 20, 0.5);
+    lab.PipetteSample("Ácido clorhídrico (problema)", 2, beaker);
     return beaker;
-}
-
-void FillBurette(LabBench& lab, CRecipiente& beaker)
-{
-    auto& base = lab.Insert<CVaso100>(code::kVaso100, 600, 400);
-    lab.AddReagent(base, "Hidróxido de sodio 0.1 Molar", 50);
-    auto& burette = lab.Insert<CBureta50>(code::kBureta50, 600, 50);
-    lab.Decant(base, burette);
-    lab.OpenTitration(burette, beaker);
 }
 
 TEST(CurvaValoracion, ThePhMeterReadsSevenAtTheEquivalence)
@@ -45,32 +30,10 @@ TEST(CurvaValoracion, ThePhMeterReadsSevenAtTheEquivalence)
     lab.Run(2);
     EXPECT_NEAR(LabBench::Read(meter), -std::log10(kAcid), 0.05) << "initial pH";
 
-    FillBurette(lab, beaker);
-    std::vector<std::pair<double, double>> curve;  // (mL, pH on the meter)
-    const CRecipiente& burette = *lab.ui.titrationBurette;
-    lab.Titrate(
-        [&] {
-            const double pH = LabBench::Read(meter);
-            if (curve.empty() || curve.back().second != pH)
-                curve.push_back({burette.deliveredVolume, pH});
-            return false;
-        },
-        30);
-    ASSERT_FALSE(curve.empty());
-    auto firstAtLeast = [&](double pH) {
-        for (const auto& [ml, read] : curve)
-            if (read >= pH)
-                return ml;
-        return 1e9;
-    };
-    auto readAt = [&](double ml) {
-        double last = curve.front().second;
-        for (const auto& [v, read] : curve)
-            if (v <= ml + 1e-9)
-                last = read;
-        return last;
-    };
-    const double atSeven = firstAtLeast(7);
+    lab.BuretteOver("Hidróxido de sodio 0.1 Molar", beaker);
+    const LabBench::Curve curve = lab.RecordCurve(meter, 30);
+    auto readAt = [&](double ml) { return curve.At(ml); };
+    const double atSeven = curve.FirstAtLeast(7);
     std::printf("pH 7 a %.2f mL (equivalencia %.2f mL); pH a 8 mL %.2f, a 30 mL %.2f\n", atSeven, kEquivalence,
                 readAt(8), readAt(30));
     EXPECT_NEAR(atSeven, kEquivalence, 0.2);
@@ -96,7 +59,7 @@ TEST_P(IndicadorTest, EachIndicatorTurnsAtTheEquivalence)
     lab.Run(2);
     const Colour acidColour = lab.LiquidColour(beaker);
     const CIndicadores& indicator = lab.IndicatorNamed(GetParam());
-    FillBurette(lab, beaker);
+    lab.BuretteOver("Hidróxido de sodio 0.1 Molar", beaker);
     double starts = 0;
     const double turned = lab.Titrate(
         [&] {

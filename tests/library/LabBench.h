@@ -190,6 +190,77 @@ public:
         return burette.deliveredVolume;
     }
 
+    // ---- the usual steps of a titration
+    // `pipettes` portions of the 10 mL volumetric pipette of `reagent` (from a 100 mL beaker
+    // holding a little more) into `into`, which may already hold water.
+    void PipetteSample(const std::string& reagent, int pipettes, CRecipiente& into)
+    {
+        auto& sample = Insert<CVaso100>(code::kVaso100, 100, 400);
+        AddReagent(sample, reagent, 10.0 * pipettes + 20);
+        auto& pipette = Insert<CPipetaVolumetrica>(code::kPipetaVolumetrica, 100, 100);
+        const double before = into.solution.liquid.volume;
+        for (int i = 0; i < pipettes; ++i)
+            Pipette(pipette, sample, into);
+        EXPECT_NEAR(into.solution.liquid.volume - before, 10.0 * pipettes, 0.5);
+    }
+    // A 50 mL burette filled with `reagent` ("Decantar" from a 100 mL beaker of 50 mL),
+    // stood over `flask` with "Titular" open.
+    void BuretteOver(const std::string& reagent, CRecipiente& flask)
+    {
+        auto& bottle = Insert<CVaso100>(code::kVaso100, 600, 400);
+        AddReagent(bottle, reagent, 50);
+        auto& burette = Insert<CBureta50>(code::kBureta50, 600, 50);
+        Decant(bottle, burette);
+        EXPECT_NEAR(burette.solution.liquid.volume, 50, 0.5);
+        OpenTitration(burette, flask);
+    }
+    // What the pH meter showed during a titration: each new reading with the volume
+    // delivered when it came.
+    struct Curve {
+        std::vector<std::pair<double, double>> points;  // (mL, pH)
+        // The reading shown when `ml` had been delivered.
+        double At(double ml) const
+        {
+            double last = points.empty() ? std::nan("") : points.front().second;
+            for (const auto& [v, pH] : points)
+                if (v <= ml + 1e-9)
+                    last = pH;
+            return last;
+        }
+        // The first reading once `ml` were in.
+        double From(double ml) const
+        {
+            for (const auto& [v, pH] : points)
+                if (v >= ml - 1e-9)
+                    return pH;
+            return points.empty() ? std::nan("") : points.back().second;
+        }
+        // The volume at which the meter first read `pH` or more.
+        double FirstAtLeast(double pH) const
+        {
+            for (const auto& [v, read] : points)
+                if (read >= pH)
+                    return v;
+            return std::nan("");
+        }
+    };
+    // Titrates until `maxML` with the meter's every reading kept.
+    Curve RecordCurve(const CPhmetro& meter, double maxML)
+    {
+        Curve curve;
+        const CRecipiente& burette = *ui.titrationBurette;
+        Titrate(
+            [&] {
+                const double pH = Read(meter);
+                if (curve.points.empty() || curve.points.back().second != pH)
+                    curve.points.push_back({burette.deliveredVolume, pH});
+                return false;
+            },
+            maxML);
+        EXPECT_FALSE(curve.points.empty());
+        return curve;
+    }
+
     // ---- what the student sees
     // The colour the liquid of `vessel` is painted in.
     Colour LiquidColour(const CRecipiente& vessel) const { return PhaseColour(Tables(), vessel.solution.liquid).colour; }

@@ -1,8 +1,8 @@
-// Hess's law in the calorimeter (its water equivalent 130 J/°C, as the notes give it):
+// Hess's law in the calorimeter:
 //   1. 2.00 g of sodium hydroxide (0.050 mol) dissolved in 100 mL of water,
 //   2. 2.00 g of it straight into 100 mL of 0.5 M hydrochloric acid,
 //   3. 50 mL of 1 M sodium hydroxide and 50 mL of 1 M hydrochloric acid.
-// Each ΔH = −(m c + K) ΔT / n with the solution's 100 g; the tables: −44.5, −101.6 and
+// Each ΔH = −m c ΔT / n with the solution's 100 g; the tables: −44.5, −101.6 and
 // −57.1 kJ/mol. A school calorimeter gives each within 10 %, and ΔH2 = ΔH1 + ΔH3 as well.
 
 #include "library/LabBench.h"
@@ -27,7 +27,7 @@ double Enthalpy(Fill first, Then then)
         lab.Run(1);
         highest = std::max(highest, LabBench::Read(*calorimeter.lidSlot));
     }
-    return -((100 * 4.18 + 130) * (highest - before)) / 1000 / 0.050;
+    return -(100 * 4.18 * (highest - before)) / 1000 / 0.050;
 }
 
 TEST(LeyDeHess, TheDirectRouteEqualsTheSumOfTheTwoSteps)

@@ -11,21 +11,14 @@ namespace {
 TEST(ValoracionRedox, TheFirstBlueDropGivesTheTabletsVitaminC)
 {
     LabBench lab("valoracion-redox");
-    auto& sample = lab.Insert<CVaso100>(code::kVaso100, 100, 400);
-    lab.AddReagent(sample, "Vitamina C (problema)", 30);
-    auto& pipette = lab.Insert<CPipetaVolumetrica>(code::kPipetaVolumetrica, 100, 100);
     auto& flask = lab.Insert<CErlenmeyer250>(code::kErlenmeyer250, 300, 400);
     lab.AddWater(flask, 20);
-    lab.Pipette(pipette, sample, flask);
+    lab.PipetteSample("Vitamina C (problema)", 1, flask);
     lab.AddIndicator(flask, "Almidón");
     lab.Run(2);
     const Colour colourless = lab.LiquidColour(flask);
 
-    auto& iodine = lab.Insert<CVaso100>(code::kVaso100, 500, 400);
-    lab.AddReagent(iodine, "Yodo 0.0100 Molar (en yoduro de potasio)", 50);
-    auto& burette = lab.Insert<CBureta50>(code::kBureta50, 500, 50);
-    lab.Decant(iodine, burette);
-    lab.OpenTitration(burette, flask);
+    lab.BuretteOver("Yodo 0.0100 Molar (en yoduro de potasio)", flask);
     const double ml = lab.Titrate([&] { return lab.LiquidColour(flask) != colourless; }, 50);
     const double mg = ml * 0.0100 * 176.12 * 10;
     std::printf("azul a %.2f mL de yodo: %.0f mg de vitamina C\n", ml, mg);

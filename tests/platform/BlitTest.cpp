@@ -286,6 +286,59 @@ TEST(BlitClipping, RandomBlocksAgreeWithPixelByPixelReference)
     }
 }
 
+// A pair of transfers in one pass (a sprite through its mask, a colour through a mask)
+// gives the pixels of the two transfers one after the other, whatever the pictures hold
+// (black and white, where the pass skips or copies, among other colours), wherever the
+// block is clipped, and again after a picture changed.
+TEST(BlitPairs, TwoTransfersInOnePassAgreeWithPixelByPixelReference)
+{
+    std::mt19937 rng(11);
+    auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const Colour palette[] = {kBlack, kWhite, 0x0000FF, 0x123456, 0xFFFFFE};
+    auto fill = [&](CBitmap& b) {
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                b.SetPixel(x, y, palette[uni(0, 4)]);
+    };
+    for (int round = 0; round < 300; ++round) {
+        CBitmap first(uni(1, 9), uni(1, 9));
+        CBitmap second(uni(1, 9), uni(1, 9));
+        CBitmap dst(uni(1, 12), uni(1, 12));
+        fill(first);
+        fill(second);
+        for (int y = 0; y < dst.Height(); ++y)
+            for (int x = 0; x < dst.Width(); ++x)
+                dst.SetPixel(x, y, Colour(rng() & 0xFFFFFF));
+        const bool andFirst = uni(0, 1) == 0;
+        const RasterOp op1 = andFirst ? RasterOp::SrcAnd : RasterOp::SrcPaint;
+        const RasterOp op2 = andFirst ? RasterOp::SrcPaint : RasterOp::SrcAnd;
+        const int x = uni(-6, 8), y = uni(-6, 8), w = uni(0, 10), h = uni(0, 10);
+        const int fx = uni(-3, 6), fy = uni(-3, 6), sx = uni(-3, 6), sy = uni(-3, 6);
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1)
+                second.SetPixel(uni(0, second.Width() - 1), uni(0, second.Height() - 1), palette[uni(0, 4)]);
+            const CBitmap before = dst.Copy(dst.GetRect());
+            CDC dc(dst);
+            dc.BitBlt2(x, y, w, h, first, fx, fy, op1, second, sx, sy, op2);
+            for (int dy = 0; dy < dst.Height(); ++dy)
+                for (int dx = 0; dx < dst.Width(); ++dx) {
+                    const int i = dx - x, j = dy - y;
+                    Colour expected = before.GetPixel(dx, dy);
+                    if (i >= 0 && j >= 0 && i < w && j < h) {
+                        const Colour a = first.GetPixel(fx + i, fy + j);
+                        const Colour b = second.GetPixel(sx + i, sy + j);
+                        if (a != kInvalidColour)
+                            expected = Reference(op1, expected, a);
+                        if (b != kInvalidColour)
+                            expected = Reference(op2, expected, b);
+                    }
+                    ASSERT_EQ(dst.GetPixel(dx, dy), expected)
+                        << "round " << round << " pass " << pass << " pixel " << dx << "," << dy;
+                }
+        }
+    }
+}
+
 TEST(BlitTarget, SurfaceWithoutTargetDoesNothing)
 {
     CDC dc;

@@ -159,6 +159,12 @@ TEST(Variants, DrawsAreReproducibleInRangeAndDistinctForAClass)
     EXPECT_EQ(drawn.size(), 30u);
     // Another seed gives the class other samples.
     EXPECT_NE(DrawUnknown(range, 2027, "alumno0@ies.es", 0, 1), DrawUnknown(range, 2028, "alumno0@ies.es", 0, 1));
+    // Ranges far from the usual keep inside their bounds.
+    for (const UnknownRange& r : {UnknownRange{1e-300, 3e-300}, UnknownRange{1e300, 1.5e300}, UnknownRange{5, 5.000001}}) {
+        const double d = DrawUnknown(r, 3, "x", 0, 0);
+        EXPECT_GE(d, r.min);
+        EXPECT_LE(d, r.max);
+    }
     // A short decimal that reads back exactly.
     const double v = DrawUnknown(range, 1, "x", 0, 1);
     EXPECT_EQ(std::stod(ExactNumberText(v)), v);
@@ -301,7 +307,11 @@ TEST(Grading, SubmissionsAreMatchedAndNoneIsDroppedSilently)
         {"roto.krs1", "el archivo está dañado: …", std::nullopt, {}},
         {"otra.krs1", "", variant("ana@ies.es", "p2"), Work("Ana Pérez", right)},
         {"plantilla.krs1", "", std::nullopt, Work("Ana Pérez", right)},
+        // Luis's file, but drawn with another seed than the key's.
+        {"luis-otra-semilla.krs1", "", variant("luis@ies.es"), Work("Luis López", right), {{"Vinagre", 0.0712}}},
     };
+    key.rows[1].unknowns = {{"Vinagre", 0.0800}};
+    subs[1].unknowns = {{"Vinagre", 0.0800}};
     const ClassGrading grading = GradeClass(key, subs);
     ASSERT_EQ(grading.students.size(), 4u);
     ASSERT_TRUE(grading.students[0].grade);
@@ -313,10 +323,13 @@ TEST(Grading, SubmissionsAreMatchedAndNoneIsDroppedSilently)
     ASSERT_EQ(grading.Duplicates().size(), 1u);
     EXPECT_EQ(grading.Duplicates()[0]->submissions, (std::vector<size_t>{3, 4}));
     EXPECT_EQ(grading.unmatched, std::vector<size_t>{5});
-    ASSERT_EQ(grading.rejected.size(), 3u);
+    ASSERT_EQ(grading.rejected.size(), 4u);
     EXPECT_EQ(grading.rejected[0].submission, 6u);
     EXPECT_EQ(grading.rejected[1].reason, "es de otra práctica.");
     EXPECT_NE(grading.rejected[2].reason.find("no se preparó"), std::string::npos);
+    EXPECT_EQ(grading.rejected[3].submission, 9u);
+    EXPECT_NE(grading.rejected[3].reason.find("otra semilla"), std::string::npos);
+    EXPECT_EQ(grading.students[1].submissions, std::vector<size_t>{1}) << "not a duplicate of the right one";
 
     // Moodle: the list's identifier column, one grade column, feedback; every student of the
     // list and no one else; a student without a single submission has an empty grade.
@@ -326,6 +339,15 @@ TEST(Grading, SubmissionsAreMatchedAndNoneIsDroppedSilently)
               "luis@ies.es,5,Concentración: correcta. Acidez: fuera de la tolerancia.\r\n"
               "eva@ies.es,10,Concentración: correcta. Acidez: correcta.\r\n"
               "noa@ies.es,,\r\n");
+}
+
+TEST(Grading, UnitsAsPeopleWriteThem)
+{
+    for (const auto& [a, b] : {std::pair{"mol/l", "mol/L"}, {"% (m/v)", "%m/v"}, {"g/100 ml", "g/100mL"},
+                               {"mol·l-1", "mol l-1"}})
+        EXPECT_TRUE(SameUnit(a, b)) << a << " " << b;
+    for (const auto& [a, b] : {std::pair{"mol/l", "mmol/l"}, {"g/l", "mg/l"}, {"% m/v", "% m/m"}})
+        EXPECT_FALSE(SameUnit(a, b)) << a << " " << b;
 }
 
 TEST(Grading, GradesAsMoodleReadsThem)

@@ -8,7 +8,10 @@
 #include <QListWidget>
 #include <QAbstractButton>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QProcess>
+#include <QSettings>
 #include <QStatusBar>
 #include <QRegularExpression>
 
@@ -22,6 +25,8 @@
 #include "dialogs/CDlgGrafica.h"
 #include "dialogs/CDlgTitulacion.h"
 #include "dialogs/CElegirPracticaDlg.h"
+#include "dialogs/CPropiedadesDlg.h"
+#include "dialogs/MaterialDialogs.h"
 #include "dialogs/CLlaveBureta.h"
 #include "equipment/HeatSources.h"
 #include "equipment/Instruments.h"
@@ -29,7 +34,9 @@
 #include "model/CIndicadores.h"
 #include "platform/Contrast.h"
 #include "shell/MainFrameFixture.h"
+#include "shell/Plots.h"
 #include "shell/Titration.h"
+#include "shell/about/CAboutDlg.h"
 
 namespace korvo::test {
 namespace {
@@ -166,6 +173,12 @@ TEST_F(AccessibilityTest, NamesDescriptionsAndReadings)
             EXPECT_EQ(iface->text(QAccessible::Value), c.value);
         }
     }
+    // Frozen water is ice.
+    auto* ice = Put(code::kVaso100, 1200, 300);
+    Vessel(ice)->solution.solid.AddSubstance(t, kWater, 5, AmountUnit::Grams);
+    ASSERT_GT(Vessel(ice)->solution.solid.mass, 0);
+    EXPECT_TRUE(Of(ice)->text(QAccessible::Description).contains(QStringLiteral("de sólido (hielo)")))
+        << Of(ice)->text(QAccessible::Description).toStdString();
     // Heat shows in the reading, and the thermometer reads what the beaker holds.
     for (int i = 0; i < 60; ++i)
         Ticks(3);
@@ -313,6 +326,20 @@ TEST_F(AccessibilityTest, ChangesThatMatterAreAnnouncedOnce)
     for (const QString& n : Notices())
         emptied += n.count(QStringLiteral("Bureta de 10 ml: se vació"));
     EXPECT_EQ(emptied, 1);
+
+    // A cylinder filled to the brim by a pour, then left on the clock: "lleno" once.
+    auto* cylinder = Put(code::kProbeta10, 1100, 400);
+    auto* jug = Put(code::kVaso600, 1300, 400);
+    AddWater(jug, 100);
+    Ticks(1);
+    notices.clear();
+    ASSERT_TRUE(app->document.Pour(*Vessel(jug), *Vessel(cylinder), false));
+    Ticks(10);
+    int full = 0;
+    for (const QString& n : Notices())
+        full += n.count(QStringLiteral("Probeta 10 ml: está lleno"));
+    EXPECT_EQ(full, 1);
+    EXPECT_TRUE(Of(cylinder)->text(QAccessible::Description).contains(QStringLiteral("lleno")));
 }
 
 // ---------------------------------------------------------------- keyboard only
@@ -357,6 +384,13 @@ protected:
             QTest::keyClick(field, Qt::Key_Return);
         });
     }
+    // The window's commands follow its enabling rules and take keys while it is active.
+    void UpdateAndActivate()
+    {
+        frame->UpdateCommands();
+        QApplication::setActiveWindow(frame.get());
+        view->setFocus();
+    }
     // Space until the selected piece is of `typeCode` (a user listening to each name).
     void SelectByKeys(int typeCode)
     {
@@ -387,8 +421,9 @@ TEST_F(KeyboardTitrationTest, AWholeTitrationWithTheKeyboardAlone)
     SetPuntoInsercion(500, 700);
     InMenus(Qt::Key_Insert, {Qt::Key_E, Qt::Key_2});
     ASSERT_EQ(app->bench.Size(), 2u);
-    auto* flask = Vessel(app->bench.Head());
-    auto* burette = Vessel(app->bench.Tail());
+    // A new piece goes in front, at the tail.
+    auto* flask = Vessel(app->bench.Tail());
+    auto* burette = Vessel(app->bench.Head());
     ASSERT_EQ(flask->typeCode, code::kErlenmeyer250);
 
     // The flask: the problem solution and phenolphthalein.
@@ -453,12 +488,31 @@ TEST_F(KeyboardTitrationTest, KeysForTheHotPlateMountingAndDeleting)
     view->SetSelection(thermometer);
     QTest::keyClick(view, Qt::Key_M);
     EXPECT_EQ(FindContaining(app->bench, *thermometer), beaker);
+    // G opens the thermometer's plot.
+    CPlotController* plots = InstallPlots(*frame);
+    QTest::keyClick(view, Qt::Key_G);
+    EXPECT_NE(plots->WindowOf(thermometer), nullptr);
+    plots->Close(plots->WindowOf(thermometer));
+    QApplication::setActiveWindow(frame.get());
+    view->setFocus();
     // A stand-alone piece with nothing to go on says so, and stays.
     view->SetSelection(plate);
     for (const auto& [key, level] : {std::pair{Qt::Key_4, 4}, std::pair{Qt::Key_0, 0}, std::pair{Qt::Key_1, 1}}) {
         QTest::keyClick(view, key);
         EXPECT_EQ(plate->level, level);
     }
+    // D decants: Space chooses the receiving vessel, Enter pours.
+    auto* cup = Put(code::kVaso100, 1100, 300);
+    AddWater(beaker, 80);
+    view->SetSelection(beaker);
+    UpdateAndActivate();
+    QTest::keyClick(view, Qt::Key_D);
+    ASSERT_TRUE(view->DecantPending());
+    QTest::keyClick(view, Qt::Key_Space);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(view->DecantPending());
+    EXPECT_NEAR(Vessel(cup)->solution.liquid.volume, 80, 0.5);
+    EXPECT_EQ(view->SelectedItem(), cup);
     // Digits mean nothing to a beaker; Shift+Delete empties it, Delete deletes it.
     AddWater(beaker, 50);
     view->SetSelection(beaker);
@@ -469,6 +523,7 @@ TEST_F(KeyboardTitrationTest, KeysForTheHotPlateMountingAndDeleting)
     QTest::keyClick(view, Qt::Key_Delete);
     EXPECT_FALSE(app->document.Contains(beaker));
     // Nothing left to take the thermometer.
+    view->RemovePiece(cup);
     view->SetSelection(thermometer);
     const CRect before = thermometer->bounds;
     QTest::keyClick(view, Qt::Key_M);
@@ -564,6 +619,28 @@ TEST_F(AccessibilityTest, TheHighContrastBenchKeepsOutlinesAndLiquidsApartFromIt
     EXPECT_EQ(QColor(view->grab().toImage().pixel(5, 5)), QColor(Qt::white));
 }
 
+TEST_F(AccessibilityTest, TheBenchFollowsADarkHighContrastDesktopUnlessTheUserChose)
+{
+    if (QSettings().contains(QStringLiteral("altoContraste")))
+        GTEST_SKIP() << "the user has chosen";
+    auto* contrast = frame->findChild<QAction*>(QStringLiteral("highContrast"));
+    ASSERT_NE(contrast, nullptr);
+    const QPalette before = QApplication::palette();
+    EXPECT_FALSE(view->HighContrast());
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    EXPECT_TRUE(contrast->isChecked());
+    EXPECT_TRUE(view->HighContrast());
+    EXPECT_EQ(QColor(view->grab().toImage().pixel(5, 5)), QColor(Qt::black));
+    QApplication::setPalette(before);
+    QApplication::processEvents();
+    EXPECT_FALSE(view->HighContrast());
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("altoContraste")));
+}
+
 // Every visible widget of `window`, at any depth, gets at least its minimum size hint.
 // Picture buttons without text keep the size of their picture whatever the text size.
 void ExpectEverythingFits(QWidget& window, const char* name)
@@ -641,6 +718,90 @@ TEST_F(AccessibilityTest, AtTwiceTheTextTheWindowsFit)
     chooser.grab().save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/elegir-200-x%1.png").arg(scale));
     chooser.hide();
     QApplication::setFont(before);
+}
+
+// Every control a user can reach has a name for a screen reader, and Tab goes through a
+// window's controls in reading order: down the rows, left to right within a row.
+void ExpectNamedAndInReadingOrder(QWidget& window, const char* name)
+{
+    std::vector<QWidget*> chain;
+    for (QWidget* w = window.nextInFocusChain(); w != nullptr && w != &window; w = w->nextInFocusChain()) {
+        if (w->isVisibleTo(&window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->window() == &window &&
+            std::find(chain.begin(), chain.end(), w) == chain.end())
+            chain.push_back(w);
+        if (chain.size() > 200)
+            break;
+    }
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        const bool control = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QAbstractButton*>(w) != nullptr;
+        if (!control || !w->isVisibleTo(&window) || w->isWindow() || w->objectName().startsWith(QStringLiteral("qt_")))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
+            << name << ": " << w->metaObject()->className() << " " << w->objectName().toStdString();
+    }
+    // The chain is a ring: it is read from the control that comes first on the page.
+    auto place = [&window](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+    auto top = std::min_element(chain.begin(), chain.end(),
+                                [&](QWidget* x, QWidget* y) { return place(x).center().y() < place(y).center().y(); });
+    auto first = top;
+    for (auto it = chain.begin(); it != chain.end(); ++it) {
+        const QRect a = place(*it), t = place(*top);
+        if (a.top() < t.bottom() && t.top() < a.bottom() && a.left() < place(*first).left())
+            first = it;
+    }
+    std::rotate(chain.begin(), first, chain.end());
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        const QRect a(chain[i - 1]->mapTo(&window, QPoint(0, 0)), chain[i - 1]->size());
+        const QRect b(chain[i]->mapTo(&window, QPoint(0, 0)), chain[i]->size());
+        const bool sameRow = b.top() < a.bottom() && a.top() < b.bottom();
+        const bool next = sameRow ? b.left() >= a.left() : b.top() >= a.top();
+        EXPECT_TRUE(next) << name << ": Tab goes from " << chain[i - 1]->metaObject()->className() << " "
+                          << chain[i - 1]->objectName().toStdString() << " back to "
+                          << chain[i]->metaObject()->className() << " " << chain[i]->objectName().toStdString();
+    }
+}
+
+TEST_F(AccessibilityTest, EveryControlHasANameAndTabFollowsTheReadingOrder)
+{
+    ASSERT_TRUE(app->StartBuiltinPractice(903).ok);
+    // The menus: every entry has its text.
+    for (QMenu* menu : frame->menuBar()->findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                EXPECT_FALSE(a->text().isEmpty()) << menu->title().toStdString();
+    for (QWidget* bar : {static_cast<QWidget*>(frame->MainToolBar()), static_cast<QWidget*>(frame->SpeedBar())})
+        ExpectNamedAndInReadingOrder(*frame, bar->objectName().toUtf8().constData());
+
+    CTitrationController* controller = InstallTitration(*frame);
+    auto* burette = Put(code::kBureta50, 300, 300);
+    auto* receiver = Put(code::kVaso250, 300, 700);
+    StandUnder(*burette, *receiver);
+    ASSERT_TRUE(view->RunCommand(kCmdTitrate, *burette));
+    QApplication::processEvents();
+    ExpectNamedAndInReadingOrder(*controller->TitrationDialog(), "Titulación");
+    controller->OpenGraph(burette);
+    QApplication::processEvents();
+    ExpectNamedAndInReadingOrder(*controller->GraphDialog(), "Gráfica");
+    controller->CloseGraph();
+    controller->CloseTitration();
+
+    const PracticeTables& t = app->tables;
+    auto check = [](QDialog& dlg, const char* name) {
+        dlg.show();
+        QApplication::processEvents();
+        ExpectNamedAndInReadingOrder(dlg, name);
+        dlg.hide();
+    };
+    { CAguaDlg dlg(60, 250); check(dlg, "agua"); }
+    { CReactivoDlg dlg(t); check(dlg, "reactivo"); }
+    { CIndicadorDlg dlg(t); check(dlg, "indicador"); }
+    { CVolumenDlg dlg(50); check(dlg, "volumen"); }
+    { CSalidaDlg dlg; check(dlg, "salida"); }
+    { CPropiedadesDlg dlg(*receiver, t); check(dlg, "propiedades"); }
+    { CElegirPracticaDlg dlg(frame.get()); check(dlg, "elegir práctica"); }
+    { CAboutDlg dlg([] {}); check(dlg, "acerca de"); }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "bench/BenchFile.h"
+#include "bench/LabNotebook.h"
 #include "dialogs/CDlgRespuestas.h"
 #include "dialogs/CDlgTitulacion.h"
 #include "dialogs/CLlaveBureta.h"
@@ -75,17 +76,21 @@ protected:
         return -1;
     }
 
-    // 25 ml of the sample with phenolphthalein under a burette of 0.1 M sodium hydroxide,
-    // the stopcock opened wide through the titration window until the pink shows: the
-    // volume delivered.
-    double TitrateTheSample()
+    // `sampleMl` of the sample (and `waterMl` of water) with phenolphthalein under a
+    // burette of 50 ml of the base, the stopcock opened wide through the titration window
+    // until the pink shows: the volume delivered. The bench is cleared first, which closes
+    // the titration window of a titration before.
+    double Titrate(const std::string& base, const std::string& sampleName, double sampleMl, double waterMl = 0)
     {
+        frame->ClearBench();
         const PracticeTables& t = app->tables;
         CRecipiente* burette = Put(code::kBureta50, 400, 300);
         CRecipiente* flask = Put(code::kErlenmeyer250, 400, 800);
         StandUnder(*burette, *flask);
-        EXPECT_TRUE(burette->AddReagent(t, Reagent("Hidróxido de sodio 0.1 Molar"), 50));
-        EXPECT_TRUE(flask->AddReagent(t, Reagent(sample), kSampleMl));
+        EXPECT_TRUE(burette->AddReagent(t, Reagent(base), 50));
+        EXPECT_TRUE(flask->AddReagent(t, Reagent(sampleName), sampleMl));
+        if (waterMl > 0)
+            AddWater(flask, waterMl);
         flask->solution.liquid.AddIndicator(Indicator("Fenolftaleina"));
         EXPECT_TRUE(view->RunCommand(kCmdTitrate, *burette));
         CDlgTitulacion* dlg = titration->TitrationDialog();
@@ -106,6 +111,7 @@ protected:
         ADD_FAILURE() << "the indicator never turned";
         return 0;
     }
+    double TitrateTheSample() { return Titrate("Hidróxido de sodio 0.1 Molar", sample, kSampleMl); }
 
     static std::string Number(double v)
     {
@@ -255,6 +261,70 @@ TEST_F(ClassWorkflow, TheAnswersFormAndTheConfirmation)
     app->document.ReplacePractice(PracticeTables::Startup(OleDateNow()), {});
     frame->UpdateCommands();
     EXPECT_FALSE(frame->Action(cmd::kAnswers)->isEnabled());
+}
+
+// The library's vinegar practice handed to a class of five: two students titrate both
+// samples and hand in through the window; the grades have theirs and leave the others
+// empty, and the class PDF shows both.
+TEST_F(ClassWorkflow, TwoStudentsOfFiveHandInTheVinegarPractice)
+{
+    using korvo::testing::RunTool;
+    using korvo::testing::Slurp;
+    const fs::path vinegar = fs::path(KORVO_LIBRARY_OUT) / "acidez-vinagre.krv";
+    ASSERT_TRUE(fs::exists(vinegar));
+    fs::copy_file(vinegar, root / "acidez-vinagre.krv");
+    ASSERT_EQ(RunTool(root, "variants acidez-vinagre.krv --class lista.csv --seed 7 -o variantes").status, 0);
+    const std::string keyText = Slurp(root / "variantes" / "clave.csv");
+    const KeyRead key = ReadKey(std::vector<uint8_t>(keyText.begin(), keyText.end()));
+    ASSERT_EQ(key.rows.size(), 5u) << key.error;
+    ASSERT_EQ(key.rows[0].answers.size(), 2u);
+    frame->askStudentName = [](const QString& suggested) -> std::optional<QString> { return suggested; };
+    frame->chooseSubmitFolder = [&]() -> std::optional<QString> { return QString::fromStdString((root / "entregas").string()); };
+    fs::create_directories(root / "entregas");
+    for (size_t s : {size_t(0), size_t(2)}) {
+        messages.SetDefaultAnswer(MsgAnswer::No);
+        ASSERT_TRUE(frame->OpenFile(QString::fromStdString((root / "variantes" / fs::u8path(key.rows[s].file)).string())));
+        StudentWork work = app->document.Work();
+        for (const PracticeAnswer& a : app->tables.answers) {
+            // 10 ml of the vinegar in 20 ml of water, titrated with 0.5 M sodium hydroxide.
+            const double ml = Titrate("Hidróxido de sodio 0.5 Molar", a.unknown, 10, 20);
+            const double percent = ml / 1000 * 0.5 * 60.05 * 100 / 10;
+            std::printf("%s, %s: %.2f ml, %.2f %% (m/v)\n", key.rows[s].name.c_str(), a.unknown.c_str(), ml, percent);
+            work.answers.push_back({a.name, Number(percent), a.unit});
+        }
+        frame->askAnswers = [&](const StudentWork&) -> std::optional<StudentWork> { return work; };
+        ASSERT_TRUE(frame->EditAnswers());
+        ASSERT_TRUE(frame->Submit());
+    }
+    const auto run = RunTool(root, "grade entregas --key variantes/clave.csv -o notas.csv --report informe.pdf");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string grades = Slurp(root / "notas.csv");
+    EXPECT_EQ(grades.substr(0, grades.find("\r\n")), "Dirección de correo,Calificación,Comentarios");
+    EXPECT_NE(grades.find("\r\nana@ies.es,10,"), std::string::npos) << grades;
+    EXPECT_NE(grades.find("\r\neva@ies.es,10,"), std::string::npos) << grades;
+    for (const char* missing : {"luis@ies.es,,", "noa@ies.es,,", "pau@ies.es,,"})
+        EXPECT_NE(grades.find(missing), std::string::npos) << grades;
+    ASSERT_EQ(std::system(("pdftotext '" + (root / "informe.pdf").string() + "' '" + (root / "informe.txt").string() + "'").c_str()), 0);
+    const std::string pdf = Slurp(root / "informe.txt");
+    for (const char* text : {"Alumno: Ana Pérez", "Alumno: Eva Ruiz", "sin entrega", "Acidez del vinagre de vino"})
+        EXPECT_NE(pdf.find(text), std::string::npos) << text;
+
+    // Eva's submission opens in the laboratory as she handed it in: her name, her answers and
+    // her notebook, then this session's entry for the practice.
+    const std::vector<NotebookEntry> before = app->notebook.Entries();
+    app->notebook.Replace({});
+    messages.SetDefaultAnswer(MsgAnswer::No);
+    ASSERT_TRUE(frame->OpenFile(frame->LastSubmission()));
+    EXPECT_EQ(app->document.Work().student, "Eva Ruiz");
+    EXPECT_EQ(app->document.Work().answers.size(), 2u);
+    const std::vector<NotebookEntry>& reopened = app->notebook.Entries();
+    ASSERT_GE(reopened.size(), 3u);
+    int titrations = 0;
+    for (const NotebookEntry& e : reopened)
+        titrations += e.text.contains(QStringLiteral("itulación")) ? 1 : 0;
+    EXPECT_GE(titrations, 2) << "both of her titrations";
+    EXPECT_TRUE(reopened.back().text.startsWith(QStringLiteral("Práctica:"))) << reopened.back().text.toStdString();
+    EXPECT_FALSE(before.empty());
 }
 
 } // namespace korvo::test

@@ -119,12 +119,13 @@ protected:
         QTest::mouseRelease(view, Qt::LeftButton, mods, to);
     }
 
-    // Inserts through the window's command and returns the new piece (the head).
+    // Inserts through the window's command and returns the new piece (in front, selected;
+    // at a free place near (x, y)).
     CEquipo* InsertAt(int commandId, int x, int y)
     {
         SetPuntoInsercion(x, y);
         frame->Action(commandId)->trigger();
-        return app->bench.Head();
+        return view->SelectedItem();
     }
     template <typename T>
     T* InsertAs(int commandId, int x, int y)

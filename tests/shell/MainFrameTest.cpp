@@ -12,8 +12,10 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <fstream>
+#include <map>
 
 #include "bench/BenchFile.h"
 #include "equipment/HeatSources.h"
@@ -72,16 +74,147 @@ TEST_F(MainFrameTest, WindowLayoutTitlesAndPrompts)
     EXPECT_EQ(frame->SpeedSlider()->value(), 3);
 }
 
-TEST_F(MainFrameTest, EveryInsertionCommandPutsItsPieceAtTheHeadOnTheInsertionPoint)
+// Each insertion command puts its piece on the insertion point when the place is free; a
+// place taken sends it to the nearest free place, in front of everything and selected, so
+// that a new piece is never hidden behind another.
+TEST_F(MainFrameTest, EveryInsertionCommandPutsItsPieceInFrontAtAFreePlaceAndSelectsIt)
 {
     for (const cmd::InsertCommand& c : cmd::InsertCommands()) {
+        SCOPED_TRACE(c.id);
+        app->document.Clear();
         CEquipo* piece = InsertAt(c.id, 400, 500);
-        ASSERT_NE(piece, nullptr) << c.id;
-        EXPECT_EQ(piece->typeCode, c.typeCode) << c.id;
-        EXPECT_EQ(piece->bounds.bottom, 500) << c.id;
-        EXPECT_LE(std::abs((piece->bounds.left + piece->bounds.right) / 2 - 400), 1) << c.id;
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->typeCode, c.typeCode);
+        EXPECT_EQ(piece->bounds.bottom, 500);
+        EXPECT_LE(std::abs((piece->bounds.left + piece->bounds.right) / 2 - 400), 1);
+    }
+
+    app->document.Clear();
+    for (const cmd::InsertCommand& c : cmd::InsertCommands()) {
+        SCOPED_TRACE(c.id);
+        CEquipo* piece = InsertAt(c.id, 400, 500);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->selected, 1);
+        // In front: the ice bath alone goes behind, where it cools what stands in it.
+        EXPECT_EQ(piece == app->bench.Tail(), c.typeCode != code::kBanoHielo);
+        for (const auto& other : app->bench)
+            if (other.get() != piece) {
+                EXPECT_FALSE(other->bounds.Intersects(piece->bounds)) << other->typeCode;
+            }
+        const CPoint middle((piece->bounds.left + piece->bounds.right) / 2, piece->bounds.bottom);
+        EXPECT_LE(std::abs(middle.x - 400), 400);
+        EXPECT_LE(std::abs(middle.y - 500), 400);
     }
     EXPECT_EQ(app->bench.Size(), cmd::InsertCommands().size());
+}
+
+// The trap of a first session: a hot plate and then a beaker inserted at one point. The
+// beaker stands on the plate and is heated; a thermometer inserted next is not hidden
+// behind them, and moved by the keys onto the plate it takes no heat from the beaker.
+TEST_F(MainFrameTest, ABeakerInsertedOverAHotPlateStandsOnItAndIsHeated)
+{
+    auto* plate = InsertAs<CParrilla>(kHotPlate, 500, 500);
+    CEquipo* beaker = InsertAt(kBeaker250, 500, 500);
+    ASSERT_TRUE(plate && beaker);
+    EXPECT_EQ(beaker->bounds.bottom, plate->bounds.top);
+    EXPECT_EQ(app->bench.Tail(), beaker);
+    AddWater(beaker, 100);
+    RightClick(Middle(*plate), "Nivel 5");
+    auto* thermometer = InsertAs<CTermometro>(kThermometer, 500, 500);
+    ASSERT_NE(thermometer, nullptr);
+    EXPECT_FALSE(thermometer->bounds.Intersects(beaker->bounds));
+    EXPECT_FALSE(thermometer->bounds.Intersects(plate->bounds));
+    Ticks(200);
+    EXPECT_GT(Vessel(beaker)->solution.temperature, 25.0);
+
+    // Heating, the plate shows it: warm strokes over its top beside the beaker, which go
+    // when it is turned off.
+    const auto warmOverTop = [&] {
+        const QImage shot = view->grab().toImage();
+        int warm = 0;
+        for (int y = plate->bounds.top - CParrilla::kShimmerHeight; y < plate->bounds.top; ++y)
+            for (int x = plate->bounds.left; x < beaker->bounds.left; ++x) {
+                const QColor c = shot.pixelColor(W(x, y) * shot.devicePixelRatio());
+                warm += c.red() == 255 && c.blue() < c.green() && c.green() < 230;
+            }
+        return warm;
+    };
+    EXPECT_TRUE(plate->Heating());
+    EXPECT_GT(warmOverTop(), 0);
+    // Four times as large, to be looked at.
+    const QImage near = view->grab(QRect(W(plate->bounds.left - 20, beaker->bounds.top - 20),
+                                         W(plate->bounds.right + 20, plate->bounds.bottom + 20)))
+                            .toImage();
+    near.scaled(near.size() * 4).save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/hot-plate-heating.png"));
+    RightClick(Middle(*plate), "Apagar");
+    Ticks(1);
+    EXPECT_FALSE(plate->Heating());
+    EXPECT_EQ(warmOverTop(), 0);
+}
+
+// A vessel dropped or moved by the keys with its lower part over a hot plate's top stands
+// on the plate; dropped beside it, it stays where it was dropped.
+TEST_F(MainFrameTest, AVesselDroppedOrMovedOntoAHeatSourceStandsOnIt)
+{
+    struct Case {
+        const char* what;
+        int into;  // how far the vessel's bottom comes below the plate's top
+        int across;
+        bool keys;
+        bool stands;
+    };
+    const Case cases[] = {
+        {"dropped 20 px into the plate", 20, 0, false, true},
+        {"dropped 5 px above the plate", -5, 0, false, true},
+        {"dropped beside the plate", 20, 200, false, false},
+        {"moved by a key 6 px above onto 5 px above", -6, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app->document.Clear();
+        auto* plate = InsertAs<CParrilla>(kHotPlate, 500, 600);
+        CEquipo* beaker = InsertAt(kBeaker250, 900, 300);
+        ASSERT_TRUE(plate && beaker);
+        const int plateMiddle = (plate->bounds.left + plate->bounds.right) / 2;
+        const QPoint move(plateMiddle + c.across - (beaker->bounds.left + beaker->bounds.right) / 2,
+                          plate->bounds.top + c.into - beaker->bounds.bottom);
+        if (c.keys) {
+            app->document.MoveBy(*beaker, move.x(), move.y());
+            view->SetSelection(beaker);
+            view->setFocus();
+            QTest::keyClick(view, Qt::Key_Down);
+        } else {
+            Drag(Middle(*beaker), Middle(*beaker) + move);
+        }
+        const int expected = c.stands ? plate->bounds.top : plate->bounds.top + c.into + (c.keys ? 1 : 0);
+        EXPECT_EQ(beaker->bounds.bottom, expected);
+    }
+}
+
+// Every toolbar button has a name of its own for a screen reader and in its tip; a piece's
+// button is named by its piece.
+TEST_F(MainFrameTest, ToolbarButtonsAreNamedByWhatTheyDo)
+{
+    std::map<QString, int> names;
+    for (QAction* action : frame->MainToolBar()->actions()) {
+        if (action->isSeparator())
+            continue;
+        auto* button = qobject_cast<QToolButton*>(frame->MainToolBar()->widgetForAction(action));
+        ASSERT_NE(button, nullptr);
+        const QString name = button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
+        ++names[name];
+        EXPECT_FALSE(button->toolTip().isEmpty()) << name.toStdString();
+    }
+    for (const auto& [name, count] : names)
+        EXPECT_EQ(count, 1) << name.toStdString();
+    auto nameOf = [&](int id) {
+        auto* button = qobject_cast<QToolButton*>(frame->MainToolBar()->widgetForAction(frame->Action(id)));
+        return button == nullptr ? QString() : button->text();
+    };
+    EXPECT_EQ(nameOf(kBeaker250), QStringLiteral("Vaso pp 250 ml"));
+    EXPECT_EQ(nameOf(32789), QStringLiteral("Matraz 250 ml"));
+    // The menu keeps its short entries under "Vasos de precipitados" and "Matraces".
+    EXPECT_EQ(frame->Action(kBeaker250)->text().remove(QLatin1Char('&')), QStringLiteral("250 ml"));
 }
 
 TEST_F(MainFrameTest, ClickSelectsTheFrontmostAndEmptyBenchClearsTheSelection)
@@ -139,15 +272,19 @@ TEST_F(MainFrameTest, CtrlDragPansAndMovesTheInsertionPoint)
     Drag(from, from + QPoint(100, 0), Qt::ControlModifier);
     EXPECT_EQ(view->PanOffset(), CPoint(100, 0));
     EXPECT_EQ(beaker->bounds, at);  // pieces keep their bench place
+    EXPECT_EQ(view->SelectedItem(), beaker);  // and the selection
+    Click(W(900, 100));
     EXPECT_EQ(view->SelectedItem(), nullptr);
     // The insertion point is the bench point under the view's centre.
     EXPECT_EQ(PuntoInsercion(), CPoint(view->width() / 2 - 100, view->height() / 2));
     // The beaker is shown 100 pixels to the right: clicking there selects it.
     Click(Middle(*beaker));
     EXPECT_EQ(view->SelectedItem(), beaker);
-    // A new piece stands in the middle of the window.
+    // A new piece stands in the middle of the window (free once the beaker is gone).
+    app->document.Remove(beaker);
     frame->Action(kBeaker100)->trigger();
-    CEquipo* fresh = app->bench.Head();
+    CEquipo* fresh = view->SelectedItem();
+    ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(W(CPoint((fresh->bounds.left + fresh->bounds.right) / 2, fresh->bounds.bottom)).x(),
               view->width() / 2);
     // After a resize the insertion point is the window's centre taken as a bench point.

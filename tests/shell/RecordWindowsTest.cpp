@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+
+#include <algorithm>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QValueAxis>
@@ -170,15 +172,31 @@ TEST_F(RecordWindowsTest, SavedDataBytesCopyAndClosing)
     const std::filesystem::path file = root / "masa.txt";
     dataPath = QString::fromStdString(file.string());
     QTest::mouseClick(window->findChild<QPushButton*>("save"), Qt::LeftButton);
+    // A spreadsheet of the user's locale reads it: the column names first, the decimals as
+    // the locale writes them, a CSV file's columns by ";" where the decimals take ",".
     char row[64];
     std::snprintf(row, sizeof row, "%.4f", mass);
-    const std::string expected = std::string("-Korvo- DATOS DE MASA\r\n\r\nTiempo (s)\tMasa (g)\r\n") + "0.00\t" + row +
-                                 "\r\n0.30\t" + row + "\r\n0.60\t" + row + "\r\n";
-    EXPECT_EQ(ReadBytes(file), expected);
+    const std::string point = row;
+    std::string comma = point;
+    std::replace(comma.begin(), comma.end(), '.', ',');
+    EXPECT_EQ(ReadBytes(file), ReadingsDataText(window->Series(), DataSeparator::Tab, SystemDecimalSeparator()));
+    struct Case {
+        DataSeparator separator;
+        char decimal;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {DataSeparator::Tab, '.', "Tiempo (s)\tMasa (g)\r\n0.00\t" + point + "\r\n0.30\t" + point + "\r\n0.60\t" + point + "\r\n"},
+        {DataSeparator::Tab, ',', "Tiempo (s)\tMasa (g)\r\n0,00\t" + comma + "\r\n0,30\t" + comma + "\r\n0,60\t" + comma + "\r\n"},
+        {DataSeparator::Comma, '.', "Tiempo (s),Masa (g)\r\n0.00," + point + "\r\n0.30," + point + "\r\n0.60," + point + "\r\n"},
+        {DataSeparator::Comma, ',', "Tiempo (s);Masa (g)\r\n0,00;" + comma + "\r\n0,30;" + comma + "\r\n0,60;" + comma + "\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadingsDataText(window->Series(), c.separator, c.decimal), c.expected)
+            << int(c.separator) << " " << c.decimal;
     separator = DataSeparator::Comma;
     window->SaveData();
-    const std::string commaHead = "-Korvo- DATOS DE MASA\r\n\r\nTiempo (s),Masa (g)\r\n";
-    EXPECT_EQ(ReadBytes(file).substr(0, commaHead.size()), commaHead);
+    EXPECT_EQ(ReadBytes(file), ReadingsDataText(window->Series(), DataSeparator::Comma, SystemDecimalSeparator()));
 
     QTest::mouseClick(window->findChild<QPushButton*>("copy"), Qt::LeftButton);
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());

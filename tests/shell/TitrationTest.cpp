@@ -27,6 +27,7 @@
 #include "equipment/CEquipo.h"
 #include "equipment/Menu.h"
 #include "model/CIndicadores.h"
+#include "shell/Commands.h"
 #include "shell/MainFrameFixture.h"
 #include "shell/Titration.h"
 #include "editor/PracticeEditor.h"
@@ -320,6 +321,36 @@ TEST_F(TitrationTest, ABuretteDroppedOverAnOpeningStandsAtTheTitrationPosition)
     EXPECT_EQ(OpenTitration(), nullptr);
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Texts()[0], "No esta definido el equipo para titulación");
+}
+
+// Moved by the arrow keys, the burette settles as on a drop when the key is let go: held
+// down it only moves; let go within reach of the opening it stands on it.
+TEST_F(TitrationTest, ABuretteMovedByTheKeysStandsOnTheOpeningWhenTheKeyIsLetGo)
+{
+    burette = Put(code::kBureta50, 300, 100);
+    receiver = Put(code::kErlenmeyer250, 250, 500);
+    const int receiverMiddle = (receiver->bounds.left + receiver->bounds.right) / 2;
+    app->document.MoveBy(*burette, receiverMiddle - (burette->bounds.left + burette->bounds.right) / 2,
+                         receiver->bounds.top - 30 - burette->bounds.bottom);
+    app->document.EndStep(StepMerge::Move);
+    view->SetSelection(burette);
+    view->setFocus();
+    QTest::keyPress(view, Qt::Key_Down);
+    EXPECT_EQ(burette->bounds.bottom, receiver->bounds.top - 29);  // held down: it only moves
+    QTest::keyRelease(view, Qt::Key_Down);
+    EXPECT_EQ(burette->bounds.bottom, receiver->bounds.top);
+    EXPECT_EQ(frame->StatusText(),
+              QStringLiteral("La bureta quedó en posición de titulación sobre «Matraz Erlenmeyer 250 ml»."));
+    // The key's move and the settling are one step (undo makes the pieces anew).
+    const int opening = receiver->bounds.top;
+    frame->Action(cmd::kUndo)->trigger();
+    bool found = false;
+    for (const auto& piece : app->bench)
+        if (piece->typeCode == code::kBureta50) {
+            found = true;
+            EXPECT_EQ(piece->bounds.bottom, opening - 30);
+        }
+    EXPECT_TRUE(found);
 }
 
 // A burette filled to its capacity reads 0.00 delivered, never "-0.00", whatever the
@@ -839,6 +870,12 @@ TEST_F(TitrationTest, AWeakAcidsEquivalencePointIsBasic)
 TEST_F(TitrationTest, TheLibrarysVinegarOpensFromAbrirPracticaAndGivesFiveToSixPercent)
 {
     SetCarpetaBibliotecaPredeterminada(QStringLiteral(KORVO_LIBRARY_OUT));
+    // The practice asks for answers: the student gives a name as it starts.
+    int askedName = 0;
+    frame->askStudentName = [&](const QString&) -> std::optional<QString> {
+        ++askedName;
+        return QStringLiteral("Ana Pérez");
+    };
     OnModal([&](QDialog& dlg) {
         auto* chooser = qobject_cast<CElegirPracticaDlg*>(&dlg);
         ASSERT_NE(chooser, nullptr);
@@ -862,6 +899,7 @@ TEST_F(TitrationTest, TheLibrarysVinegarOpensFromAbrirPracticaAndGivesFiveToSixP
     const PracticeTables& t = app->tables;
     ASSERT_EQ(t.title, "Acidez de un vinagre comercial");
     EXPECT_TRUE(frame->windowTitle().contains(QStringLiteral("Acidez de un vinagre comercial")));
+    EXPECT_EQ(askedName, 1);
 
     const int32_t vinegar = ReagentNamed(t, "Vinagre de vino (problema A)");
     const int32_t base = ReagentNamed(t, "Hidróxido de sodio 0.5 Molar");

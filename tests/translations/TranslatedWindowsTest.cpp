@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -47,6 +48,7 @@
 #include "model/BuiltinTablesFixture.h"
 #include "model/Translate.h"
 #include "platform/Language.h"
+#include "platform/CDC.h"
 #include "platform/MessageBox.h"
 #include "practice/PracticeCheck.h"
 #include "report/Report.h"
@@ -320,6 +322,178 @@ TEST_F(PseudoLanguage, TheInstallersPages)
     setup::CDialogoRuta path(&window, QStringLiteral("/opt/Korvo"), QStringLiteral("Korvo"));
     for (QWidget* page : std::initializer_list<QWidget*>{&welcome, &licence, &folder, &path})
         unmarked.Window(QString::fromLatin1(page->metaObject()->className()), page);
+}
+
+
+// ---- Each language: nothing cut.
+
+// Every visible control of `window` gets at least the size it asks for; a control that
+// is narrower than its text cuts it.
+void ExpectNothingSqueezed(QWidget& window, const std::string& where)
+{
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (qobject_cast<QLabel*>(w) == nullptr && qobject_cast<QAbstractButton*>(w) == nullptr &&
+            qobject_cast<QGroupBox*>(w) == nullptr && qobject_cast<QComboBox*>(w) == nullptr)
+            continue;
+        // Picture buttons keep the size of their picture; their text is the tip.
+        if (w->minimumSize() == w->maximumSize())
+            continue;
+        const QSize need = w->minimumSizeHint();
+        if (!need.isValid())
+            continue;
+        const std::string what = where + " " + w->metaObject()->className() + " " + w->objectName().toStdString();
+        EXPECT_GE(w->width(), need.width()) << what;
+        EXPECT_GE(w->height(), need.height()) << what;
+    }
+}
+
+class EachLanguage : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        test::EnsureGuiApp();
+        ASSERT_TRUE(InstallLanguage(QString::fromLatin1(GetParam())));
+    }
+    void TearDown() override { InstallLanguage(QStringLiteral("es")); }
+    void Grab(QWidget& w, const char* name)
+    {
+        w.grab().save(QDir::current().filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), QLatin1String(GetParam()))));
+    }
+    MessageBoxRecorder messages;
+};
+
+TEST_P(EachLanguage, TheMainWindowHoldsItsMenusBarsAndStatusTexts)
+{
+    CKorvoApp app;
+    app.tempRoot = std::filesystem::path(::testing::TempDir()) / "korvo-languages";
+    std::filesystem::create_directories(app.tempRoot);
+    CMainFrame frame(app);
+    frame.resize(1024, 720);
+    frame.show();
+    QApplication::processEvents();
+    // The menu bar shows all its menus in one row at the window's usual width.
+    EXPECT_LE(frame.menuBar()->sizeHint().width(), frame.width());
+    // The toolbars show every button: none is moved to the overflow menu.
+    for (QToolBar* bar : frame.findChildren<QToolBar*>())
+        if (bar->isVisible())
+            EXPECT_LE(bar->sizeHint().width(), frame.width()) << bar->windowTitle().toStdString();
+    ExpectNothingSqueezed(frame, "main window");
+    Grab(frame, "main");
+}
+
+TEST_P(EachLanguage, ThePropertiesDialogHoldsItsTexts)
+{
+    const PracticeTables tables = testing::Practice903();
+    CVaso250 beaker;
+    ASSERT_TRUE(beaker.AddReagent(tables, 0, 60));
+    CPropiedadesDlg dlg(beaker, tables);
+    if (auto* ions = dlg.findChild<QCheckBox*>())
+        ions->setChecked(true);
+    dlg.show();
+    QApplication::processEvents();
+    ExpectNothingSqueezed(dlg, "properties");
+    Grab(dlg, "properties");
+}
+
+// What a titration goes through: the reagent and water dialogs, the titration window and
+// its graph.
+TEST_P(EachLanguage, TheTitrationsWindowsHoldTheirTexts)
+{
+    const PracticeTables tables = testing::Practice903();
+    CVaso250 flask;
+    ASSERT_TRUE(flask.AddReagent(tables, 0, 60));
+    CBureta50 burette;
+    {
+        CReactivoDlg dlg(tables);
+        dlg.show();
+        QApplication::processEvents();
+        ExpectNothingSqueezed(dlg, "reagent");
+        Grab(dlg, "reagent");
+    }
+    {
+        CAguaDlg dlg(60, 250);
+        dlg.show();
+        QApplication::processEvents();
+        ExpectNothingSqueezed(dlg, "water");
+    }
+    CDlgTitulacion titration(tables, &burette, &flask);
+    titration.show();
+    QApplication::processEvents();
+    ExpectNothingSqueezed(titration, "titration");
+    Grab(titration, "titration");
+    CDlgGrafica graph(&burette);
+    graph.show();
+    QApplication::processEvents();
+    ExpectNothingSqueezed(graph, "graph");
+    Grab(graph, "graph");
+}
+
+TEST_P(EachLanguage, TheInstallersFirstPageHoldsItsParagraphs)
+{
+    QWidget window;
+    window.resize(600, 400);
+    // As the wizard places it: 590 × 250, paragraphs 20 px from each side.
+    setup::CPaginaBienvenida page(&window, QRect(5, 95, 590, 250), QStringLiteral("Korvo"),
+                                  QStringLiteral("Korvo es un simulador de laboratorio de Química"));
+    window.show();
+    QApplication::processEvents();
+    const QFontMetrics fm(ToQFont(CFont(QStringLiteral("Arial"), 14)));
+    const int width = page.width() - 40;
+    const QString guide = QCoreApplication::translate(
+        "Asistente", "Este programa de instalación lo guiará a través de los pasos requeridos para instalar %1 en su computadora")
+                              .arg(QStringLiteral("Korvo"));
+    // The guide starts at 180 and must end before the line at 230.
+    EXPECT_LE(fm.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, guide).height(), 230 - 180) << guide.toStdString();
+    const QString press = QCoreApplication::translate("Asistente", "Presione 'Siguiente' para continuar");
+    EXPECT_LE(fm.horizontalAdvance(press), width) << press.toStdString();
+    EXPECT_LE(230 + fm.height(), page.height() - 2);
+    Grab(window, "setup");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EachLanguage, ::testing::Values("es", "en", "ca", "gl", "eu"));
+
+// "Idioma" in the preferences stores the language, and the laboratory started next
+// speaks it: its menus are those of the chosen language.
+TEST(LanguageChoice, ThePreferencesChangeTheMenusOfTheNextStart)
+{
+    test::EnsureGuiApp();
+    QCoreApplication::setOrganizationName(QStringLiteral("KorvoTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("TranslatedWindows"));
+    QSettings().clear();
+    MessageBoxRecorder messages;
+    auto menuTitles = [] {
+        CKorvoApp app;
+        app.tempRoot = std::filesystem::path(::testing::TempDir()) / "korvo-choice";
+        std::filesystem::create_directories(app.tempRoot);
+        CMainFrame frame(app);
+        QStringList titles;
+        for (QAction* a : frame.menuBar()->actions())
+            titles << a->text();
+        return titles;
+    };
+    ASSERT_TRUE(InstallLanguage(ChooseLanguage()));
+    const QStringList before = menuTitles();
+    EXPECT_EQ(before.value(0), QStringLiteral("&Archivo"));
+
+    for (const auto& [code, file] : {std::pair{"ca", "&Fitxer"}, std::pair{"en", "&File"}, std::pair{"", "&Archivo"}}) {
+        {
+            CPreferenciasDlg dlg;
+            QComboBox* choice = dlg.LanguageField();
+            ASSERT_NE(choice, nullptr);
+            choice->setCurrentIndex(choice->findData(QString::fromLatin1(code)));
+            dlg.Apply();
+        }
+        EXPECT_EQ(StoredLanguage(), QString::fromLatin1(code));
+        // What is open keeps its language until the next start.
+        EXPECT_EQ(CurrentLanguage(), QStringLiteral("es"));
+        // The next start.
+        ASSERT_TRUE(InstallLanguage(ChooseLanguage()));
+        EXPECT_EQ(menuTitles().value(0), QString::fromUtf8(file)) << code;
+        InstallLanguage(QStringLiteral("es"));
+    }
+    QSettings().clear();
 }
 
 } // namespace

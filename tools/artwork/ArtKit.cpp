@@ -1,6 +1,8 @@
 #include "ArtKit.h"
 
+#include <QPainterPath>
 #include <QPainterPathStroker>
+#include <algorithm>
 #include <QTransform>
 #include <array>
 #include <cmath>
@@ -216,7 +218,54 @@ int TextWidth(std::string_view s) {
   return w > 0 ? w - 1 : 0;
 }
 
+namespace {
+
+// A character of the pixel font drawn for a picture finer than 1x: the outline of the
+// same character in a sans-serif face, fitted over the cells the coarse glyph inks, so
+// that the text keeps its place and size and is drawn with the finer picture's pixels.
+void FineGlyph(QPainter& painter, int x, int y, char ch, const std::array<const char*, 5>& rows, const QColor& c) {
+  const int gw = int(std::string_view(rows[0]).size());
+  int left = gw, right = -1, top = 5, bottom = -1;
+  for (int ry = 0; ry < 5; ++ry)
+    for (int rx = 0; rx < gw; ++rx)
+      if (rows[ry][rx] == '#') {
+        left = std::min(left, rx);
+        right = std::max(right, rx);
+        top = std::min(top, ry);
+        bottom = std::max(bottom, ry);
+      }
+  if (right < 0) return;
+  const QRectF cells(x + left, y + top, right - left + 1, bottom - top + 1);
+  // The degree sign is the pixel font's small 'o' over the line.
+  const QString text = ch == 'o' ? QString(QChar(0x00B0)) : QString(QLatin1Char(ch));
+  QFont font;
+  font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setWeight(QFont::DemiBold);
+  font.setPixelSize(40);
+  QPainterPath outline;
+  outline.addText(0, 0, font, text);
+  const QRectF ink = outline.boundingRect();
+  if (ink.width() <= 0 || ink.height() <= 0) return;
+  // Fitted to the cells' height; narrow marks ('1', 'l', '.') keep their own shape,
+  // centred on their cells, and no mark is made wider than its cells.
+  const double sy = cells.height() / ink.height();
+  const double sx = std::min(sy, cells.width() / ink.width());
+  QTransform fit;
+  fit.translate(cells.center().x() - ink.center().x() * sx, cells.top() - ink.top() * sy);
+  fit.scale(sx, sy);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.fillPath(fit.map(outline), c);
+  painter.restore();
+}
+
+}  // namespace
+
 void PixelText(QPainter& painter, int x, int y, std::string_view s, const QColor& c) {
+  // A picture finer than 1x gets the characters drawn with its own pixels, not the 1x
+  // cells made larger.
+  const bool fine = painter.device() != nullptr && painter.device()->devicePixelRatio() > 1.0;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   for (char ch : s) {
@@ -224,6 +273,11 @@ void PixelText(QPainter& painter, int x, int y, std::string_view s, const QColor
     if (it == Glyphs().end()) continue;
     const auto& rows = it->second;
     int gw = int(std::string_view(rows[0]).size());
+    if (fine) {
+      FineGlyph(painter, x, y, ch, rows, c);
+      x += gw + 1;
+      continue;
+    }
     for (int ry = 0; ry < 5; ++ry)
       for (int rx = 0; rx < gw; ++rx)
         if (rows[ry][rx] == '#') painter.fillRect(x + rx, y + ry, 1, 1, c);

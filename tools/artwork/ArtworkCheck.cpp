@@ -19,6 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+
+#include "ArtKit.h"
+#include <QPainter>
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
@@ -371,12 +374,45 @@ void CheckDoublePictures(const QDir& dir) {
   }
 }
 
+// The pixel font on a 2x picture is drawn with the 2x pixels, not as the 1x cells made
+// twice as large, and stays within the place the 1x text takes.
+void CheckFineText() {
+  const std::string_view text = "250ml";
+  QImage coarse(40, 8, QImage::Format_RGB32);
+  coarse.fill(Qt::white);
+  {
+    QPainter p(&coarse);
+    PixelText(p, 1, 1, text, Qt::black);
+  }
+  QImage fine(80, 16, QImage::Format_RGB32);
+  fine.setDevicePixelRatio(2);
+  fine.fill(Qt::white);
+  {
+    QPainter p(&fine);
+    PixelText(p, 1, 1, text, Qt::black);
+  }
+  int differ = 0, stray = 0, ink = 0;
+  for (int y = 0; y < fine.height(); ++y)
+    for (int x = 0; x < fine.width(); ++x) {
+      const bool dark = qGray(fine.pixel(x, y)) < 128;
+      ink += dark;
+      differ += dark != (qGray(coarse.pixel(x / 2, y / 2)) < 128);
+      // Within the line of text: rows 1..5 and the columns the 1x text spans.
+      if (qGray(fine.pixel(x, y)) < 250 && (y < 2 || y >= 12 || x < 2 || x >= 2 * (1 + 21)))
+        ++stray;
+    }
+  if (ink == 0) Fail("pixel font at 2x", "draws nothing");
+  if (differ == 0) Fail("pixel font at 2x", "is the 1x text made twice as large");
+  if (stray) Fail("pixel font at 2x", std::to_string(stray) + " pixels outside the line of text");
+}
+
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: artwork-check <resourcedir>\n");
     return 2;
   }
+  CheckFineText();
   const QDir root(QString::fromLocal8Bit(argv[1]));
   const QDir dir(root.filePath("bitmaps"));
   for (const PictureInfo& info : kPictures) {

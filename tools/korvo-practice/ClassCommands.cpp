@@ -254,6 +254,7 @@ ReadSubmission ParseSubmission(std::span<const uint8_t> bytes, const std::string
     }
     read.submission.variant = bench.tables->variant;
     read.submission.work = bench.extras.work;
+    read.submission.unknowns = UnknownsOf(*bench.tables);
     read.bench = std::move(bench);
     return read;
 }

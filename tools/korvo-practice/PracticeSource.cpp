@@ -542,7 +542,7 @@ SourceRead ReadPracticeSource(std::string_view jsonText, const SourceOptions& op
     r.OnlyKnown(root, "", {"kind", "fileSize", "ignoredTrailingBytes", "equipment", "title", "description",
                            "reactions", "reagents", "substances", "indicators", "notesTheory", "notesProcedure",
                            "notesResults", "author", "reservedText", "createdOn", "speedAdjustable",
-                           "propertiesAllowed", "answers", "variant"});
+                           "propertiesAllowed", "answers", "variant", "work", "notebookBytes"});
     r.Text(root, "", "title", t.title, true);
     r.Text(root, "", "description", t.description, false);
     t.reactions = Table<CReacciones>(r, root, "reactions", false,

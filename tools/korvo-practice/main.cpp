@@ -138,6 +138,15 @@ int DumpSavedBench(const std::vector<uint8_t>& bytes)
     json["fileSize"] = bytes.size();
     DumpPracticeMembers(json, *read.tables);
     DumpBenchMembers(json, *read.tables, read.bench);
+    // What the student typed, in a bench that has it (a submission among them).
+    if (!read.extras.work.Empty()) {
+        Json answers = Json::array();
+        for (const GivenAnswer& a : read.extras.work.answers)
+            answers.push_back(Json{{"name", a.name}, {"value", a.value}, {"unit", a.unit}});
+        json["work"] = Json{{"student", read.extras.work.student}, {"answers", std::move(answers)}};
+    }
+    if (!read.extras.notebook.empty())
+        json["notebookBytes"] = read.extras.notebook.size();
     return Print(json);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/help/HelpWindow.h"
 
+#include "platform/Language.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,9 +36,29 @@ namespace korvo {
 
 namespace {
 
+// The Spanish help; the help in another language is Korvo_<code>.qhc and .qch beside it.
 const char* const kCollectionName = "Korvo.qhc";
-const char* const kHelpFileName = "Korvo.qch";
 const char* const kStartPage = "index.html";
+
+// The help file a collection registers: the .qch of the same name beside it.
+QString HelpFileOf(const QString& collection)
+{
+    const QFileInfo info(collection);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".qch"));
+}
+
+} // namespace
+
+QString HelpCollectionIn(const QDir& dir)
+{
+    const QString code = CurrentLanguage();
+    const QString localised = dir.filePath(QStringLiteral("Korvo_%1.qhc").arg(code));
+    if (code != QLatin1String("es") && QFileInfo::exists(localised) && QFileInfo::exists(HelpFileOf(localised)))
+        return localised;
+    return dir.filePath(QString::fromLatin1(kCollectionName));
+}
+
+namespace {
 
 QString& CollectionOverride()
 {
@@ -64,7 +86,7 @@ QString WritableCopy(const QString& installed)
     const QString folder = HelpWorkFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return {};
-    const QString copy = QDir(folder).filePath(QString::fromLatin1(kCollectionName));
+    const QString copy = QDir(folder).filePath(QFileInfo(installed).fileName());
     const QFileInfo source(installed);
     const QFileInfo target(copy);
     const bool stale = !target.exists() || target.size() != source.size() ||
@@ -89,7 +111,7 @@ QHelpEngine* OpenEngine()
 {
     const QString installed = HelpCollectionPath();
     const QFileInfo collection(installed);
-    const QString helpFile = collection.dir().filePath(QString::fromLatin1(kHelpFileName));
+    const QString helpFile = HelpFileOf(installed);
     if (!collection.isFile() || !QFileInfo(helpFile).isFile())
         return nullptr;
     const QString nameSpace = QHelpEngineCore::namespaceName(helpFile);
@@ -170,11 +192,13 @@ QString HelpCollectionPath()
         return CollectionOverride();
     // Beside the program (where the installer puts it), else where a system-wide
     // installation keeps it: <prefix>/share/korvo/help beside <prefix>/bin.
+    // The help is in the interface's language when there is one in it (Korvo_ca.qhc).
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString beside = programDir.filePath(QString::fromLatin1(kCollectionName));
-    const QString shared =
-        QDir::cleanPath(programDir.filePath(QStringLiteral("../share/korvo/help/") + QString::fromLatin1(kCollectionName)));
-    return QFileInfo::exists(beside) || !QFileInfo::exists(shared) ? beside : shared;
+    const QDir shared(QDir::cleanPath(programDir.filePath(QStringLiteral("../share/korvo/help"))));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(shared.filePath(QString::fromLatin1(kCollectionName)))
+               ? HelpCollectionIn(programDir)
+               : HelpCollectionIn(shared);
 }
 
 void SetHelpCollectionPath(const QString& path)
@@ -299,7 +323,7 @@ QHelpIndexWidget* HelpWindow::IndexView() const
 QUrl HelpWindow::HomeUrl() const
 {
     const QString nameSpace = QHelpEngineCore::namespaceName(
-        QFileInfo(HelpCollectionPath()).dir().filePath(QString::fromLatin1(kHelpFileName)));
+        HelpFileOf(HelpCollectionPath()));
     return QUrl(QStringLiteral("qthelp://%1/doc/%2").arg(nameSpace, QString::fromLatin1(kStartPage)));
 }
 

@@ -4,6 +4,7 @@
 // keyword index and a full-text search.
 
 #include <QMainWindow>
+#include <QDir>
 #include <QString>
 #include <QUrl>
 
@@ -25,6 +26,9 @@ inline constexpr const char* kHelpMissingMessage = QT_TRANSLATE_NOOP("HelpWindow
 // Where the installed help collection is: <directory of the executable>/Korvo.qhc,
 // or the path given to SetHelpCollectionPath.
 QString HelpCollectionPath();
+// In `dir`, the collection in the interface's language (Korvo_ca.qhc beside its
+// Korvo_ca.qch), or the Spanish one, Korvo.qhc, when that language has no help.
+QString HelpCollectionIn(const QDir& dir);
 // Uses `path` as the installed collection from now on (tests; an empty path
 // brings back the default). The help file Korvo.qch is looked for beside it.
 void SetHelpCollectionPath(const QString& path);

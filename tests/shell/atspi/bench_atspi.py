@@ -13,6 +13,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 STEP_SECONDS = 30
 
@@ -109,6 +110,33 @@ def main():
         after = wait_for("la descripción con más agua",
                          lambda: beaker.description if litres(beaker.description) > litres(before) else None)
         print("vaso después: %s" % after, flush=True)
+        # A change that matters is announced: emptying the boiling beaker stops the boiling,
+        # and the bench's live status object takes the notice as its name.
+        status = wait_for("los avisos de la mesa",
+                          lambda: find(bench, lambda o: o.getRole() == pyatspi.ROLE_STATUS_BAR))
+        seen = []
+        listener = lambda event: seen.append((event.type, event.source.name if event.source else ""))
+        pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+        context = GLib.MainContext.default()
+        do_action(beaker, "Eliminar contenido")
+
+        def notice():
+            while context.pending():
+                context.iteration(False)
+            return status.name if "deja de hervir" in status.name else None
+        print("aviso: %s" % wait_for("el aviso de que el vaso deja de hervir", notice), flush=True)
+        names = [name for kind, name in seen if "deja de hervir" in name]
+        print("eventos de nombre con el aviso: %d" % len(names), flush=True)
+        if not names:
+            fail("el cambio de nombre de los avisos no llegó como evento")
+        pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+        # The hot plate is a control from 0 (off) to 5: setting its value sets its level.
+        plate = wait_for("la parrilla", lambda: find(bench, lambda o: o.name == "Parrilla"))
+        value = plate.queryValue()
+        print("parrilla: %s (%s), valor %g de %g" % (plate.description, plate.getRoleName(),
+                                                     value.currentValue, value.maximumValue), flush=True)
+        value.currentValue = 5
+        wait_for("la parrilla en el nivel 5", lambda: "nivel 5 de 5" in plate.description)
         thermometer = find(bench, lambda o: o.name == "Termometro")
         if thermometer is None or "lectura" not in thermometer.description:
             fail("el termómetro no dice su lectura")
