@@ -113,6 +113,48 @@
     </message>
 </context>
 <context>
+    <name>BenchAccessible</name>
+    <message>
+        <source>Seleccionar</source>
+        <translation>Selecciona</translation>
+    </message>
+    <message>
+        <source>%1 ml de %2 ml</source>
+        <translation>%1 ml de %2 ml</translation>
+    </message>
+    <message>
+        <source>entregados %1 ml</source>
+        <translation>%1 ml abocats</translation>
+    </message>
+    <message>
+        <source>Apagada</source>
+        <translation>Apagada</translation>
+    </message>
+    <message>
+        <source>Nivel %1</source>
+        <translation>Nivell %1</translation>
+    </message>
+    <message>
+        <source>Sin avisos</source>
+        <translation>Sense avisos</translation>
+    </message>
+    <message>
+        <source>Avisos de la mesa</source>
+        <translation>Avisos de la taula</translation>
+    </message>
+    <message>
+        <source>La mesa está vacía</source>
+        <translation>La taula és buida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piezas en la mesa</source>
+        <translation>
+            <numerusform>%n peça a la taula</numerusform>
+            <numerusform>%n peces a la taula</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BenchDocument</name>
     <message>
         <source>Insertar %1</source>
@@ -149,6 +191,10 @@
     <message>
         <source>El recipiente está lleno</source>
         <translation>El recipient és ple</translation>
+    </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>El recipient s&apos;ha quedat sec</translation>
     </message>
 </context>
 <context>
@@ -215,6 +261,22 @@
     <message>
         <source>equipos</source>
         <translation>equips</translation>
+    </message>
+    <message>
+        <source>la sección «%1» no se puede leer: %2</source>
+        <translation>la secció «%1» no es pot llegir: %2</translation>
+    </message>
+    <message>
+        <source>muestras problema</source>
+        <translation>mostres problema</translation>
+    </message>
+    <message>
+        <source>una muestra problema se refiere a una línea de reactivo que no existe (%1, %2)</source>
+        <translation>una mostra problema es refereix a una línia de reactiu que no existeix (%1, %2)</translation>
+    </message>
+    <message>
+        <source>respuestas</source>
+        <translation>respostes</translation>
     </message>
 </context>
 <context>
@@ -296,6 +358,10 @@
     <message>
         <source>La bureta quedó en posición de titulación sobre «%1».</source>
         <translation>La bureta ha quedat en posició de valoració sobre «%1».</translation>
+    </message>
+    <message>
+        <source>Las piezas del laboratorio. Espacio elige una pieza, L la lee, la tecla de menú abre sus órdenes.</source>
+        <translation>Les peces del laboratori. Espai tria una peça, L la llegeix, la tecla de menú n&apos;obre les ordres.</translation>
     </message>
 </context>
 <context>
@@ -429,7 +495,7 @@
     </message>
     <message>
         <source>Vol.(ml)</source>
-        <translation>Vol. (ml)</translation>
+        <translation>Vol.(ml)</translation>
     </message>
     <message>
         <source>Vol=%1, pH=%2</source>
@@ -733,6 +799,26 @@ El fitxer de recuperació s&apos;ha conservat com a «%2».</translation>
         <source>Documento PDF (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>E&amp;ntregar…</source>
+        <translation>&amp;Lliura…</translation>
+    </message>
+    <message>
+        <source>Guarda la práctica con su nombre, sus respuestas y el cuaderno para entregarla</source>
+        <translation>Desa la pràctica amb el vostre nom, les respostes i el quadern per lliurar-la</translation>
+    </message>
+    <message>
+        <source>&amp;Respuestas…</source>
+        <translation>Res&amp;postes…</translation>
+    </message>
+    <message>
+        <source>Escribe los resultados que pide la práctica</source>
+        <translation>Escriviu els resultats que demana la pràctica</translation>
+    </message>
+    <message>
+        <source>Re&amp;sultados</source>
+        <translation>Re&amp;sultats</translation>
+    </message>
 </context>
 <context>
     <name>CNotasView</name>
@@ -811,6 +897,10 @@ El fitxer de recuperació s&apos;ha conservat com a «%2».</translation>
         <source>&amp;Mostrar Iones</source>
         <translation>&amp;Mostra els ions</translation>
     </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>El recipient s&apos;ha quedat sec</translation>
+    </message>
 </context>
 <context>
     <name>CRecipiente</name>
@@ -883,6 +973,259 @@ El fitxer de recuperació s&apos;ha conservat com a «%2».</translation>
     </message>
 </context>
 <context>
+    <name>ClassCommands</name>
+    <message>
+        <source>no existe el archivo «%1».</source>
+        <translation>no existeix el fitxer «%1».</translation>
+    </message>
+    <message>
+        <source>«%1» es un banco guardado; las variantes se hacen de una plantilla de práctica (.krv).</source>
+        <translation>«%1» és una taula desada; les variants es fan d&apos;una plantilla de pràctica (.krv).</translation>
+    </message>
+    <message>
+        <source>la práctica no declara ninguna respuesta (&quot;answers&quot;): no habría nada que calificar.</source>
+        <translation>la pràctica no declara cap resposta (&quot;answers&quot;): no hi hauria res a qualificar.</translation>
+    </message>
+    <message>
+        <source>es la variante de un alumno (%1); las variantes se hacen de la práctica del profesor.</source>
+        <translation>és la variant d&apos;un alumne (%1); les variants es fan de la pràctica del professor.</translation>
+    </message>
+    <message>
+        <source>No se escribió nada.</source>
+        <translation>No s&apos;ha escrit res.</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta «%1».</source>
+        <translation>no s&apos;ha pogut crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>%1 variantes en «%2» y la clave en «%3» (semilla %4).</source>
+        <translation>%1 variants a «%2» i la clau a «%3» (llavor %4).</translation>
+    </message>
+    <message>
+        <source>no es un banco guardado (.krs1).</source>
+        <translation>no és una taula desada (.krs1).</translation>
+    </message>
+    <message>
+        <source>el archivo está dañado: %1</source>
+        <translation>el fitxer està malmès: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo ZIP que se pueda leer.</source>
+        <translation>no és un fitxer ZIP que es pugui llegir.</translation>
+    </message>
+    <message>
+        <source>tiene demasiadas entradas; se leyeron las primeras %1.</source>
+        <translation>té massa entrades; se n&apos;han llegit les primeres %1.</translation>
+    </message>
+    <message>
+        <source>una entrada del ZIP está dañada.</source>
+        <translation>una entrada del ZIP està malmesa.</translation>
+    </message>
+    <message>
+        <source>no es una entrega (.krs1); se omite.</source>
+        <translation>no és un lliurament (.krs1); s&apos;omet.</translation>
+    </message>
+    <message>
+        <source>es demasiado grande para ser una entrega.</source>
+        <translation>és massa gran per ser un lliurament.</translation>
+    </message>
+    <message>
+        <source>no se puede descomprimir (¿protegido con contraseña?).</source>
+        <translation>no es pot descomprimir (protegit amb contrasenya?).</translation>
+    </message>
+    <message>
+        <source>no se puede descomprimir: el ZIP está dañado.</source>
+        <translation>no es pot descomprimir: el ZIP està malmès.</translation>
+    </message>
+    <message>
+        <source>no es una entrega (.krs1 o .zip); se omite.</source>
+        <translation>no és un lliurament (.krs1 o .zip); s&apos;omet.</translation>
+    </message>
+    <message>
+        <source>no se encontró.</source>
+        <translation>no s&apos;ha trobat.</translation>
+    </message>
+    <message>
+        <source>es un enlace, no un archivo; se omite.</source>
+        <translation>és un enllaç, no un fitxer; s&apos;omet.</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal; se omite.</source>
+        <translation>no és un fitxer normal; s&apos;omet.</translation>
+    </message>
+    <message>
+        <source>Alumno</source>
+        <translation>Alumne</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>Identificador</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Esperat</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>varias entregas</source>
+        <translation>diversos lliuraments</translation>
+    </message>
+    <message>
+        <source>sin entrega</source>
+        <translation>sense lliurament</translation>
+    </message>
+    <message>
+        <source>no existe «%1».</source>
+        <translation>no existeix «%1».</translation>
+    </message>
+    <message>
+        <source>no corresponde a ningún alumno de la clave (%1, «%2»).</source>
+        <translation>no correspon a cap alumne de la clau (%1, «%2»).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) tiene varias entregas: %3; no se calificó ninguna.</source>
+        <translation>%1 (%2) té diversos lliuraments: %3; no se n&apos;ha qualificat cap.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3. %4</source>
+        <translation>%1 (%2): %3. %4</translation>
+    </message>
+    <message>
+        <source>[reconocido por el nombre]</source>
+        <translation>[reconegut pel nom]</translation>
+    </message>
+    <message>
+        <source>%1 (%2): sin entrega.</source>
+        <translation>%1 (%2): sense lliurament.</translation>
+    </message>
+    <message>
+        <source>%1 calificados, %2 sin entrega, %3 problema; notas en «%4».</source>
+        <translation>%1 qualificats, %2 sense lliurament, %3 problema; notes a «%4».</translation>
+    </message>
+    <message>
+        <source>%1 calificados, %2 sin entrega, %3 problemas; notas en «%4».</source>
+        <translation>%1 qualificats, %2 sense lliurament, %3 problemes; notes a «%4».</translation>
+    </message>
+</context>
+<context>
+    <name>ClassKey</name>
+    <message>
+        <source>el intervalo de la muestra problema de «%1» debe ir de un número positivo a otro mayor.</source>
+        <translation>l&apos;interval de la mostra problema de «%1» ha d&apos;anar d&apos;un nombre positiu a un altre de més gran.</translation>
+    </message>
+    <message>
+        <source>la práctica no tiene ninguna muestra problema (una línea de reactivo con &quot;unknown&quot;): todas las variantes serían iguales.</source>
+        <translation>la pràctica no té cap mostra problema (una línia de reactiu amb &quot;unknown&quot;): totes les variants serien iguals.</translation>
+    </message>
+    <message>
+        <source>la respuesta «%1» se refiere a «%2», que no es un reactivo con muestra problema.</source>
+        <translation>la resposta «%1» es refereix a «%2», que no és un reactiu amb mostra problema.</translation>
+    </message>
+    <message>
+        <source>el archivo es demasiado grande para ser una clave.</source>
+        <translation>el fitxer és massa gran per ser una clau.</translation>
+    </message>
+    <message>
+        <source>la clave está vacía.</source>
+        <translation>la clau és buida.</translation>
+    </message>
+    <message>
+        <source>línea 1: falta la columna «%1»; ¿es la clave.csv que escribió variants?</source>
+        <translation>línia 1: hi falta la columna «%1»; és la clave.csv que va escriure variants?</translation>
+    </message>
+    <message>
+        <source>línea 1: falta la columna «%1».</source>
+        <translation>línia 1: hi falta la columna «%1».</translation>
+    </message>
+    <message>
+        <source>línea 1: la clave no tiene ninguna columna «Esperado: …»: la práctica no pide respuestas.</source>
+        <translation>línia 1: la clau no té cap columna «Esperado: …»: la pràctica no demana respostes.</translation>
+    </message>
+    <message>
+        <source>línea %1: falta el identificador del alumno.</source>
+        <translation>línia %1: hi falta l&apos;identificador de l&apos;alumne.</translation>
+    </message>
+    <message>
+        <source>línea %1: el identificador «%2» ya está en otra fila.</source>
+        <translation>línia %1: l&apos;identificador «%2» ja és en una altra fila.</translation>
+    </message>
+    <message>
+        <source>línea %1: «%2» no es un número («%3»).</source>
+        <translation>línia %1: «%2» no és un nombre («%3»).</translation>
+    </message>
+    <message>
+        <source>línea %1: «%2» no es una tolerancia (p. ej. «2 %» o «0.005»).</source>
+        <translation>línia %1: «%2» no és una tolerància (p. ex. «2 %» o «0.005»).</translation>
+    </message>
+    <message>
+        <source>la clave no tiene ningún alumno.</source>
+        <translation>la clau no té cap alumne.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassList</name>
+    <message>
+        <source>línea %1: %2</source>
+        <translation>línia %1: %2</translation>
+    </message>
+    <message>
+        <source>unas comillas abiertas no se cierran.</source>
+        <translation>unes cometes obertes no es tanquen.</translation>
+    </message>
+    <message>
+        <source>hay texto después de unas comillas de cierre.</source>
+        <translation>hi ha text després d&apos;unes cometes de tancament.</translation>
+    </message>
+    <message>
+        <source>el archivo es demasiado grande para ser una lista de clase.</source>
+        <translation>el fitxer és massa gran per ser una llista de classe.</translation>
+    </message>
+    <message>
+        <source>no es un archivo de texto (contiene bytes nulos).</source>
+        <translation>no és un fitxer de text (conté bytes nuls).</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío: falta la fila de encabezados.</source>
+        <translation>el fitxer és buit: hi falta la fila de capçaleres.</translation>
+    </message>
+    <message>
+        <source>falta la columna del identificador (por ejemplo «Número de ID», «DNI» o «Dirección de correo») en la fila de encabezados.</source>
+        <translation>hi falta la columna de l&apos;identificador (per exemple «Número de ID», «DNI» o «Dirección de correo») a la fila de capçaleres.</translation>
+    </message>
+    <message>
+        <source>falta la columna «Nombre» en la fila de encabezados.</source>
+        <translation>hi falta la columna «Nombre» a la fila de capçaleres.</translation>
+    </message>
+    <message>
+        <source>la fila tiene %1 campos y hacen falta %2.</source>
+        <translation>la fila té %1 camps i en calen %2.</translation>
+    </message>
+    <message>
+        <source>falta el identificador del alumno.</source>
+        <translation>hi falta l&apos;identificador de l&apos;alumne.</translation>
+    </message>
+    <message>
+        <source>falta el nombre del alumno.</source>
+        <translation>hi falta el nom de l&apos;alumne.</translation>
+    </message>
+    <message>
+        <source>el identificador tiene caracteres de control.</source>
+        <translation>l&apos;identificador té caràcters de control.</translation>
+    </message>
+    <message>
+        <source>el identificador «%1» ya está en otra fila.</source>
+        <translation>l&apos;identificador «%1» ja és en una altra fila.</translation>
+    </message>
+    <message>
+        <source>la lista no tiene ningún alumno (solo la fila de encabezados).</source>
+        <translation>la llista no té cap alumne (només la fila de capçaleres).</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Idioma desconocido: «%1» (puede ser %2).</source>
@@ -924,64 +1267,12 @@ Obre Korvo, el laboratori virtual de química.
 <context>
     <name>Commands</name>
     <message>
-        <source>Vas&amp;os de precipitados</source>
-        <translation>&amp;Vasos de precipitats</translation>
-    </message>
-    <message>
-        <source>Matraces &amp;Erlenmeyer</source>
-        <translation>&amp;Matrassos Erlenmeyer</translation>
-    </message>
-    <message>
-        <source>B&amp;uretas</source>
-        <translation>&amp;Buretes</translation>
-    </message>
-    <message>
-        <source>Pro&amp;betas</source>
-        <translation>&amp;Provetes</translation>
-    </message>
-    <message>
-        <source>P&amp;ipetas</source>
-        <translation>&amp;Pipetes</translation>
-    </message>
-    <message>
-        <source>Equipo de Me&amp;dición</source>
-        <translation>&amp;Equip de mesura</translation>
-    </message>
-    <message>
-        <source>E&amp;quipo térmico</source>
-        <translation>&amp;Equip tèrmic</translation>
-    </message>
-    <message>
-        <source>&amp;100 ml</source>
-        <translation>&amp;100 ml</translation>
-    </message>
-    <message>
-        <source>&amp;250 ml</source>
-        <translation>&amp;250 ml</translation>
-    </message>
-    <message>
-        <source>&amp;600 ml</source>
-        <translation>&amp;600 ml</translation>
-    </message>
-    <message>
         <source>&amp;Matraz bola</source>
         <translation>Matràs de fons &amp;rodó</translation>
     </message>
     <message>
         <source>&amp;Reactor</source>
         <translation>R&amp;eactor</translation>
-    </message>
-    <message>
-        <source>Bureta de &amp;50 ml</source>
-        <translation>Bureta de &amp;50 ml</translation>
-    </message>
-    <message>
-        <source>Bureta de &amp;10 ml</source>
-        <translation>Bureta de &amp;10 ml</translation>
-    </message>
-    <message>
-        <source>&amp;10 ml</source>
-        <translation>&amp;10 ml</translation>
     </message>
     <message>
         <source>&amp;Volumetrica de 10 ml</source>
@@ -1315,7 +1606,59 @@ Sección anterior</source>
         <translation>Torna a la secció anterior de la finestra
 Secció anterior</translation>
     </message>
-<message>
+    <message>
+        <source>Vas&amp;os de precipitados</source>
+        <translation>&amp;Vasos de precipitats</translation>
+    </message>
+    <message>
+        <source>Matraces &amp;Erlenmeyer</source>
+        <translation>Matrassos Erlen&amp;meyer</translation>
+    </message>
+    <message>
+        <source>B&amp;uretas</source>
+        <translation>B&amp;uretes</translation>
+    </message>
+    <message>
+        <source>Pro&amp;betas</source>
+        <translation>Pr&amp;ovetes</translation>
+    </message>
+    <message>
+        <source>P&amp;ipetas</source>
+        <translation>P&amp;ipetes</translation>
+    </message>
+    <message>
+        <source>Equipo de Me&amp;dición</source>
+        <translation>Equip de me&amp;sura</translation>
+    </message>
+    <message>
+        <source>E&amp;quipo térmico</source>
+        <translation>E&amp;quip tèrmic</translation>
+    </message>
+    <message>
+        <source>&amp;100 ml</source>
+        <translation>&amp;100 ml</translation>
+    </message>
+    <message>
+        <source>&amp;250 ml</source>
+        <translation>&amp;250 ml</translation>
+    </message>
+    <message>
+        <source>&amp;600 ml</source>
+        <translation>&amp;600 ml</translation>
+    </message>
+    <message>
+        <source>Bureta de &amp;50 ml</source>
+        <translation>Bureta de &amp;50 ml</translation>
+    </message>
+    <message>
+        <source>Bureta de &amp;10 ml</source>
+        <translation>Bureta de &amp;10 ml</translation>
+    </message>
+    <message>
+        <source>&amp;10 ml</source>
+        <translation>&amp;10 ml</translation>
+    </message>
+    <message>
         <source>10&amp;0 ml</source>
         <translation>10&amp;0 ml</translation>
     </message>
@@ -1518,6 +1861,61 @@ Secció anterior</translation>
     <message>
         <source>No se pudo crear la carpeta temporal %1.</source>
         <translation>No s&apos;ha pogut crear la carpeta temporal %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Grading</name>
+    <message>
+        <source>correcta</source>
+        <translation>correcta</translation>
+    </message>
+    <message>
+        <source>fuera de la tolerancia</source>
+        <translation>fora de la tolerància</translation>
+    </message>
+    <message>
+        <source>unidad incorrecta</source>
+        <translation>unitat incorrecta</translation>
+    </message>
+    <message>
+        <source>sin respuesta</source>
+        <translation>sense resposta</translation>
+    </message>
+    <message>
+        <source>no es un número</source>
+        <translation>no és un nombre</translation>
+    </message>
+    <message>
+        <source>sin valor esperado en la clave</source>
+        <translation>sense valor esperat a la clau</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>no es una entrega de una variante de esta práctica (el archivo no se preparó para ningún alumno).</source>
+        <translation>no és el lliurament d&apos;una variant d&apos;aquesta pràctica (el fitxer no es va preparar per a cap alumne).</translation>
+    </message>
+    <message>
+        <source>es de otra práctica.</source>
+        <translation>és d&apos;una altra pràctica.</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>Identificador</translation>
+    </message>
+    <message>
+        <source>Calificación</source>
+        <translation>Qualificació</translation>
+    </message>
+    <message>
+        <source>Comentarios</source>
+        <translation>Comentaris</translation>
+    </message>
+    <message>
+        <source>su muestra problema no es la que la clave tiene para ese alumno (¿una clave de otra semilla?).</source>
+        <translation>la seva mostra problema no és la que la clau té per a aquest alumne (una clau d&apos;una altra llavor?).</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +2253,22 @@ Secció anterior</translation>
         <source>Salida a la &amp;izquierda</source>
         <translation>Sortida a l&apos;&amp;esquerra</translation>
     </message>
+    <message>
+        <source>Mililitros de agua a adicionar</source>
+        <translation>Mil·lilitres d&apos;aigua que s&apos;afegeixen</translation>
+    </message>
+    <message>
+        <source>Volumen final en mililitros</source>
+        <translation>Volum final en mil·lilitres</translation>
+    </message>
+    <message>
+        <source>Reactivos disponibles</source>
+        <translation>Reactius disponibles</translation>
+    </message>
+    <message>
+        <source>Indicadores disponibles</source>
+        <translation>Indicadors disponibles</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -2091,6 +2505,229 @@ Secció anterior</translation>
     </message>
 </context>
 <context>
+    <name>PieceDescription</name>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 ml de %2</source>
+        <translation>%1 ml de %2</translation>
+    </message>
+    <message>
+        <source> con %1</source>
+        <translation> amb %1</translation>
+    </message>
+    <message>
+        <source>%1 g de sólido (%2)</source>
+        <translation>%1 g de sòlid (%2)</translation>
+    </message>
+    <message>
+        <source>vacío</source>
+        <translation>buit</translation>
+    </message>
+    <message>
+        <source>%1 ºC</source>
+        <translation>%1 ºC</translation>
+    </message>
+    <message>
+        <source>hierve</source>
+        <translation>bull</translation>
+    </message>
+    <message>
+        <source>lleno</source>
+        <translation>ple</translation>
+    </message>
+    <message>
+        <source>sin lectura</source>
+        <translation>sense lectura</translation>
+    </message>
+    <message>
+        <source>pH %1</source>
+        <translation>pH %1</translation>
+    </message>
+    <message>
+        <source>%1 mol/L de iones</source>
+        <translation>%1 mol/L d&apos;ions</translation>
+    </message>
+    <message>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <source>con %1 montado</source>
+        <translation>amb %1 muntat</translation>
+    </message>
+    <message>
+        <source>dentro de %1</source>
+        <translation>dins de %1</translation>
+    </message>
+    <message>
+        <source>sobre %1</source>
+        <translation>sobre %1</translation>
+    </message>
+    <message>
+        <source>entregados %1 ml</source>
+        <translation>%1 ml abocats</translation>
+    </message>
+    <message>
+        <source>montado en %1</source>
+        <translation>muntat a %1</translation>
+    </message>
+    <message>
+        <source>sin montar</source>
+        <translation>sense muntar</translation>
+    </message>
+    <message>
+        <source>termómetro: %1 ºC</source>
+        <translation>termòmetre: %1 ºC</translation>
+    </message>
+    <message>
+        <source>%1 ml de líquido</source>
+        <translation>%1 ml de líquid</translation>
+    </message>
+    <message>
+        <source>lectura: %1</source>
+        <translation>lectura: %1</translation>
+    </message>
+    <message>
+        <source>agitando</source>
+        <translation>agitant</translation>
+    </message>
+    <message>
+        <source>en reposo</source>
+        <translation>en repòs</translation>
+    </message>
+    <message>
+        <source>pesa %1</source>
+        <translation>pesa %1</translation>
+    </message>
+    <message>
+        <source>en %1</source>
+        <translation>a %1</translation>
+    </message>
+    <message>
+        <source>fuera de todo recipiente</source>
+        <translation>fora de tot recipient</translation>
+    </message>
+    <message>
+        <source>apagada</source>
+        <translation>apagada</translation>
+    </message>
+    <message>
+        <source>nivel %1 de 5</source>
+        <translation>nivell %1 de 5</translation>
+    </message>
+    <message>
+        <source>encendido</source>
+        <translation>encès</translation>
+    </message>
+    <message>
+        <source>con %1 dentro</source>
+        <translation>amb %1 a dins</translation>
+    </message>
+    <message>
+        <source>con %1 encima</source>
+        <translation>amb %1 a sobre</translation>
+    </message>
+    <message>
+        <source>sin recipiente</source>
+        <translation>sense recipient</translation>
+    </message>
+    <message>
+        <source>%1, rótulo %2</source>
+        <translation>%1, rètol %2</translation>
+    </message>
+    <message>
+        <source>incolora</source>
+        <translation>incolora</translation>
+    </message>
+    <message>
+        <source>negra</source>
+        <translation>negra</translation>
+    </message>
+    <message>
+        <source>blanca</source>
+        <translation>blanca</translation>
+    </message>
+    <message>
+        <source>gris</source>
+        <translation>grisa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>roja</source>
+        <translation>vermella</translation>
+    </message>
+    <message>
+        <source>marrón</source>
+        <translation>marró</translation>
+    </message>
+    <message>
+        <source>naranja</source>
+        <translation>taronja</translation>
+    </message>
+    <message>
+        <source>amarilla</source>
+        <translation>groga</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>verda</translation>
+    </message>
+    <message>
+        <source>turquesa</source>
+        <translation>turquesa</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>blava</translation>
+    </message>
+    <message>
+        <source>violeta</source>
+        <translation>violeta</translation>
+    </message>
+    <message>
+        <source>%1: ahora %2</source>
+        <translation>%1: ara %2</translation>
+    </message>
+    <message>
+        <source>%1: empieza a hervir</source>
+        <translation>%1: comença a bullir</translation>
+    </message>
+    <message>
+        <source>%1: deja de hervir</source>
+        <translation>%1: deixa de bullir</translation>
+    </message>
+    <message>
+        <source>%1: se vació</source>
+        <translation>%1: s&apos;ha buidat</translation>
+    </message>
+    <message>
+        <source>%1: está lleno</source>
+        <translation>%1: és ple</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>hielo</source>
+        <translation>gel</translation>
+    </message>
+    <message>
+        <source>se ha quedado seco</source>
+        <translation>s&apos;ha quedat sec</translation>
+    </message>
+    <message>
+        <source>%1: se ha quedado seco</source>
+        <translation>%1: s&apos;ha quedat sec</translation>
+    </message>
+</context>
+<context>
     <name>PracticeCheck</name>
     <message>
         <source>%1: %2 en los reactivos y %3 en los productos</source>
@@ -2316,6 +2953,98 @@ Secció anterior</translation>
         <source>la fecha</source>
         <translation>la data</translation>
     </message>
+    <message>
+        <source>el producto de solubilidad debe ser 0 (no tiene) o positivo.</source>
+        <translation>el producte de solubilitat ha de ser 0 (no en té) o positiu.</translation>
+    </message>
+    <message>
+        <source>una sal poco soluble necesita su catión y su anión.</source>
+        <translation>una sal poc soluble necessita el seu catió i el seu anió.</translation>
+    </message>
+    <message>
+        <source>debe tener de una a tres constantes sucesivas.</source>
+        <translation>ha de tenir d&apos;una a tres constants successives.</translation>
+    </message>
+    <message>
+        <source>solo un ácido (catión &quot;H+&quot;) o una base (anión &quot;OH-&quot;) tiene constantes sucesivas.</source>
+        <translation>només un àcid (catió &quot;H+&quot;) o una base (anió &quot;OH-&quot;) té constants successives.</translation>
+    </message>
+    <message>
+        <source>hay %1 constantes y %2 %3 en la fórmula: debe haber una por cada uno.</source>
+        <translation>hi ha %1 constants i %2 %3 a la fórmula: n&apos;hi ha d&apos;haver una per cadascun.</translation>
+    </message>
+    <message>
+        <source>cada constante debe ser positiva o -1 (paso fuerte).</source>
+        <translation>cada constant ha de ser positiva o -1 (pas fort).</translation>
+    </message>
+    <message>
+        <source>un paso fuerte (-1) solo puede ir antes de los débiles.</source>
+        <translation>un pas fort (-1) només pot anar abans dels febles.</translation>
+    </message>
+    <message>
+        <source>cada constante sucesiva debe ser menor o igual que la anterior.</source>
+        <translation>cada constant successiva ha de ser menor o igual que l&apos;anterior.</translation>
+    </message>
+    <message>
+        <source>el mínimo del intervalo</source>
+        <translation>el mínim de l&apos;interval</translation>
+    </message>
+    <message>
+        <source>el máximo del intervalo</source>
+        <translation>el màxim de l&apos;interval</translation>
+    </message>
+    <message>
+        <source>el máximo del intervalo debe ser mayor que el mínimo.</source>
+        <translation>el màxim de l&apos;interval ha de ser més gran que el mínim.</translation>
+    </message>
+    <message>
+        <source>un reactivo tiene a lo sumo una línea con muestra problema (&quot;unknown&quot;).</source>
+        <translation>un reactiu té com a molt una línia amb mostra problema (&quot;unknown&quot;).</translation>
+    </message>
+    <message>
+        <source>la respuesta necesita un nombre.</source>
+        <translation>la resposta necessita un nom.</translation>
+    </message>
+    <message>
+        <source>ya hay otra respuesta con el nombre «%1».</source>
+        <translation>ja hi ha una altra resposta amb el nom «%1».</translation>
+    </message>
+    <message>
+        <source>la respuesta necesita su unidad (p. ej. «mol/l»).</source>
+        <translation>la resposta necessita la seva unitat (p. ex. «mol/l»).</translation>
+    </message>
+    <message>
+        <source>la tolerancia</source>
+        <translation>la tolerància</translation>
+    </message>
+    <message>
+        <source>1 tolerancia en %, 0 en la unidad de la respuesta</source>
+        <translation>1 tolerància en %, 0 en la unitat de la resposta</translation>
+    </message>
+    <message>
+        <source>el valor no es un número finito.</source>
+        <translation>el valor no és un nombre finit.</translation>
+    </message>
+    <message>
+        <source>el factor debe ser un número distinto de 0.</source>
+        <translation>el factor ha de ser un nombre diferent de 0.</translation>
+    </message>
+    <message>
+        <source>la respuesta necesita un valor fijo (&quot;value&quot;) o el nombre del reactivo problema (&quot;unknown&quot;).</source>
+        <translation>la resposta necessita un valor fix (&quot;value&quot;) o el nom del reactiu problema (&quot;unknown&quot;).</translation>
+    </message>
+    <message>
+        <source>no hay ningún reactivo llamado «%1».</source>
+        <translation>no hi ha cap reactiu anomenat «%1».</translation>
+    </message>
+    <message>
+        <source>el reactivo «%1» no tiene ninguna línea con muestra problema (&quot;unknown&quot;).</source>
+        <translation>el reactiu «%1» no té cap línia amb mostra problema (&quot;unknown&quot;).</translation>
+    </message>
+    <message>
+        <source>la energía de activación</source>
+        <translation>l&apos;energia d&apos;activació</translation>
+    </message>
 </context>
 <context>
     <name>PracticeDraft</name>
@@ -2483,10 +3212,6 @@ Secció anterior</translation>
         <translation>Aut&amp;or:</translation>
     </message>
     <message>
-        <source>Fecha de creación:</source>
-        <translation>Data de creació:</translation>
-    </message>
-    <message>
         <source>Escribir %1</source>
         <translation>Escriu %1</translation>
     </message>
@@ -2504,7 +3229,7 @@ Secció anterior</translation>
     </message>
     <message>
         <source>A&amp;gregar %1</source>
-        <translation>A&amp;fegeix %1</translation>
+        <translation>Afe&amp;geix %1</translation>
     </message>
     <message>
         <source>&amp;Quitar %1</source>
@@ -2524,7 +3249,7 @@ Secció anterior</translation>
     </message>
     <message>
         <source>A&amp;gregar reactivo</source>
-        <translation>A&amp;fegeix un reactiu</translation>
+        <translation>Afe&amp;geix un reactiu</translation>
     </message>
     <message>
         <source>&amp;Quitar reactivo</source>
@@ -2532,7 +3257,7 @@ Secció anterior</translation>
     </message>
     <message>
         <source>Agregar &amp;fila</source>
-        <translation>Afegeix una &amp;fila</translation>
+        <translation>Afegeix &amp;una fila</translation>
     </message>
     <message>
         <source>Qui&amp;tar fila</source>
@@ -2658,12 +3383,56 @@ Secció anterior</translation>
         <source>¿Desea guardar los cambios de la práctica?</source>
         <translation>Voleu desar els canvis de la pràctica?</translation>
     </message>
+    <message>
+        <source>respuesta</source>
+        <translation>resposta</translation>
+    </message>
+    <message>
+        <source>Res&amp;puestas</source>
+        <translation>Res&amp;postes</translation>
+    </message>
+    <message>
+        <source>sin fecha</source>
+        <translation>sense data</translation>
+    </message>
+    <message>
+        <source>&amp;Fecha de creación:</source>
+        <translation>D&amp;ata de creació:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xto reservado:</source>
+        <translation>Te&amp;xt reservat:</translation>
+    </message>
+    <message>
+        <source>el texto reservado</source>
+        <translation>el text reservat</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de creación</source>
+        <translation>Canvia la data de creació</translation>
+    </message>
+    <message>
+        <source>la fecha de creación</source>
+        <translation>la data de creació</translation>
+    </message>
 </context>
 <context>
     <name>PracticeFile</name>
     <message>
         <source>El archivo de práctica está dañado o incompleto: %1 (posición %2).</source>
         <translation>El fitxer de pràctica està malmès o incomplet: %1 (posició %2).</translation>
+    </message>
+    <message>
+        <source>la sustancia %1 no existe.</source>
+        <translation>la substància %1 no existeix.</translation>
+    </message>
+    <message>
+        <source>una sustancia tiene a lo sumo tres constantes sucesivas.</source>
+        <translation>una substància té com a molt tres constants successives.</translation>
+    </message>
+    <message>
+        <source>la reacción %1 no existe.</source>
+        <translation>la reacció %1 no existeix.</translation>
     </message>
 </context>
 <context>
@@ -2968,6 +3737,126 @@ Secció anterior</translation>
         <source>Quitar línea</source>
         <translation>Treu la línia</translation>
     </message>
+    <message>
+        <source>Constantes sucesivas</source>
+        <translation>Constants successives</translation>
+    </message>
+    <message>
+        <source>De un ácido con catión &quot;H+&quot; o una base con anión &quot;OH-&quot; de varios pasos: una constante por cada H+ u OH-, separadas por punto y coma (-1: paso fuerte). Vacío: vale la constante de disociación.</source>
+        <translation>D&apos;un àcid amb catió &quot;H+&quot; o una base amb anió &quot;OH-&quot; de diversos passos: una constant per cada H+ o OH-, separades per punt i coma (-1: pas fort). Buit: val la constant de dissociació.</translation>
+    </message>
+    <message>
+        <source>Producto de solubilidad (Ksp)</source>
+        <translation>Producte de solubilitat (Ksp)</translation>
+    </message>
+    <message>
+        <source>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 mL decide.</source>
+        <translation>En mol/L, d&apos;una sal poc soluble que precipita i es redissol segons l&apos;equilibri; 0: decideix la solubilitat en g/100 mL.</translation>
+    </message>
+    <message>
+        <source>Energía de activación (kJ/mol)</source>
+        <translation>Energia d&apos;activació (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>El avance por paso se multiplica por el factor de Arrhenius respecto de 25 ºC (con 53 kJ/mol se duplica a 35 ºC); 0: no depende de la temperatura.</source>
+        <translation>L&apos;avanç per pas es multiplica pel factor d&apos;Arrhenius respecte de 25 ºC (amb 53 kJ/mol es duplica a 35 ºC); 0: no depèn de la temperatura.</translation>
+    </message>
+    <message>
+        <source>Marca reservada</source>
+        <translation>Marca reservada</translation>
+    </message>
+    <message>
+        <source>Respuesta</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Lo que el alumno entrega, p. ej. «Concentración del problema».</source>
+        <translation>El que lliura l&apos;alumne, p. ex. «Concentració del problema».</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unitat</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerància</translation>
+    </message>
+    <message>
+        <source>En %</source>
+        <translation>En %</translation>
+    </message>
+    <message>
+        <source>Marcada: la tolerancia es un porcentaje del valor esperado; sin marcar, está en la unidad de la respuesta.</source>
+        <translation>Marcada: la tolerància és un percentatge del valor esperat; sense marcar, és en la unitat de la resposta.</translation>
+    </message>
+    <message>
+        <source>Reactivo problema</source>
+        <translation>Reactiu problema</translation>
+    </message>
+    <message>
+        <source>El nombre del reactivo cuya línea problema da el valor esperado.</source>
+        <translation>El nom del reactiu la línia problema del qual dona el valor esperat.</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>El valor esperado es la cantidad sorteada por este factor.</source>
+        <translation>El valor esperat és la quantitat sortejada per aquest factor.</translation>
+    </message>
+    <message>
+        <source>Valor fijo</source>
+        <translation>Valor fix</translation>
+    </message>
+    <message>
+        <source>En vez del reactivo problema, un valor esperado igual para todos; vacío: ninguno.</source>
+        <translation>En lloc del reactiu problema, un valor esperat igual per a tothom; buit: cap.</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>La cantidad de esta línea se sortea para cada alumno entre el mínimo y el máximo.</source>
+        <translation>La quantitat d&apos;aquesta línia se sorteja per a cada alumne entre el mínim i el màxim.</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Mínim</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Màxim</translation>
+    </message>
+    <message>
+        <source>Disuelto</source>
+        <translation>Dissolt</translation>
+    </message>
+    <message>
+        <source>Un sólido que ya está disuelto en el líquido del reactivo</source>
+        <translation>Un sòlid que ja està dissolt en el líquid del reactiu</translation>
+    </message>
+    <message>
+        <source>Masa (g)</source>
+        <translation>Massa (g)</translation>
+    </message>
+    <message>
+        <source>Volumen (mL)</source>
+        <translation>Volum (mL)</translation>
+    </message>
+    <message>
+        <source>Moles de anión</source>
+        <translation>Mols d&apos;anió</translation>
+    </message>
+    <message>
+        <source>Moles de catión</source>
+        <translation>Mols de catió</translation>
+    </message>
+    <message>
+        <source>El nombre de la línea; al elegir la sustancia toma el suyo</source>
+        <translation>El nom de la línia; en triar la substància pren el seu</translation>
+    </message>
 </context>
 <context>
     <name>PracticeSource</name>
@@ -3062,6 +3951,10 @@ Secció anterior</translation>
     <message>
         <source>el documento debe ser un objeto JSON entre llaves.</source>
         <translation>el document ha de ser un objecte JSON entre claus.</translation>
+    </message>
+    <message>
+        <source>debe tener de una a tres constantes sucesivas.</source>
+        <translation>ha de tenir d&apos;una a tres constants successives.</translation>
     </message>
 </context>
 <context>
@@ -3189,6 +4082,54 @@ Secció anterior</translation>
         <source>No se pudo guardar el informe en «%1»: %2</source>
         <translation>No s&apos;ha pogut desar l&apos;informe a «%1»: %2</translation>
     </message>
+    <message>
+        <source>Respuesta</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unitat</translation>
+    </message>
+    <message>
+        <source>(sin respuesta)</source>
+        <translation>(sense resposta)</translation>
+    </message>
+    <message>
+        <source>Respuestas</source>
+        <translation>Respostes</translation>
+    </message>
+    <message>
+        <source>Desviación respecto al valor verdadero de cada alumno</source>
+        <translation>Desviació respecte al valor vertader de cada alumne</translation>
+    </message>
+    <message>
+        <source>Alumnos: %1</source>
+        <translation>Alumnes: %1</translation>
+    </message>
+    <message>
+        <source>Calificaciones: %1</source>
+        <translation>Qualificacions: %1</translation>
+    </message>
+    <message>
+        <source>Alumnos</source>
+        <translation>Alumnes</translation>
+    </message>
+    <message>
+        <source>Entregas sin calificar</source>
+        <translation>Lliuraments sense qualificar</translation>
+    </message>
+    <message>
+        <source>Resultados: %1</source>
+        <translation>Resultats: %1</translation>
+    </message>
+    <message>
+        <source>La banda verde es la tolerancia (±%1 %); la línea roja, el valor verdadero.</source>
+        <translation>La banda verda és la tolerància (±%1 %); la línia vermella, el valor vertader.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>
@@ -3260,54 +4201,6 @@ Secció anterior</translation>
 <context>
     <name>korvo-practice</name>
     <message>
-        <source>uso:
-  korvo-practice dump ARCHIVO
-      muestra la práctica del archivo en JSON (y el equipo de un banco guardado)
-  korvo-practice build FUENTE.json SALIDA.krv
-      revisa el fuente JSON de una práctica y, si no tiene problemas, escribe la práctica
-  korvo-practice check ARCHIVO
-      revisa una práctica (.krv) o su fuente JSON y lista todos sus problemas
-  korvo-practice builtin N ARCHIVO
-      escribe la práctica incorporada N (900-904) en el archivo
-  korvo-practice run BANCO.krs1 --steps N -o SALIDA.krs1 [--every K]
-      avanza el banco guardado N pasos de simulación (de 0 a 10000000), como el reloj
-      del laboratorio con las buretas cerradas, y guarda el resultado en SALIDA.krs1;
-      con --every, escribe una línea en el paso 0 y cada K pasos (K, 2K...) con el
-      volumen del líquido, la temperatura y el pH (-- si no tiene) de cada recipiente:
-        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
-  korvo-practice report BANCO.krs1 -o SALIDA.pdf
-      escribe el informe del banco guardado en PDF: el título de la práctica, los
-      resultados, una imagen de la mesa y el contenido, volumen, temperatura y pH de
-      cada recipiente
-  korvo-practice --help | --version
-
-Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.
-</source>
-        <translation>ús:
-  korvo-practice dump FITXER
-      mostra la pràctica del fitxer en JSON (i l&apos;equip d&apos;una taula desada)
-  korvo-practice build FONT.json SORTIDA.krv
-      revisa el font JSON d&apos;una pràctica i, si no té problemes, escriu la pràctica
-  korvo-practice check FITXER
-      revisa una pràctica (.krv) o el seu font JSON i en llista tots els problemes
-  korvo-practice builtin N FITXER
-      escriu la pràctica incorporada N (900-904) al fitxer
-  korvo-practice run TAULA.krs1 --steps N -o SORTIDA.krs1 [--every K]
-      avança la taula desada N passos de simulació (de 0 a 10000000), com el rellotge
-      del laboratori amb les buretes tancades, i desa el resultat a SORTIDA.krs1;
-      amb --every, escriu una línia al pas 0 i cada K passos (K, 2K...) amb el
-      volum del líquid, la temperatura i el pH (-- si no en té) de cada recipient:
-        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
-  korvo-practice report TAULA.krs1 -o SORTIDA.pdf
-      escriu l&apos;informe de la taula desada en PDF: el títol de la pràctica, els
-      resultats, una imatge de la taula i el contingut, volum, temperatura i pH de
-      cada recipient
-  korvo-practice --help | --version
-
-Estat de sortida: 0 sense problemes, 1 amb problemes o errors, 2 ús incorrecte.
-</translation>
-    </message>
-    <message>
         <source>no se pudo escribir la salida.</source>
         <translation>no s&apos;ha pogut escriure la sortida.</translation>
     </message>
@@ -3347,6 +4240,166 @@ Estat de sortida: 0 sense problemes, 1 amb problemes o errors, 2 ús incorrecte.
         <source>%1 pasos son demasiados; una ejecución avanza como mucho %2.</source>
         <translation>%1 passos són massa; una execució avança com a molt %2.</translation>
     </message>
+    <message>
+        <source>la práctica no tiene el reactivo «%1».</source>
+        <translation>la pràctica no té el reactiu «%1».</translation>
+    </message>
+    <message>
+        <source>el reactivo «%1» no tiene receta que medir.</source>
+        <translation>el reactiu «%1» no té cap recepta per mesurar.</translation>
+    </message>
+    <message>
+        <source>uso:
+  korvo-practice dump ARCHIVO
+      muestra la práctica del archivo en JSON (y el equipo de un banco guardado)
+  korvo-practice build FUENTE.json SALIDA.krv
+      revisa el fuente JSON de una práctica y, si no tiene problemas, escribe la práctica
+  korvo-practice check ARCHIVO
+      revisa una práctica (.krv) o su fuente JSON y lista todos sus problemas
+  korvo-practice builtin N ARCHIVO
+      escribe la práctica incorporada N (900-904) en el archivo
+  korvo-practice run BANCO.krs1 --steps N -o SALIDA.krs1 [--every K]
+      avanza el banco guardado N pasos de simulación (de 0 a 10000000), como el reloj
+      del laboratorio con las buretas cerradas, y guarda el resultado en SALIDA.krs1;
+      con --every, escribe una línea en el paso 0 y cada K pasos (K, 2K...) con el
+      volumen del líquido, la temperatura y el pH (-- si no tiene) de cada recipiente:
+        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
+  korvo-practice report BANCO.krs1 -o SALIDA.pdf
+      escribe el informe del banco guardado en PDF: el título de la práctica, los
+      resultados, una imagen de la mesa y el contenido, volumen, temperatura y pH de
+      cada recipiente
+  korvo-practice mix PRÁCTICA REACTIVO=CANTIDAD... [--temperature C] [--steps N]
+      pone los reactivos de la práctica (.krv o fuente JSON), por su nombre, en un vaso
+      grande abierto (CANTIDAD en ml para los líquidos y en g para los sólidos), avanza
+      N pasos (sin --steps, hasta que se asienta) a C ºC (25 sin --temperature) y
+      escribe una línea por cantidad: volumen, temperatura, pH, y por sustancia
+      disuelto FÓRMULA mol/l, sólido FÓRMULA g y gas FÓRMULA g (el que salió):
+        korvo-practice mix practica.json &quot;Ácido clorhídrico 1 M=50&quot; &quot;Carbonato de calcio=1&quot;
+  korvo-practice variants PRACTICA.krv --class LISTA.csv [--seed N] -o CARPETA
+      escribe en CARPETA una práctica por alumno de la lista de clase, con su muestra
+      problema sorteada (la misma con la misma semilla), y la clave clave.csv
+  korvo-practice grade ENTREGAS --key clave.csv -o notas.csv [--report informe.pdf]
+      califica cada entrega (.krs1) de la carpeta o del ZIP ENTREGAS con la clave y
+      escribe las notas para importarlas en Moodle y, con --report, el informe de la clase
+  korvo-practice --help | --version
+
+Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.
+</source>
+        <translation>ús:
+  korvo-practice dump FITXER
+      mostra la pràctica del fitxer en JSON (i l&apos;equip d&apos;una taula desada)
+  korvo-practice build FONT.json SORTIDA.krv
+      revisa el font JSON d&apos;una pràctica i, si no té problemes, escriu la pràctica
+  korvo-practice check FITXER
+      revisa una pràctica (.krv) o el seu font JSON i en llista tots els problemes
+  korvo-practice builtin N FITXER
+      escriu la pràctica incorporada N (900-904) al fitxer
+  korvo-practice run TAULA.krs1 --steps N -o SORTIDA.krs1 [--every K]
+      avança la taula desada N passos de simulació (de 0 a 10000000), com el rellotge
+      del laboratori amb les buretes tancades, i desa el resultat a SORTIDA.krs1;
+      amb --every, escriu una línia al pas 0 i cada K passos (K, 2K...) amb el
+      volum del líquid, la temperatura i el pH (-- si no en té) de cada recipient:
+        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
+  korvo-practice report TAULA.krs1 -o SORTIDA.pdf
+      escriu l&apos;informe de la taula desada en PDF: el títol de la pràctica, els
+      resultats, una imatge de la taula i el contingut, volum, temperatura i pH de
+      cada recipient
+  korvo-practice mix PRÀCTICA REACTIU=QUANTITAT... [--temperature C] [--steps N]
+      posa els reactius de la pràctica (.krv o font JSON), pel nom, en un vas gran
+      obert (QUANTITAT en ml per als líquids i en g per als sòlids), avança N passos
+      (sense --steps, fins que s&apos;estabilitza) a C ºC (25 sense --temperature) i escriu
+      una línia per quantitat: volum, temperatura, pH, i per substància dissolt
+      FÓRMULA mol/l, sòlid FÓRMULA g i gas FÓRMULA g (el que ha sortit):
+        korvo-practice mix practica.json &quot;Ácido clorhídrico 1 M=50&quot; &quot;Carbonato de calcio=1&quot;
+  korvo-practice variants PRÀCTICA.krv --class LLISTA.csv [--seed N] -o CARPETA
+      escriu a CARPETA una pràctica per alumne de la llista de classe, amb la seva
+      mostra problema sortejada (la mateixa amb la mateixa llavor), i la clau clave.csv
+  korvo-practice grade LLIURAMENTS --key clave.csv -o notas.csv [--report informe.pdf]
+      qualifica cada lliurament (.krs1) de la carpeta o del ZIP LLIURAMENTS amb la clau
+      i escriu les notes per importar-les a Moodle i, amb --report, l&apos;informe de la classe
+  korvo-practice --help | --version
+
+Estat de sortida: 0 sense problemes, 1 amb problemes o errors, 2 ús incorrecte.
+</translation>
+    </message>
+    <message>
+        <source>«%1» es un banco guardado; mix usa una práctica (.krv o fuente JSON).</source>
+        <translation>«%1» és una taula desada; mix fa servir una pràctica (.krv o font JSON).</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de pasos válido (de 0 a %2).</source>
+        <translation>«%1» no és un nombre de passos vàlid (de 0 a %2).</translation>
+    </message>
+    <message>
+        <source>«%1» no es una temperatura válida (de 0 a 1000 ºC).</source>
+        <translation>«%1» no és una temperatura vàlida (de 0 a 1000 ºC).</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene la forma REACTIVO=CANTIDAD.</source>
+        <translation>«%1» no té la forma REACTIU=QUANTITAT.</translation>
+    </message>
+    <message>
+        <source>la cantidad de «%1» debe ser un número mayor que 0 (ml o g), con punto decimal.</source>
+        <translation>la quantitat de «%1» ha de ser un nombre més gran que 0 (ml o g), amb punt decimal.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CChildView</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La mesa está vacía.</source>
+        <translation>La taula és buida.</translation>
+    </message>
+    <message>
+        <source>En la mesa: %1.</source>
+        <translation>A la taula: %1.</translation>
+    </message>
+    <message>
+        <source>%1 quedó sobre %2.</source>
+        <translation>%1 ha quedat sobre %2.</translation>
+    </message>
+    <message>
+        <source>No hay dónde montar %1.</source>
+        <translation>No hi ha on muntar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CDlgRespuestas</name>
+    <message>
+        <source>Respuestas</source>
+        <translation>Respostes</translation>
+    </message>
+    <message>
+        <source>Escriba cada resultado con su unidad. Puede cambiarlos hasta que entregue la práctica.</source>
+        <translation>Escriviu cada resultat amb la seva unitat. Els podeu canviar fins que lliureu la pràctica.</translation>
+    </message>
+    <message>
+        <source>&amp;Alumno:</source>
+        <translation>&amp;Alumne:</translation>
+    </message>
+    <message>
+        <source>sin respuesta</source>
+        <translation>sense resposta</translation>
+    </message>
+    <message>
+        <source>Unidad de %1</source>
+        <translation>Unitat de %1</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>D&apos;acord</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número (%2). Escriba, por ejemplo, 0,0834 o 8.34e-2.</source>
+        <translation>«%1» no és un nombre (%2). Escriviu, per exemple, 0,0834 o 8.34e-2.</translation>
+    </message>
 </context>
 <context>
     <name>korvo::CElegirPracticaDlg</name>
@@ -3377,6 +4430,67 @@ Estat de sortida: 0 sense problemes, 1 amb problemes o errors, 2 ús incorrecte.
     <message>
         <source>Las prácticas instaladas con Korvo, con su nivel</source>
         <translation>Les pràctiques instal·lades amb Korvo, amb el seu nivell</translation>
+    </message>
+    <message>
+        <source>Prácticas</source>
+        <translation>Pràctiques</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CMainFrame</name>
+    <message>
+        <source>Alto c&amp;ontraste</source>
+        <translation>Alt c&amp;ontrast</translation>
+    </message>
+    <message>
+        <source>Dibuja la mesa con los colores del escritorio y contornos bien contrastados</source>
+        <translation>Dibuixa la taula amb els colors de l&apos;escriptori i contorns ben contrastats</translation>
+    </message>
+    <message>
+        <source>&amp;Nombre del alumno:</source>
+        <translation>&amp;Nom de l&apos;alumne:</translation>
+    </message>
+    <message>
+        <source>Práctica con respuestas</source>
+        <translation>Pràctica amb respostes</translation>
+    </message>
+    <message>
+        <source>Esta práctica no pide respuestas.</source>
+        <translation>Aquesta pràctica no demana respostes.</translation>
+    </message>
+    <message>
+        <source>Entregar</source>
+        <translation>Lliura</translation>
+    </message>
+    <message>
+        <source>Entregar: carpeta de las entregas</source>
+        <translation>Lliura: carpeta dels lliuraments</translation>
+    </message>
+    <message>
+        <source>Ya hay una entrega «%1» en esa carpeta. ¿Desea reemplazarla?</source>
+        <translation>Ja hi ha un lliurament «%1» en aquesta carpeta. El voleu substituir?</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la entrega: %1</source>
+        <translation>No s&apos;ha pogut desar el lliurament: %1</translation>
+    </message>
+    <message>
+        <source>Su práctica está entregada.
+
+Alumno: %1
+Archivo: %2</source>
+        <translation>La pràctica s&apos;ha lliurat.
+
+Alumne: %1
+Fitxer: %2</translation>
+    </message>
+    <message>
+        <source>Respuestas: %1 de %2</source>
+        <translation>Respostes: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Si vuelve a entregarla, se reemplazará esta entrega.</source>
+        <translation>Si la torneu a lliurar, se substituirà aquest lliurament.</translation>
     </message>
 </context>
 <context>
@@ -3420,6 +4534,13 @@ Estat de sortida: 0 sense problemes, 1 amb problemes o errors, 2 ús incorrecte.
     <message>
         <source>El idioma elegido se usa desde la próxima vez que se abre Korvo.</source>
         <translation>L&apos;idioma triat s&apos;aplica a partir de la pròxima vegada que s&apos;obre Korvo.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CPropiedadesDlg</name>
+    <message>
+        <source>Composición</source>
+        <translation>Composició</translation>
     </message>
 </context>
 </TS>

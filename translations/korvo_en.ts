@@ -113,6 +113,48 @@
     </message>
 </context>
 <context>
+    <name>BenchAccessible</name>
+    <message>
+        <source>Seleccionar</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>%1 ml de %2 ml</source>
+        <translation>%1 ml of %2 ml</translation>
+    </message>
+    <message>
+        <source>entregados %1 ml</source>
+        <translation>%1 ml delivered</translation>
+    </message>
+    <message>
+        <source>Apagada</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Nivel %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Sin avisos</source>
+        <translation>No notices</translation>
+    </message>
+    <message>
+        <source>Avisos de la mesa</source>
+        <translation>Bench notices</translation>
+    </message>
+    <message>
+        <source>La mesa está vacía</source>
+        <translation>The bench is empty</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piezas en la mesa</source>
+        <translation>
+            <numerusform>%n piece on the bench</numerusform>
+            <numerusform>%n pieces on the bench</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BenchDocument</name>
     <message>
         <source>Insertar %1</source>
@@ -149,6 +191,10 @@
     <message>
         <source>El recipiente está lleno</source>
         <translation>The vessel is full</translation>
+    </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>The vessel has boiled dry</translation>
     </message>
 </context>
 <context>
@@ -215,6 +261,22 @@
     <message>
         <source>equipos</source>
         <translation>pieces of equipment</translation>
+    </message>
+    <message>
+        <source>la sección «%1» no se puede leer: %2</source>
+        <translation>the section “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>muestras problema</source>
+        <translation>unknown samples</translation>
+    </message>
+    <message>
+        <source>una muestra problema se refiere a una línea de reactivo que no existe (%1, %2)</source>
+        <translation>an unknown sample refers to a reagent line that does not exist (%1, %2)</translation>
+    </message>
+    <message>
+        <source>respuestas</source>
+        <translation>answers</translation>
     </message>
 </context>
 <context>
@@ -296,6 +358,10 @@
     <message>
         <source>La bureta quedó en posición de titulación sobre «%1».</source>
         <translation>The burette is now in titration position over “%1”.</translation>
+    </message>
+    <message>
+        <source>Las piezas del laboratorio. Espacio elige una pieza, L la lee, la tecla de menú abre sus órdenes.</source>
+        <translation>The laboratory&apos;s pieces. Space selects a piece, L reads it, the menu key opens its commands.</translation>
     </message>
 </context>
 <context>
@@ -429,7 +495,7 @@
     </message>
     <message>
         <source>Vol.(ml)</source>
-        <translation>Vol. (ml)</translation>
+        <translation>Vol.(ml)</translation>
     </message>
     <message>
         <source>Vol=%1, pH=%2</source>
@@ -733,6 +799,26 @@ The recovery file was kept as “%2”.</translation>
         <source>Documento PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
     </message>
+    <message>
+        <source>E&amp;ntregar…</source>
+        <translation>Hand &amp;in…</translation>
+    </message>
+    <message>
+        <source>Guarda la práctica con su nombre, sus respuestas y el cuaderno para entregarla</source>
+        <translation>Saves the practice with your name, your answers and the notebook to hand it in</translation>
+    </message>
+    <message>
+        <source>&amp;Respuestas…</source>
+        <translation>&amp;Answers…</translation>
+    </message>
+    <message>
+        <source>Escribe los resultados que pide la práctica</source>
+        <translation>Write the results the practice asks for</translation>
+    </message>
+    <message>
+        <source>Re&amp;sultados</source>
+        <translation>Re&amp;sults</translation>
+    </message>
 </context>
 <context>
     <name>CNotasView</name>
@@ -811,6 +897,10 @@ The recovery file was kept as “%2”.</translation>
         <source>&amp;Mostrar Iones</source>
         <translation>Show &amp;ions</translation>
     </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>The vessel has boiled dry</translation>
+    </message>
 </context>
 <context>
     <name>CRecipiente</name>
@@ -883,6 +973,259 @@ The recovery file was kept as “%2”.</translation>
     </message>
 </context>
 <context>
+    <name>ClassCommands</name>
+    <message>
+        <source>no existe el archivo «%1».</source>
+        <translation>the file “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>«%1» es un banco guardado; las variantes se hacen de una plantilla de práctica (.krv).</source>
+        <translation>“%1” is a saved bench; variants are made from a practice template (.krv).</translation>
+    </message>
+    <message>
+        <source>la práctica no declara ninguna respuesta (&quot;answers&quot;): no habría nada que calificar.</source>
+        <translation>the practice declares no answers (&quot;answers&quot;): there would be nothing to grade.</translation>
+    </message>
+    <message>
+        <source>es la variante de un alumno (%1); las variantes se hacen de la práctica del profesor.</source>
+        <translation>it is a student&apos;s variant (%1); variants are made from the teacher&apos;s practice.</translation>
+    </message>
+    <message>
+        <source>No se escribió nada.</source>
+        <translation>Nothing was written.</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta «%1».</source>
+        <translation>the folder “%1” could not be created.</translation>
+    </message>
+    <message>
+        <source>%1 variantes en «%2» y la clave en «%3» (semilla %4).</source>
+        <translation>%1 variants in “%2” and the key in “%3” (seed %4).</translation>
+    </message>
+    <message>
+        <source>no es un banco guardado (.krs1).</source>
+        <translation>is not a saved bench (.krs1).</translation>
+    </message>
+    <message>
+        <source>el archivo está dañado: %1</source>
+        <translation>the file is damaged: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo ZIP que se pueda leer.</source>
+        <translation>is not a ZIP file that can be read.</translation>
+    </message>
+    <message>
+        <source>tiene demasiadas entradas; se leyeron las primeras %1.</source>
+        <translation>has too many entries; the first %1 were read.</translation>
+    </message>
+    <message>
+        <source>una entrada del ZIP está dañada.</source>
+        <translation>an entry of the ZIP is damaged.</translation>
+    </message>
+    <message>
+        <source>no es una entrega (.krs1); se omite.</source>
+        <translation>is not a submission (.krs1); skipped.</translation>
+    </message>
+    <message>
+        <source>es demasiado grande para ser una entrega.</source>
+        <translation>is too large to be a submission.</translation>
+    </message>
+    <message>
+        <source>no se puede descomprimir (¿protegido con contraseña?).</source>
+        <translation>cannot be decompressed (password-protected?).</translation>
+    </message>
+    <message>
+        <source>no se puede descomprimir: el ZIP está dañado.</source>
+        <translation>cannot be decompressed: the ZIP is damaged.</translation>
+    </message>
+    <message>
+        <source>no es una entrega (.krs1 o .zip); se omite.</source>
+        <translation>is not a submission (.krs1 or .zip); skipped.</translation>
+    </message>
+    <message>
+        <source>no se encontró.</source>
+        <translation>was not found.</translation>
+    </message>
+    <message>
+        <source>es un enlace, no un archivo; se omite.</source>
+        <translation>is a link, not a file; skipped.</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal; se omite.</source>
+        <translation>is not a regular file; skipped.</translation>
+    </message>
+    <message>
+        <source>Alumno</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Expected</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>varias entregas</source>
+        <translation>several submissions</translation>
+    </message>
+    <message>
+        <source>sin entrega</source>
+        <translation>no submission</translation>
+    </message>
+    <message>
+        <source>no existe «%1».</source>
+        <translation>“%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>no corresponde a ningún alumno de la clave (%1, «%2»).</source>
+        <translation>does not match any student of the key (%1, “%2”).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) tiene varias entregas: %3; no se calificó ninguna.</source>
+        <translation>%1 (%2) has several submissions: %3; none was graded.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3. %4</source>
+        <translation>%1 (%2): %3. %4</translation>
+    </message>
+    <message>
+        <source>[reconocido por el nombre]</source>
+        <translation>[recognised by the name]</translation>
+    </message>
+    <message>
+        <source>%1 (%2): sin entrega.</source>
+        <translation>%1 (%2): no submission.</translation>
+    </message>
+    <message>
+        <source>%1 calificados, %2 sin entrega, %3 problema; notas en «%4».</source>
+        <translation>%1 graded, %2 without submission, %3 problem; marks in “%4”.</translation>
+    </message>
+    <message>
+        <source>%1 calificados, %2 sin entrega, %3 problemas; notas en «%4».</source>
+        <translation>%1 graded, %2 without submission, %3 problems; marks in “%4”.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassKey</name>
+    <message>
+        <source>el intervalo de la muestra problema de «%1» debe ir de un número positivo a otro mayor.</source>
+        <translation>the range of the unknown sample of “%1” must go from a positive number to a larger one.</translation>
+    </message>
+    <message>
+        <source>la práctica no tiene ninguna muestra problema (una línea de reactivo con &quot;unknown&quot;): todas las variantes serían iguales.</source>
+        <translation>the practice has no unknown sample (a reagent line with &quot;unknown&quot;): all the variants would be the same.</translation>
+    </message>
+    <message>
+        <source>la respuesta «%1» se refiere a «%2», que no es un reactivo con muestra problema.</source>
+        <translation>the answer “%1” refers to “%2”, which is not a reagent with an unknown sample.</translation>
+    </message>
+    <message>
+        <source>el archivo es demasiado grande para ser una clave.</source>
+        <translation>the file is too large to be a key.</translation>
+    </message>
+    <message>
+        <source>la clave está vacía.</source>
+        <translation>the key is empty.</translation>
+    </message>
+    <message>
+        <source>línea 1: falta la columna «%1»; ¿es la clave.csv que escribió variants?</source>
+        <translation>line 1: the column “%1” is missing; is it the key.csv that variants wrote?</translation>
+    </message>
+    <message>
+        <source>línea 1: falta la columna «%1».</source>
+        <translation>line 1: the column “%1” is missing.</translation>
+    </message>
+    <message>
+        <source>línea 1: la clave no tiene ninguna columna «Esperado: …»: la práctica no pide respuestas.</source>
+        <translation>line 1: the key has no “Esperado: …” column: the practice asks for no answers.</translation>
+    </message>
+    <message>
+        <source>línea %1: falta el identificador del alumno.</source>
+        <translation>line %1: the student&apos;s identifier is missing.</translation>
+    </message>
+    <message>
+        <source>línea %1: el identificador «%2» ya está en otra fila.</source>
+        <translation>line %1: the identifier “%2” is already in another row.</translation>
+    </message>
+    <message>
+        <source>línea %1: «%2» no es un número («%3»).</source>
+        <translation>line %1: “%2” is not a number (“%3”).</translation>
+    </message>
+    <message>
+        <source>línea %1: «%2» no es una tolerancia (p. ej. «2 %» o «0.005»).</source>
+        <translation>line %1: “%2” is not a tolerance (e.g. “2 %” or “0.005”).</translation>
+    </message>
+    <message>
+        <source>la clave no tiene ningún alumno.</source>
+        <translation>the key has no students.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassList</name>
+    <message>
+        <source>línea %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>unas comillas abiertas no se cierran.</source>
+        <translation>an opening quotation mark is not closed.</translation>
+    </message>
+    <message>
+        <source>hay texto después de unas comillas de cierre.</source>
+        <translation>there is text after a closing quotation mark.</translation>
+    </message>
+    <message>
+        <source>el archivo es demasiado grande para ser una lista de clase.</source>
+        <translation>the file is too large to be a class list.</translation>
+    </message>
+    <message>
+        <source>no es un archivo de texto (contiene bytes nulos).</source>
+        <translation>is not a text file (it contains null bytes).</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío: falta la fila de encabezados.</source>
+        <translation>the file is empty: the header row is missing.</translation>
+    </message>
+    <message>
+        <source>falta la columna del identificador (por ejemplo «Número de ID», «DNI» o «Dirección de correo») en la fila de encabezados.</source>
+        <translation>the identifier column (for example “ID number”, “DNI” or “Email address”) is missing from the header row.</translation>
+    </message>
+    <message>
+        <source>falta la columna «Nombre» en la fila de encabezados.</source>
+        <translation>the column “Nombre” is missing from the header row.</translation>
+    </message>
+    <message>
+        <source>la fila tiene %1 campos y hacen falta %2.</source>
+        <translation>the row has %1 fields and %2 are needed.</translation>
+    </message>
+    <message>
+        <source>falta el identificador del alumno.</source>
+        <translation>the student&apos;s identifier is missing.</translation>
+    </message>
+    <message>
+        <source>falta el nombre del alumno.</source>
+        <translation>the student&apos;s name is missing.</translation>
+    </message>
+    <message>
+        <source>el identificador tiene caracteres de control.</source>
+        <translation>the identifier has control characters.</translation>
+    </message>
+    <message>
+        <source>el identificador «%1» ya está en otra fila.</source>
+        <translation>the identifier “%1” is already in another row.</translation>
+    </message>
+    <message>
+        <source>la lista no tiene ningún alumno (solo la fila de encabezados).</source>
+        <translation>the list has no students (only the header row).</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Idioma desconocido: «%1» (puede ser %2).</source>
@@ -924,64 +1267,12 @@ Opens Korvo, the virtual chemistry laboratory.
 <context>
     <name>Commands</name>
     <message>
-        <source>Vas&amp;os de precipitados</source>
-        <translation>&amp;Beakers</translation>
-    </message>
-    <message>
-        <source>Matraces &amp;Erlenmeyer</source>
-        <translation>&amp;Erlenmeyer flasks</translation>
-    </message>
-    <message>
-        <source>B&amp;uretas</source>
-        <translation>&amp;Burettes</translation>
-    </message>
-    <message>
-        <source>Pro&amp;betas</source>
-        <translation>&amp;Graduated cylinders</translation>
-    </message>
-    <message>
-        <source>P&amp;ipetas</source>
-        <translation>&amp;Pipettes</translation>
-    </message>
-    <message>
-        <source>Equipo de Me&amp;dición</source>
-        <translation>&amp;Measuring instruments</translation>
-    </message>
-    <message>
-        <source>E&amp;quipo térmico</source>
-        <translation>&amp;Heating and cooling</translation>
-    </message>
-    <message>
-        <source>&amp;100 ml</source>
-        <translation>&amp;100 ml</translation>
-    </message>
-    <message>
-        <source>&amp;250 ml</source>
-        <translation>&amp;250 ml</translation>
-    </message>
-    <message>
-        <source>&amp;600 ml</source>
-        <translation>&amp;600 ml</translation>
-    </message>
-    <message>
         <source>&amp;Matraz bola</source>
         <translation>Round-&amp;bottom flask</translation>
     </message>
     <message>
         <source>&amp;Reactor</source>
         <translation>&amp;Reactor</translation>
-    </message>
-    <message>
-        <source>Bureta de &amp;50 ml</source>
-        <translation>&amp;50 ml burette</translation>
-    </message>
-    <message>
-        <source>Bureta de &amp;10 ml</source>
-        <translation>&amp;10 ml burette</translation>
-    </message>
-    <message>
-        <source>&amp;10 ml</source>
-        <translation>&amp;10 ml</translation>
     </message>
     <message>
         <source>&amp;Volumetrica de 10 ml</source>
@@ -1315,7 +1606,59 @@ Sección anterior</source>
         <translation>Goes back to the previous window pane
 Previous pane</translation>
     </message>
-<message>
+    <message>
+        <source>Vas&amp;os de precipitados</source>
+        <translation>Bea&amp;kers</translation>
+    </message>
+    <message>
+        <source>Matraces &amp;Erlenmeyer</source>
+        <translation>&amp;Erlenmeyer flasks</translation>
+    </message>
+    <message>
+        <source>B&amp;uretas</source>
+        <translation>B&amp;urettes</translation>
+    </message>
+    <message>
+        <source>Pro&amp;betas</source>
+        <translation>Graduated c&amp;ylinders</translation>
+    </message>
+    <message>
+        <source>P&amp;ipetas</source>
+        <translation>P&amp;ipettes</translation>
+    </message>
+    <message>
+        <source>Equipo de Me&amp;dición</source>
+        <translation>&amp;Measuring instruments</translation>
+    </message>
+    <message>
+        <source>E&amp;quipo térmico</source>
+        <translation>&amp;Heating and cooling</translation>
+    </message>
+    <message>
+        <source>&amp;100 ml</source>
+        <translation>&amp;100 ml</translation>
+    </message>
+    <message>
+        <source>&amp;250 ml</source>
+        <translation>&amp;250 ml</translation>
+    </message>
+    <message>
+        <source>&amp;600 ml</source>
+        <translation>&amp;600 ml</translation>
+    </message>
+    <message>
+        <source>Bureta de &amp;50 ml</source>
+        <translation>&amp;50 ml burette</translation>
+    </message>
+    <message>
+        <source>Bureta de &amp;10 ml</source>
+        <translation>&amp;10 ml burette</translation>
+    </message>
+    <message>
+        <source>&amp;10 ml</source>
+        <translation>&amp;10 ml</translation>
+    </message>
+    <message>
         <source>10&amp;0 ml</source>
         <translation>10&amp;0 ml</translation>
     </message>
@@ -1518,6 +1861,61 @@ Previous pane</translation>
     <message>
         <source>No se pudo crear la carpeta temporal %1.</source>
         <translation>The temporary folder %1 could not be created.</translation>
+    </message>
+</context>
+<context>
+    <name>Grading</name>
+    <message>
+        <source>correcta</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>fuera de la tolerancia</source>
+        <translation>outside the tolerance</translation>
+    </message>
+    <message>
+        <source>unidad incorrecta</source>
+        <translation>wrong unit</translation>
+    </message>
+    <message>
+        <source>sin respuesta</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>no es un número</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>sin valor esperado en la clave</source>
+        <translation>no expected value in the key</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>no es una entrega de una variante de esta práctica (el archivo no se preparó para ningún alumno).</source>
+        <translation>is not a submission of a variant of this practice (the file was not prepared for any student).</translation>
+    </message>
+    <message>
+        <source>es de otra práctica.</source>
+        <translation>is from another practice.</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Calificación</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Comentarios</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>su muestra problema no es la que la clave tiene para ese alumno (¿una clave de otra semilla?).</source>
+        <translation>their unknown sample is not the one the key has for that student (a key from another seed?).</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +2253,22 @@ Previous pane</translation>
         <source>Salida a la &amp;izquierda</source>
         <translation>Outlet on the &amp;left</translation>
     </message>
+    <message>
+        <source>Mililitros de agua a adicionar</source>
+        <translation>Millilitres of water to add</translation>
+    </message>
+    <message>
+        <source>Volumen final en mililitros</source>
+        <translation>Final volume in millilitres</translation>
+    </message>
+    <message>
+        <source>Reactivos disponibles</source>
+        <translation>Available reagents</translation>
+    </message>
+    <message>
+        <source>Indicadores disponibles</source>
+        <translation>Available indicators</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -2091,6 +2505,229 @@ Previous pane</translation>
     </message>
 </context>
 <context>
+    <name>PieceDescription</name>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 ml de %2</source>
+        <translation>%1 ml of %2</translation>
+    </message>
+    <message>
+        <source> con %1</source>
+        <translation> with %1</translation>
+    </message>
+    <message>
+        <source>%1 g de sólido (%2)</source>
+        <translation>%1 g of solid (%2)</translation>
+    </message>
+    <message>
+        <source>vacío</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1 ºC</source>
+        <translation>%1 ºC</translation>
+    </message>
+    <message>
+        <source>hierve</source>
+        <translation>boiling</translation>
+    </message>
+    <message>
+        <source>lleno</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>sin lectura</source>
+        <translation>no reading</translation>
+    </message>
+    <message>
+        <source>pH %1</source>
+        <translation>pH %1</translation>
+    </message>
+    <message>
+        <source>%1 mol/L de iones</source>
+        <translation>%1 mol/L of ions</translation>
+    </message>
+    <message>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <source>con %1 montado</source>
+        <translation>with %1 fitted</translation>
+    </message>
+    <message>
+        <source>dentro de %1</source>
+        <translation>inside %1</translation>
+    </message>
+    <message>
+        <source>sobre %1</source>
+        <translation>on %1</translation>
+    </message>
+    <message>
+        <source>entregados %1 ml</source>
+        <translation>%1 ml delivered</translation>
+    </message>
+    <message>
+        <source>montado en %1</source>
+        <translation>fitted to %1</translation>
+    </message>
+    <message>
+        <source>sin montar</source>
+        <translation>not fitted</translation>
+    </message>
+    <message>
+        <source>termómetro: %1 ºC</source>
+        <translation>thermometer: %1 ºC</translation>
+    </message>
+    <message>
+        <source>%1 ml de líquido</source>
+        <translation>%1 ml of liquid</translation>
+    </message>
+    <message>
+        <source>lectura: %1</source>
+        <translation>reading: %1</translation>
+    </message>
+    <message>
+        <source>agitando</source>
+        <translation>stirring</translation>
+    </message>
+    <message>
+        <source>en reposo</source>
+        <translation>at rest</translation>
+    </message>
+    <message>
+        <source>pesa %1</source>
+        <translation>weighs %1</translation>
+    </message>
+    <message>
+        <source>en %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>fuera de todo recipiente</source>
+        <translation>outside every vessel</translation>
+    </message>
+    <message>
+        <source>apagada</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>nivel %1 de 5</source>
+        <translation>level %1 of 5</translation>
+    </message>
+    <message>
+        <source>encendido</source>
+        <translation>lit</translation>
+    </message>
+    <message>
+        <source>con %1 dentro</source>
+        <translation>with %1 inside</translation>
+    </message>
+    <message>
+        <source>con %1 encima</source>
+        <translation>with %1 on it</translation>
+    </message>
+    <message>
+        <source>sin recipiente</source>
+        <translation>no vessel</translation>
+    </message>
+    <message>
+        <source>%1, rótulo %2</source>
+        <translation>%1, label %2</translation>
+    </message>
+    <message>
+        <source>incolora</source>
+        <translation>colourless</translation>
+    </message>
+    <message>
+        <source>negra</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>blanca</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>gris</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>roja</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>marrón</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>naranja</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>amarilla</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>turquesa</source>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>violeta</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>%1: ahora %2</source>
+        <translation>%1: now %2</translation>
+    </message>
+    <message>
+        <source>%1: empieza a hervir</source>
+        <translation>%1: starts boiling</translation>
+    </message>
+    <message>
+        <source>%1: deja de hervir</source>
+        <translation>%1: stops boiling</translation>
+    </message>
+    <message>
+        <source>%1: se vació</source>
+        <translation>%1: emptied</translation>
+    </message>
+    <message>
+        <source>%1: está lleno</source>
+        <translation>%1: is full</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>hielo</source>
+        <translation>ice</translation>
+    </message>
+    <message>
+        <source>se ha quedado seco</source>
+        <translation>boiled dry</translation>
+    </message>
+    <message>
+        <source>%1: se ha quedado seco</source>
+        <translation>%1: boiled dry</translation>
+    </message>
+</context>
+<context>
     <name>PracticeCheck</name>
     <message>
         <source>%1: %2 en los reactivos y %3 en los productos</source>
@@ -2316,6 +2953,98 @@ Previous pane</translation>
         <source>la fecha</source>
         <translation>the date</translation>
     </message>
+    <message>
+        <source>el producto de solubilidad debe ser 0 (no tiene) o positivo.</source>
+        <translation>the solubility product must be 0 (none) or positive.</translation>
+    </message>
+    <message>
+        <source>una sal poco soluble necesita su catión y su anión.</source>
+        <translation>a sparingly soluble salt needs its cation and its anion.</translation>
+    </message>
+    <message>
+        <source>debe tener de una a tres constantes sucesivas.</source>
+        <translation>must have one to three stepwise constants.</translation>
+    </message>
+    <message>
+        <source>solo un ácido (catión &quot;H+&quot;) o una base (anión &quot;OH-&quot;) tiene constantes sucesivas.</source>
+        <translation>only an acid (cation &quot;H+&quot;) or a base (anion &quot;OH-&quot;) has stepwise constants.</translation>
+    </message>
+    <message>
+        <source>hay %1 constantes y %2 %3 en la fórmula: debe haber una por cada uno.</source>
+        <translation>there are %1 constants and %2 %3 in the formula: there must be one for each.</translation>
+    </message>
+    <message>
+        <source>cada constante debe ser positiva o -1 (paso fuerte).</source>
+        <translation>each constant must be positive or -1 (strong step).</translation>
+    </message>
+    <message>
+        <source>un paso fuerte (-1) solo puede ir antes de los débiles.</source>
+        <translation>a strong step (-1) can only come before the weak ones.</translation>
+    </message>
+    <message>
+        <source>cada constante sucesiva debe ser menor o igual que la anterior.</source>
+        <translation>each stepwise constant must be less than or equal to the previous one.</translation>
+    </message>
+    <message>
+        <source>el mínimo del intervalo</source>
+        <translation>the minimum of the range</translation>
+    </message>
+    <message>
+        <source>el máximo del intervalo</source>
+        <translation>the maximum of the range</translation>
+    </message>
+    <message>
+        <source>el máximo del intervalo debe ser mayor que el mínimo.</source>
+        <translation>the maximum of the range must be greater than the minimum.</translation>
+    </message>
+    <message>
+        <source>un reactivo tiene a lo sumo una línea con muestra problema (&quot;unknown&quot;).</source>
+        <translation>a reagent has at most one line with an unknown sample (&quot;unknown&quot;).</translation>
+    </message>
+    <message>
+        <source>la respuesta necesita un nombre.</source>
+        <translation>the answer needs a name.</translation>
+    </message>
+    <message>
+        <source>ya hay otra respuesta con el nombre «%1».</source>
+        <translation>there is already another answer named “%1”.</translation>
+    </message>
+    <message>
+        <source>la respuesta necesita su unidad (p. ej. «mol/l»).</source>
+        <translation>the answer needs its unit (e.g. “mol/l”).</translation>
+    </message>
+    <message>
+        <source>la tolerancia</source>
+        <translation>the tolerance</translation>
+    </message>
+    <message>
+        <source>1 tolerancia en %, 0 en la unidad de la respuesta</source>
+        <translation>1 tolerance in %, 0 in the answer&apos;s unit</translation>
+    </message>
+    <message>
+        <source>el valor no es un número finito.</source>
+        <translation>the value is not a finite number.</translation>
+    </message>
+    <message>
+        <source>el factor debe ser un número distinto de 0.</source>
+        <translation>the factor must be a number other than 0.</translation>
+    </message>
+    <message>
+        <source>la respuesta necesita un valor fijo (&quot;value&quot;) o el nombre del reactivo problema (&quot;unknown&quot;).</source>
+        <translation>the answer needs a fixed value (&quot;value&quot;) or the name of the unknown reagent (&quot;unknown&quot;).</translation>
+    </message>
+    <message>
+        <source>no hay ningún reactivo llamado «%1».</source>
+        <translation>there is no reagent called “%1”.</translation>
+    </message>
+    <message>
+        <source>el reactivo «%1» no tiene ninguna línea con muestra problema (&quot;unknown&quot;).</source>
+        <translation>the reagent “%1” has no line with an unknown sample (&quot;unknown&quot;).</translation>
+    </message>
+    <message>
+        <source>la energía de activación</source>
+        <translation>the activation energy</translation>
+    </message>
 </context>
 <context>
     <name>PracticeDraft</name>
@@ -2483,10 +3212,6 @@ Previous pane</translation>
         <translation>Auth&amp;or:</translation>
     </message>
     <message>
-        <source>Fecha de creación:</source>
-        <translation>Creation date:</translation>
-    </message>
-    <message>
         <source>Escribir %1</source>
         <translation>Write %1</translation>
     </message>
@@ -2532,11 +3257,11 @@ Previous pane</translation>
     </message>
     <message>
         <source>Agregar &amp;fila</source>
-        <translation>Add ro&amp;w</translation>
+        <translation>Add recipe &amp;line</translation>
     </message>
     <message>
         <source>Qui&amp;tar fila</source>
-        <translation>&amp;Delete row</translation>
+        <translation>Dele&amp;te recipe line</translation>
     </message>
     <message>
         <source>, fila %1</source>
@@ -2658,12 +3383,56 @@ Previous pane</translation>
         <source>¿Desea guardar los cambios de la práctica?</source>
         <translation>Do you want to save the changes to the practice?</translation>
     </message>
+    <message>
+        <source>respuesta</source>
+        <translation>answer</translation>
+    </message>
+    <message>
+        <source>Res&amp;puestas</source>
+        <translation>Ans&amp;wers</translation>
+    </message>
+    <message>
+        <source>sin fecha</source>
+        <translation>no date</translation>
+    </message>
+    <message>
+        <source>&amp;Fecha de creación:</source>
+        <translation>Creation d&amp;ate:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xto reservado:</source>
+        <translation>Reser&amp;ved text:</translation>
+    </message>
+    <message>
+        <source>el texto reservado</source>
+        <translation>the reserved text</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de creación</source>
+        <translation>Change the creation date</translation>
+    </message>
+    <message>
+        <source>la fecha de creación</source>
+        <translation>the creation date</translation>
+    </message>
 </context>
 <context>
     <name>PracticeFile</name>
     <message>
         <source>El archivo de práctica está dañado o incompleto: %1 (posición %2).</source>
         <translation>The practice file is damaged or incomplete: %1 (position %2).</translation>
+    </message>
+    <message>
+        <source>la sustancia %1 no existe.</source>
+        <translation>the substance %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>una sustancia tiene a lo sumo tres constantes sucesivas.</source>
+        <translation>a substance has at most three stepwise constants.</translation>
+    </message>
+    <message>
+        <source>la reacción %1 no existe.</source>
+        <translation>the reaction %1 does not exist.</translation>
     </message>
 </context>
 <context>
@@ -2968,6 +3737,126 @@ Previous pane</translation>
         <source>Quitar línea</source>
         <translation>Remove line</translation>
     </message>
+    <message>
+        <source>Constantes sucesivas</source>
+        <translation>Stepwise constants</translation>
+    </message>
+    <message>
+        <source>De un ácido con catión &quot;H+&quot; o una base con anión &quot;OH-&quot; de varios pasos: una constante por cada H+ u OH-, separadas por punto y coma (-1: paso fuerte). Vacío: vale la constante de disociación.</source>
+        <translation>Of an acid with cation &quot;H+&quot; or a base with anion &quot;OH-&quot; in several steps: one constant for each H+ or OH-, separated by semicolons (-1: strong step). Empty: the dissociation constant applies.</translation>
+    </message>
+    <message>
+        <source>Producto de solubilidad (Ksp)</source>
+        <translation>Solubility product (Ksp)</translation>
+    </message>
+    <message>
+        <source>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 mL decide.</source>
+        <translation>In mol/L, of a sparingly soluble salt that precipitates and dissolves again by the equilibrium; 0: the solubility in g/100 mL decides.</translation>
+    </message>
+    <message>
+        <source>Energía de activación (kJ/mol)</source>
+        <translation>Activation energy (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>El avance por paso se multiplica por el factor de Arrhenius respecto de 25 ºC (con 53 kJ/mol se duplica a 35 ºC); 0: no depende de la temperatura.</source>
+        <translation>The extent per step is multiplied by the Arrhenius factor relative to 25 ºC (with 53 kJ/mol it doubles at 35 ºC); 0: it does not depend on temperature.</translation>
+    </message>
+    <message>
+        <source>Marca reservada</source>
+        <translation>Reserved mark</translation>
+    </message>
+    <message>
+        <source>Respuesta</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Lo que el alumno entrega, p. ej. «Concentración del problema».</source>
+        <translation>What the student hands in, e.g. “Concentration of the unknown”.</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>En %</source>
+        <translation>In %</translation>
+    </message>
+    <message>
+        <source>Marcada: la tolerancia es un porcentaje del valor esperado; sin marcar, está en la unidad de la respuesta.</source>
+        <translation>Ticked: the tolerance is a percentage of the expected value; unticked, it is in the answer&apos;s unit.</translation>
+    </message>
+    <message>
+        <source>Reactivo problema</source>
+        <translation>Unknown reagent</translation>
+    </message>
+    <message>
+        <source>El nombre del reactivo cuya línea problema da el valor esperado.</source>
+        <translation>The name of the reagent whose unknown line gives the expected value.</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>El valor esperado es la cantidad sorteada por este factor.</source>
+        <translation>The expected value is the amount drawn times this factor.</translation>
+    </message>
+    <message>
+        <source>Valor fijo</source>
+        <translation>Fixed value</translation>
+    </message>
+    <message>
+        <source>En vez del reactivo problema, un valor esperado igual para todos; vacío: ninguno.</source>
+        <translation>Instead of the unknown reagent, an expected value that is the same for all; empty: none.</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>La cantidad de esta línea se sortea para cada alumno entre el mínimo y el máximo.</source>
+        <translation>The amount of this line is drawn for each student between the minimum and the maximum.</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Disuelto</source>
+        <translation>Dissolved</translation>
+    </message>
+    <message>
+        <source>Un sólido que ya está disuelto en el líquido del reactivo</source>
+        <translation>A solid that is already dissolved in the reagent&apos;s liquid</translation>
+    </message>
+    <message>
+        <source>Masa (g)</source>
+        <translation>Mass (g)</translation>
+    </message>
+    <message>
+        <source>Volumen (mL)</source>
+        <translation>Volume (mL)</translation>
+    </message>
+    <message>
+        <source>Moles de anión</source>
+        <translation>Moles of anion</translation>
+    </message>
+    <message>
+        <source>Moles de catión</source>
+        <translation>Moles of cation</translation>
+    </message>
+    <message>
+        <source>El nombre de la línea; al elegir la sustancia toma el suyo</source>
+        <translation>The line&apos;s name; choosing the substance gives it the substance&apos;s</translation>
+    </message>
 </context>
 <context>
     <name>PracticeSource</name>
@@ -3062,6 +3951,10 @@ Previous pane</translation>
     <message>
         <source>el documento debe ser un objeto JSON entre llaves.</source>
         <translation>the document must be a JSON object in braces.</translation>
+    </message>
+    <message>
+        <source>debe tener de una a tres constantes sucesivas.</source>
+        <translation>must have one to three stepwise constants.</translation>
     </message>
 </context>
 <context>
@@ -3189,6 +4082,54 @@ Previous pane</translation>
         <source>No se pudo guardar el informe en «%1»: %2</source>
         <translation>The report could not be saved in “%1”: %2</translation>
     </message>
+    <message>
+        <source>Respuesta</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>(sin respuesta)</source>
+        <translation>(no answer)</translation>
+    </message>
+    <message>
+        <source>Respuestas</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Desviación respecto al valor verdadero de cada alumno</source>
+        <translation>Deviation from each student&apos;s true value</translation>
+    </message>
+    <message>
+        <source>Alumnos: %1</source>
+        <translation>Students: %1</translation>
+    </message>
+    <message>
+        <source>Calificaciones: %1</source>
+        <translation>Grades: %1</translation>
+    </message>
+    <message>
+        <source>Alumnos</source>
+        <translation>Students</translation>
+    </message>
+    <message>
+        <source>Entregas sin calificar</source>
+        <translation>Submissions not graded</translation>
+    </message>
+    <message>
+        <source>Resultados: %1</source>
+        <translation>Results: %1</translation>
+    </message>
+    <message>
+        <source>La banda verde es la tolerancia (±%1 %); la línea roja, el valor verdadero.</source>
+        <translation>The green band is the tolerance (±%1 %); the red line, the true value.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>
@@ -3260,54 +4201,6 @@ Previous pane</translation>
 <context>
     <name>korvo-practice</name>
     <message>
-        <source>uso:
-  korvo-practice dump ARCHIVO
-      muestra la práctica del archivo en JSON (y el equipo de un banco guardado)
-  korvo-practice build FUENTE.json SALIDA.krv
-      revisa el fuente JSON de una práctica y, si no tiene problemas, escribe la práctica
-  korvo-practice check ARCHIVO
-      revisa una práctica (.krv) o su fuente JSON y lista todos sus problemas
-  korvo-practice builtin N ARCHIVO
-      escribe la práctica incorporada N (900-904) en el archivo
-  korvo-practice run BANCO.krs1 --steps N -o SALIDA.krs1 [--every K]
-      avanza el banco guardado N pasos de simulación (de 0 a 10000000), como el reloj
-      del laboratorio con las buretas cerradas, y guarda el resultado en SALIDA.krs1;
-      con --every, escribe una línea en el paso 0 y cada K pasos (K, 2K...) con el
-      volumen del líquido, la temperatura y el pH (-- si no tiene) de cada recipiente:
-        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
-  korvo-practice report BANCO.krs1 -o SALIDA.pdf
-      escribe el informe del banco guardado en PDF: el título de la práctica, los
-      resultados, una imagen de la mesa y el contenido, volumen, temperatura y pH de
-      cada recipiente
-  korvo-practice --help | --version
-
-Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.
-</source>
-        <translation>usage:
-  korvo-practice dump FILE
-      shows the practice of the file as JSON (and the equipment of a saved bench)
-  korvo-practice build SOURCE.json OUTPUT.krv
-      checks the JSON source of a practice and, if it has no problems, writes the practice
-  korvo-practice check FILE
-      checks a practice (.krv) or its JSON source and lists all its problems
-  korvo-practice builtin N FILE
-      writes the built-in practice N (900-904) to the file
-  korvo-practice run BENCH.krs1 --steps N -o OUTPUT.krs1 [--every K]
-      advances the saved bench N simulation steps (0 to 10000000), as the laboratory&apos;s
-      clock does with the burettes closed, and saves the result in OUTPUT.krs1;
-      with --every, writes a line at step 0 and every K steps (K, 2K...) with the
-      liquid volume, the temperature and the pH (-- if it has none) of each vessel:
-        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
-  korvo-practice report BENCH.krs1 -o OUTPUT.pdf
-      writes the report of the saved bench as PDF: the practice&apos;s title, the
-      results, a picture of the bench and the contents, volume, temperature and pH of
-      each vessel
-  korvo-practice --help | --version
-
-Exit status: 0 no problems, 1 problems or errors, 2 wrong usage.
-</translation>
-    </message>
-    <message>
         <source>no se pudo escribir la salida.</source>
         <translation>the output could not be written.</translation>
     </message>
@@ -3347,6 +4240,166 @@ Exit status: 0 no problems, 1 problems or errors, 2 wrong usage.
         <source>%1 pasos son demasiados; una ejecución avanza como mucho %2.</source>
         <translation>%1 steps are too many; one run advances at most %2.</translation>
     </message>
+    <message>
+        <source>la práctica no tiene el reactivo «%1».</source>
+        <translation>the practice has no reagent “%1”.</translation>
+    </message>
+    <message>
+        <source>el reactivo «%1» no tiene receta que medir.</source>
+        <translation>the reagent “%1” has no recipe to measure.</translation>
+    </message>
+    <message>
+        <source>uso:
+  korvo-practice dump ARCHIVO
+      muestra la práctica del archivo en JSON (y el equipo de un banco guardado)
+  korvo-practice build FUENTE.json SALIDA.krv
+      revisa el fuente JSON de una práctica y, si no tiene problemas, escribe la práctica
+  korvo-practice check ARCHIVO
+      revisa una práctica (.krv) o su fuente JSON y lista todos sus problemas
+  korvo-practice builtin N ARCHIVO
+      escribe la práctica incorporada N (900-904) en el archivo
+  korvo-practice run BANCO.krs1 --steps N -o SALIDA.krs1 [--every K]
+      avanza el banco guardado N pasos de simulación (de 0 a 10000000), como el reloj
+      del laboratorio con las buretas cerradas, y guarda el resultado en SALIDA.krs1;
+      con --every, escribe una línea en el paso 0 y cada K pasos (K, 2K...) con el
+      volumen del líquido, la temperatura y el pH (-- si no tiene) de cada recipiente:
+        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
+  korvo-practice report BANCO.krs1 -o SALIDA.pdf
+      escribe el informe del banco guardado en PDF: el título de la práctica, los
+      resultados, una imagen de la mesa y el contenido, volumen, temperatura y pH de
+      cada recipiente
+  korvo-practice mix PRÁCTICA REACTIVO=CANTIDAD... [--temperature C] [--steps N]
+      pone los reactivos de la práctica (.krv o fuente JSON), por su nombre, en un vaso
+      grande abierto (CANTIDAD en ml para los líquidos y en g para los sólidos), avanza
+      N pasos (sin --steps, hasta que se asienta) a C ºC (25 sin --temperature) y
+      escribe una línea por cantidad: volumen, temperatura, pH, y por sustancia
+      disuelto FÓRMULA mol/l, sólido FÓRMULA g y gas FÓRMULA g (el que salió):
+        korvo-practice mix practica.json &quot;Ácido clorhídrico 1 M=50&quot; &quot;Carbonato de calcio=1&quot;
+  korvo-practice variants PRACTICA.krv --class LISTA.csv [--seed N] -o CARPETA
+      escribe en CARPETA una práctica por alumno de la lista de clase, con su muestra
+      problema sorteada (la misma con la misma semilla), y la clave clave.csv
+  korvo-practice grade ENTREGAS --key clave.csv -o notas.csv [--report informe.pdf]
+      califica cada entrega (.krs1) de la carpeta o del ZIP ENTREGAS con la clave y
+      escribe las notas para importarlas en Moodle y, con --report, el informe de la clase
+  korvo-practice --help | --version
+
+Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.
+</source>
+        <translation>usage:
+  korvo-practice dump FILE
+      shows the practice of the file as JSON (and the equipment of a saved bench)
+  korvo-practice build SOURCE.json OUTPUT.krv
+      checks the JSON source of a practice and, if it has no problems, writes the practice
+  korvo-practice check FILE
+      checks a practice (.krv) or its JSON source and lists all its problems
+  korvo-practice builtin N FILE
+      writes the built-in practice N (900-904) to the file
+  korvo-practice run BENCH.krs1 --steps N -o OUTPUT.krs1 [--every K]
+      advances the saved bench N simulation steps (0 to 10000000), as the laboratory&apos;s
+      clock does with the burettes closed, and saves the result in OUTPUT.krs1;
+      with --every, writes a line at step 0 and every K steps (K, 2K...) with the
+      liquid volume, the temperature and the pH (-- if it has none) of each vessel:
+        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
+  korvo-practice report BENCH.krs1 -o OUTPUT.pdf
+      writes the report of the saved bench as PDF: the practice&apos;s title, the
+      results, a picture of the bench and the contents, volume, temperature and pH of
+      each vessel
+  korvo-practice mix PRACTICE REAGENT=AMOUNT... [--temperature C] [--steps N]
+      puts the practice&apos;s reagents (.krv or JSON source), by name, into a large open
+      beaker (AMOUNT in ml for liquids and in g for solids), advances N steps (without
+      --steps, until it settles) at C ºC (25 without --temperature) and writes one line
+      per quantity: volume, temperature, pH, and per substance dissolved FORMULA mol/l,
+      solid FORMULA g and gas FORMULA g (what escaped):
+        korvo-practice mix practica.json &quot;Ácido clorhídrico 1 M=50&quot; &quot;Carbonato de calcio=1&quot;
+  korvo-practice variants PRACTICE.krv --class LIST.csv [--seed N] -o FOLDER
+      writes in FOLDER one practice per student of the class list, each with its unknown
+      sample drawn (the same with the same seed), and the key clave.csv
+  korvo-practice grade SUBMISSIONS --key clave.csv -o notas.csv [--report informe.pdf]
+      grades each submission (.krs1) of the folder or ZIP SUBMISSIONS with the key and
+      writes the marks to import into Moodle and, with --report, the class report
+  korvo-practice --help | --version
+
+Exit status: 0 no problems, 1 problems or errors, 2 wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>«%1» es un banco guardado; mix usa una práctica (.krv o fuente JSON).</source>
+        <translation>“%1” is a saved bench; mix uses a practice (.krv or JSON source).</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de pasos válido (de 0 a %2).</source>
+        <translation>“%1” is not a valid number of steps (0 to %2).</translation>
+    </message>
+    <message>
+        <source>«%1» no es una temperatura válida (de 0 a 1000 ºC).</source>
+        <translation>“%1” is not a valid temperature (0 to 1000 ºC).</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene la forma REACTIVO=CANTIDAD.</source>
+        <translation>“%1” is not of the form REAGENT=AMOUNT.</translation>
+    </message>
+    <message>
+        <source>la cantidad de «%1» debe ser un número mayor que 0 (ml o g), con punto decimal.</source>
+        <translation>the amount of “%1” must be a number greater than 0 (ml or g), with a decimal point.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CChildView</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La mesa está vacía.</source>
+        <translation>The bench is empty.</translation>
+    </message>
+    <message>
+        <source>En la mesa: %1.</source>
+        <translation>On the bench: %1.</translation>
+    </message>
+    <message>
+        <source>%1 quedó sobre %2.</source>
+        <translation>%1 is now on %2.</translation>
+    </message>
+    <message>
+        <source>No hay dónde montar %1.</source>
+        <translation>There is nowhere to fit %1.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CDlgRespuestas</name>
+    <message>
+        <source>Respuestas</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Escriba cada resultado con su unidad. Puede cambiarlos hasta que entregue la práctica.</source>
+        <translation>Write each result with its unit. You can change them until you hand in the practice.</translation>
+    </message>
+    <message>
+        <source>&amp;Alumno:</source>
+        <translation>&amp;Student:</translation>
+    </message>
+    <message>
+        <source>sin respuesta</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>Unidad de %1</source>
+        <translation>Unit of %1</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número (%2). Escriba, por ejemplo, 0,0834 o 8.34e-2.</source>
+        <translation>“%1” is not a number (%2). Write, for example, 0.0834 or 8.34e-2.</translation>
+    </message>
 </context>
 <context>
     <name>korvo::CElegirPracticaDlg</name>
@@ -3377,6 +4430,67 @@ Exit status: 0 no problems, 1 problems or errors, 2 wrong usage.
     <message>
         <source>Las prácticas instaladas con Korvo, con su nivel</source>
         <translation>The practices installed with Korvo, with their level</translation>
+    </message>
+    <message>
+        <source>Prácticas</source>
+        <translation>Practices</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CMainFrame</name>
+    <message>
+        <source>Alto c&amp;ontraste</source>
+        <translation>High c&amp;ontrast</translation>
+    </message>
+    <message>
+        <source>Dibuja la mesa con los colores del escritorio y contornos bien contrastados</source>
+        <translation>Draws the bench with the desktop&apos;s colours and well-contrasted outlines</translation>
+    </message>
+    <message>
+        <source>&amp;Nombre del alumno:</source>
+        <translation>Student&apos;s &amp;name:</translation>
+    </message>
+    <message>
+        <source>Práctica con respuestas</source>
+        <translation>Practice with answers</translation>
+    </message>
+    <message>
+        <source>Esta práctica no pide respuestas.</source>
+        <translation>This practice asks for no answers.</translation>
+    </message>
+    <message>
+        <source>Entregar</source>
+        <translation>Hand in</translation>
+    </message>
+    <message>
+        <source>Entregar: carpeta de las entregas</source>
+        <translation>Hand in: folder of the submissions</translation>
+    </message>
+    <message>
+        <source>Ya hay una entrega «%1» en esa carpeta. ¿Desea reemplazarla?</source>
+        <translation>There is already a submission “%1” in that folder. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la entrega: %1</source>
+        <translation>The submission could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Su práctica está entregada.
+
+Alumno: %1
+Archivo: %2</source>
+        <translation>Your practice has been handed in.
+
+Student: %1
+File: %2</translation>
+    </message>
+    <message>
+        <source>Respuestas: %1 de %2</source>
+        <translation>Answers: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Si vuelve a entregarla, se reemplazará esta entrega.</source>
+        <translation>If you hand it in again, this submission will be replaced.</translation>
     </message>
 </context>
 <context>
@@ -3420,6 +4534,13 @@ Exit status: 0 no problems, 1 problems or errors, 2 wrong usage.
     <message>
         <source>El idioma elegido se usa desde la próxima vez que se abre Korvo.</source>
         <translation>The chosen language is used from the next time Korvo is opened.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CPropiedadesDlg</name>
+    <message>
+        <source>Composición</source>
+        <translation>Composition</translation>
     </message>
 </context>
 </TS>

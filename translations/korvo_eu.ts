@@ -113,6 +113,48 @@
     </message>
 </context>
 <context>
+    <name>BenchAccessible</name>
+    <message>
+        <source>Seleccionar</source>
+        <translation>Hautatu</translation>
+    </message>
+    <message>
+        <source>%1 ml de %2 ml</source>
+        <translation>%1 ml / %2 ml</translation>
+    </message>
+    <message>
+        <source>entregados %1 ml</source>
+        <translation>%1 ml emanda</translation>
+    </message>
+    <message>
+        <source>Apagada</source>
+        <translation>Itzalita</translation>
+    </message>
+    <message>
+        <source>Nivel %1</source>
+        <translation>%1. maila</translation>
+    </message>
+    <message>
+        <source>Sin avisos</source>
+        <translation>Abisurik ez</translation>
+    </message>
+    <message>
+        <source>Avisos de la mesa</source>
+        <translation>Mahaiko abisuak</translation>
+    </message>
+    <message>
+        <source>La mesa está vacía</source>
+        <translation>Mahaia hutsik dago</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piezas en la mesa</source>
+        <translation>
+            <numerusform>Pieza %n mahaian</numerusform>
+            <numerusform>%n pieza mahaian</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BenchDocument</name>
     <message>
         <source>Insertar %1</source>
@@ -149,6 +191,10 @@
     <message>
         <source>El recipiente está lleno</source>
         <translation>Ontzia beteta dago</translation>
+    </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>Ontzia lehor geratu da</translation>
     </message>
 </context>
 <context>
@@ -215,6 +261,22 @@
     <message>
         <source>equipos</source>
         <translation>ekipoak</translation>
+    </message>
+    <message>
+        <source>la sección «%1» no se puede leer: %2</source>
+        <translation>«%1» atala ezin da irakurri: %2</translation>
+    </message>
+    <message>
+        <source>muestras problema</source>
+        <translation>lagin problemak</translation>
+    </message>
+    <message>
+        <source>una muestra problema se refiere a una línea de reactivo que no existe (%1, %2)</source>
+        <translation>lagin problema batek existitzen ez den erreaktibo-lerro bati egiten dio erreferentzia (%1, %2)</translation>
+    </message>
+    <message>
+        <source>respuestas</source>
+        <translation>erantzunak</translation>
     </message>
 </context>
 <context>
@@ -296,6 +358,10 @@
     <message>
         <source>La bureta quedó en posición de titulación sobre «%1».</source>
         <translation>Bureta balorazio-posizioan geratu da «%1» ontziaren gainean.</translation>
+    </message>
+    <message>
+        <source>Las piezas del laboratorio. Espacio elige una pieza, L la lee, la tecla de menú abre sus órdenes.</source>
+        <translation>Laborategiko piezak. Zuriuneak pieza bat hautatzen du, L-k irakurtzen du, menu-teklak bere aginduak irekitzen ditu.</translation>
     </message>
 </context>
 <context>
@@ -429,7 +495,7 @@
     </message>
     <message>
         <source>Vol.(ml)</source>
-        <translation>Bol. (ml)</translation>
+        <translation>Bol.(ml)</translation>
     </message>
     <message>
         <source>Vol=%1, pH=%2</source>
@@ -733,6 +799,26 @@ Berreskuratze-fitxategia «%2» izenarekin gorde da.</translation>
         <source>Documento PDF (*.pdf)</source>
         <translation>PDF dokumentua (*.pdf)</translation>
     </message>
+    <message>
+        <source>E&amp;ntregar…</source>
+        <translation>&amp;Entregatu…</translation>
+    </message>
+    <message>
+        <source>Guarda la práctica con su nombre, sus respuestas y el cuaderno para entregarla</source>
+        <translation>Praktika zure izenarekin, erantzunekin eta koadernoarekin gordetzen du, entregatzeko</translation>
+    </message>
+    <message>
+        <source>&amp;Respuestas…</source>
+        <translation>E&amp;rantzunak…</translation>
+    </message>
+    <message>
+        <source>Escribe los resultados que pide la práctica</source>
+        <translation>Idatzi praktikak eskatzen dituen emaitzak</translation>
+    </message>
+    <message>
+        <source>Re&amp;sultados</source>
+        <translation>E&amp;maitzak</translation>
+    </message>
 </context>
 <context>
     <name>CNotasView</name>
@@ -811,6 +897,10 @@ Berreskuratze-fitxategia «%2» izenarekin gorde da.</translation>
         <source>&amp;Mostrar Iones</source>
         <translation>Erakutsi &amp;ioiak</translation>
     </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>Ontzia lehor geratu da</translation>
+    </message>
 </context>
 <context>
     <name>CRecipiente</name>
@@ -883,6 +973,259 @@ Berreskuratze-fitxategia «%2» izenarekin gorde da.</translation>
     </message>
 </context>
 <context>
+    <name>ClassCommands</name>
+    <message>
+        <source>no existe el archivo «%1».</source>
+        <translation>ez dago «%1» fitxategirik.</translation>
+    </message>
+    <message>
+        <source>«%1» es un banco guardado; las variantes se hacen de una plantilla de práctica (.krv).</source>
+        <translation>«%1» gordetako mahai bat da; aldaerak praktika-txantiloi batetik (.krv) egiten dira.</translation>
+    </message>
+    <message>
+        <source>la práctica no declara ninguna respuesta (&quot;answers&quot;): no habría nada que calificar.</source>
+        <translation>praktikak ez du erantzunik adierazten (&quot;answers&quot;): ez legoke ezer kalifikatzeko.</translation>
+    </message>
+    <message>
+        <source>es la variante de un alumno (%1); las variantes se hacen de la práctica del profesor.</source>
+        <translation>ikasle baten aldaera da (%1); aldaerak irakaslearen praktikatik egiten dira.</translation>
+    </message>
+    <message>
+        <source>No se escribió nada.</source>
+        <translation>Ez da ezer idatzi.</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta «%1».</source>
+        <translation>ezin izan da «%1» karpeta sortu.</translation>
+    </message>
+    <message>
+        <source>%1 variantes en «%2» y la clave en «%3» (semilla %4).</source>
+        <translation>%1 aldaera «%2» karpetan eta gakoa «%3» fitxategian (hazia: %4).</translation>
+    </message>
+    <message>
+        <source>no es un banco guardado (.krs1).</source>
+        <translation>ez da gordetako mahai bat (.krs1).</translation>
+    </message>
+    <message>
+        <source>el archivo está dañado: %1</source>
+        <translation>fitxategia hondatuta dago: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo ZIP que se pueda leer.</source>
+        <translation>ez da irakur daitekeen ZIP fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>tiene demasiadas entradas; se leyeron las primeras %1.</source>
+        <translation>sarrera gehiegi ditu; lehenengo %1ak irakurri dira.</translation>
+    </message>
+    <message>
+        <source>una entrada del ZIP está dañada.</source>
+        <translation>ZIParen sarrera bat hondatuta dago.</translation>
+    </message>
+    <message>
+        <source>no es una entrega (.krs1); se omite.</source>
+        <translation>ez da entrega bat (.krs1); ez da kontuan hartzen.</translation>
+    </message>
+    <message>
+        <source>es demasiado grande para ser una entrega.</source>
+        <translation>handiegia da entrega bat izateko.</translation>
+    </message>
+    <message>
+        <source>no se puede descomprimir (¿protegido con contraseña?).</source>
+        <translation>ezin da deskonprimatu (pasahitzez babestuta?).</translation>
+    </message>
+    <message>
+        <source>no se puede descomprimir: el ZIP está dañado.</source>
+        <translation>ezin da deskonprimatu: ZIPa hondatuta dago.</translation>
+    </message>
+    <message>
+        <source>no es una entrega (.krs1 o .zip); se omite.</source>
+        <translation>ez da entrega bat (.krs1 edo .zip); ez da kontuan hartzen.</translation>
+    </message>
+    <message>
+        <source>no se encontró.</source>
+        <translation>ez da aurkitu.</translation>
+    </message>
+    <message>
+        <source>es un enlace, no un archivo; se omite.</source>
+        <translation>esteka bat da, ez fitxategi bat; ez da kontuan hartzen.</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal; se omite.</source>
+        <translation>ez da fitxategi arrunt bat; ez da kontuan hartzen.</translation>
+    </message>
+    <message>
+        <source>Alumno</source>
+        <translation>Ikaslea</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>Identifikatzailea</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Espero dena</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>varias entregas</source>
+        <translation>hainbat entrega</translation>
+    </message>
+    <message>
+        <source>sin entrega</source>
+        <translation>entregarik gabe</translation>
+    </message>
+    <message>
+        <source>no existe «%1».</source>
+        <translation>ez dago «%1»-rik.</translation>
+    </message>
+    <message>
+        <source>no corresponde a ningún alumno de la clave (%1, «%2»).</source>
+        <translation>ez dator bat gakoko inongo ikaslerekin (%1, «%2»).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) tiene varias entregas: %3; no se calificó ninguna.</source>
+        <translation>%1 (%2) ikasleak hainbat entrega ditu: %3; ez da bat ere kalifikatu.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3. %4</source>
+        <translation>%1 (%2): %3. %4</translation>
+    </message>
+    <message>
+        <source>[reconocido por el nombre]</source>
+        <translation>[izenagatik ezagutua]</translation>
+    </message>
+    <message>
+        <source>%1 (%2): sin entrega.</source>
+        <translation>%1 (%2): entregarik gabe.</translation>
+    </message>
+    <message>
+        <source>%1 calificados, %2 sin entrega, %3 problema; notas en «%4».</source>
+        <translation>%1 kalifikatuta, %2 entregarik gabe, %3 arazo; notak «%4» fitxategian.</translation>
+    </message>
+    <message>
+        <source>%1 calificados, %2 sin entrega, %3 problemas; notas en «%4».</source>
+        <translation>%1 kalifikatuta, %2 entregarik gabe, %3 arazo; notak «%4» fitxategian.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassKey</name>
+    <message>
+        <source>el intervalo de la muestra problema de «%1» debe ir de un número positivo a otro mayor.</source>
+        <translation>«%1»-ren lagin problemaren tarteak zenbaki positibo batetik handiago batera joan behar du.</translation>
+    </message>
+    <message>
+        <source>la práctica no tiene ninguna muestra problema (una línea de reactivo con &quot;unknown&quot;): todas las variantes serían iguales.</source>
+        <translation>praktikak ez du lagin problemarik (&quot;unknown&quot; duen erreaktibo-lerro bat): aldaera guztiak berdinak lirateke.</translation>
+    </message>
+    <message>
+        <source>la respuesta «%1» se refiere a «%2», que no es un reactivo con muestra problema.</source>
+        <translation>«%1» erantzunak «%2»-ri egiten dio erreferentzia, eta hori ez da lagin problema duen erreaktibo bat.</translation>
+    </message>
+    <message>
+        <source>el archivo es demasiado grande para ser una clave.</source>
+        <translation>fitxategia handiegia da gako bat izateko.</translation>
+    </message>
+    <message>
+        <source>la clave está vacía.</source>
+        <translation>gakoa hutsik dago.</translation>
+    </message>
+    <message>
+        <source>línea 1: falta la columna «%1»; ¿es la clave.csv que escribió variants?</source>
+        <translation>1. lerroa: «%1» zutabea falta da; variants-ek idatzitako clave.csv al da?</translation>
+    </message>
+    <message>
+        <source>línea 1: falta la columna «%1».</source>
+        <translation>1. lerroa: «%1» zutabea falta da.</translation>
+    </message>
+    <message>
+        <source>línea 1: la clave no tiene ninguna columna «Esperado: …»: la práctica no pide respuestas.</source>
+        <translation>1. lerroa: gakoak ez du «Esperado: …» zutaberik: praktikak ez du erantzunik eskatzen.</translation>
+    </message>
+    <message>
+        <source>línea %1: falta el identificador del alumno.</source>
+        <translation>%1. lerroa: ikaslearen identifikatzailea falta da.</translation>
+    </message>
+    <message>
+        <source>línea %1: el identificador «%2» ya está en otra fila.</source>
+        <translation>%1. lerroa: «%2» identifikatzailea beste errenkada batean dago.</translation>
+    </message>
+    <message>
+        <source>línea %1: «%2» no es un número («%3»).</source>
+        <translation>%1. lerroa: «%2» ez da zenbaki bat («%3»).</translation>
+    </message>
+    <message>
+        <source>línea %1: «%2» no es una tolerancia (p. ej. «2 %» o «0.005»).</source>
+        <translation>%1. lerroa: «%2» ez da tolerantzia bat (adib. «2 %» edo «0.005»).</translation>
+    </message>
+    <message>
+        <source>la clave no tiene ningún alumno.</source>
+        <translation>gakoak ez du ikaslerik.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassList</name>
+    <message>
+        <source>línea %1: %2</source>
+        <translation>%1. lerroa: %2</translation>
+    </message>
+    <message>
+        <source>unas comillas abiertas no se cierran.</source>
+        <translation>irekitako komatxo batzuk ez dira ixten.</translation>
+    </message>
+    <message>
+        <source>hay texto después de unas comillas de cierre.</source>
+        <translation>testua dago ixteko komatxo batzuen ondoren.</translation>
+    </message>
+    <message>
+        <source>el archivo es demasiado grande para ser una lista de clase.</source>
+        <translation>fitxategia handiegia da klase-zerrenda bat izateko.</translation>
+    </message>
+    <message>
+        <source>no es un archivo de texto (contiene bytes nulos).</source>
+        <translation>ez da testu-fitxategi bat (byte nuluak ditu).</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío: falta la fila de encabezados.</source>
+        <translation>fitxategia hutsik dago: goiburu-errenkada falta da.</translation>
+    </message>
+    <message>
+        <source>falta la columna del identificador (por ejemplo «Número de ID», «DNI» o «Dirección de correo») en la fila de encabezados.</source>
+        <translation>identifikatzailearen zutabea (adibidez «Número de ID», «DNI» edo «Dirección de correo») falta da goiburu-errenkadan.</translation>
+    </message>
+    <message>
+        <source>falta la columna «Nombre» en la fila de encabezados.</source>
+        <translation>«Nombre» zutabea falta da goiburu-errenkadan.</translation>
+    </message>
+    <message>
+        <source>la fila tiene %1 campos y hacen falta %2.</source>
+        <translation>errenkadak %1 eremu ditu eta %2 behar dira.</translation>
+    </message>
+    <message>
+        <source>falta el identificador del alumno.</source>
+        <translation>ikaslearen identifikatzailea falta da.</translation>
+    </message>
+    <message>
+        <source>falta el nombre del alumno.</source>
+        <translation>ikaslearen izena falta da.</translation>
+    </message>
+    <message>
+        <source>el identificador tiene caracteres de control.</source>
+        <translation>identifikatzaileak kontrol-karaktereak ditu.</translation>
+    </message>
+    <message>
+        <source>el identificador «%1» ya está en otra fila.</source>
+        <translation>«%1» identifikatzailea beste errenkada batean dago.</translation>
+    </message>
+    <message>
+        <source>la lista no tiene ningún alumno (solo la fila de encabezados).</source>
+        <translation>zerrendak ez du ikaslerik (goiburu-errenkada bakarrik).</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Idioma desconocido: «%1» (puede ser %2).</source>
@@ -924,64 +1267,12 @@ Korvo kimikako laborategi birtuala irekitzen du.
 <context>
     <name>Commands</name>
     <message>
-        <source>Vas&amp;os de precipitados</source>
-        <translation>&amp;Prezipitatu-ontziak</translation>
-    </message>
-    <message>
-        <source>Matraces &amp;Erlenmeyer</source>
-        <translation>&amp;Erlenmeyer matrazeak</translation>
-    </message>
-    <message>
-        <source>B&amp;uretas</source>
-        <translation>&amp;Buretak</translation>
-    </message>
-    <message>
-        <source>Pro&amp;betas</source>
-        <translation>&amp;Probetak</translation>
-    </message>
-    <message>
-        <source>P&amp;ipetas</source>
-        <translation>&amp;Pipetak</translation>
-    </message>
-    <message>
-        <source>Equipo de Me&amp;dición</source>
-        <translation>&amp;Neurketa-ekipoa</translation>
-    </message>
-    <message>
-        <source>E&amp;quipo térmico</source>
-        <translation>&amp;Ekipo termikoa</translation>
-    </message>
-    <message>
-        <source>&amp;100 ml</source>
-        <translation>&amp;100 ml</translation>
-    </message>
-    <message>
-        <source>&amp;250 ml</source>
-        <translation>&amp;250 ml</translation>
-    </message>
-    <message>
-        <source>&amp;600 ml</source>
-        <translation>&amp;600 ml</translation>
-    </message>
-    <message>
         <source>&amp;Matraz bola</source>
         <translation>&amp;Hondo biribileko matrazea</translation>
     </message>
     <message>
         <source>&amp;Reactor</source>
         <translation>&amp;Erreaktorea</translation>
-    </message>
-    <message>
-        <source>Bureta de &amp;50 ml</source>
-        <translation>&amp;50 ml-ko bureta</translation>
-    </message>
-    <message>
-        <source>Bureta de &amp;10 ml</source>
-        <translation>&amp;10 ml-ko bureta</translation>
-    </message>
-    <message>
-        <source>&amp;10 ml</source>
-        <translation>&amp;10 ml</translation>
     </message>
     <message>
         <source>&amp;Volumetrica de 10 ml</source>
@@ -1315,7 +1606,59 @@ Sección anterior</source>
         <translation>Leihoaren aurreko atalera itzultzen da
 Aurreko atala</translation>
     </message>
-<message>
+    <message>
+        <source>Vas&amp;os de precipitados</source>
+        <translation>Prezipitatu-&amp;ontziak</translation>
+    </message>
+    <message>
+        <source>Matraces &amp;Erlenmeyer</source>
+        <translation>Erlenmeyer &amp;matrazeak</translation>
+    </message>
+    <message>
+        <source>B&amp;uretas</source>
+        <translation>B&amp;uretak</translation>
+    </message>
+    <message>
+        <source>Pro&amp;betas</source>
+        <translation>P&amp;robetak</translation>
+    </message>
+    <message>
+        <source>P&amp;ipetas</source>
+        <translation>P&amp;ipetak</translation>
+    </message>
+    <message>
+        <source>Equipo de Me&amp;dición</source>
+        <translation>Neurketa-ekipo&amp;a</translation>
+    </message>
+    <message>
+        <source>E&amp;quipo térmico</source>
+        <translation>Ekipo &amp;termikoa</translation>
+    </message>
+    <message>
+        <source>&amp;100 ml</source>
+        <translation>&amp;100 ml</translation>
+    </message>
+    <message>
+        <source>&amp;250 ml</source>
+        <translation>&amp;250 ml</translation>
+    </message>
+    <message>
+        <source>&amp;600 ml</source>
+        <translation>&amp;600 ml</translation>
+    </message>
+    <message>
+        <source>Bureta de &amp;50 ml</source>
+        <translation>&amp;50 ml-ko bureta</translation>
+    </message>
+    <message>
+        <source>Bureta de &amp;10 ml</source>
+        <translation>&amp;10 ml-ko bureta</translation>
+    </message>
+    <message>
+        <source>&amp;10 ml</source>
+        <translation>&amp;10 ml</translation>
+    </message>
+    <message>
         <source>10&amp;0 ml</source>
         <translation>10&amp;0 ml</translation>
     </message>
@@ -1518,6 +1861,61 @@ Aurreko atala</translation>
     <message>
         <source>No se pudo crear la carpeta temporal %1.</source>
         <translation>Ezin izan da %1 aldi baterako karpeta sortu.</translation>
+    </message>
+</context>
+<context>
+    <name>Grading</name>
+    <message>
+        <source>correcta</source>
+        <translation>zuzena</translation>
+    </message>
+    <message>
+        <source>fuera de la tolerancia</source>
+        <translation>tolerantziatik kanpo</translation>
+    </message>
+    <message>
+        <source>unidad incorrecta</source>
+        <translation>unitate okerra</translation>
+    </message>
+    <message>
+        <source>sin respuesta</source>
+        <translation>erantzunik gabe</translation>
+    </message>
+    <message>
+        <source>no es un número</source>
+        <translation>ez da zenbaki bat</translation>
+    </message>
+    <message>
+        <source>sin valor esperado en la clave</source>
+        <translation>gakoan ez dago espero den baliorik</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>no es una entrega de una variante de esta práctica (el archivo no se preparó para ningún alumno).</source>
+        <translation>ez da praktika honen aldaera baten entrega (fitxategia ez zen inongo ikaslerentzat prestatu).</translation>
+    </message>
+    <message>
+        <source>es de otra práctica.</source>
+        <translation>beste praktika batekoa da.</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>Identifikatzailea</translation>
+    </message>
+    <message>
+        <source>Calificación</source>
+        <translation>Kalifikazioa</translation>
+    </message>
+    <message>
+        <source>Comentarios</source>
+        <translation>Iruzkinak</translation>
+    </message>
+    <message>
+        <source>su muestra problema no es la que la clave tiene para ese alumno (¿una clave de otra semilla?).</source>
+        <translation>bere lagin problema ez da gakoak ikasle horrentzat duena (beste hazi bateko gakoa?).</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +2253,22 @@ Aurreko atala</translation>
         <source>Salida a la &amp;izquierda</source>
         <translation>Irteera e&amp;zkerrean</translation>
     </message>
+    <message>
+        <source>Mililitros de agua a adicionar</source>
+        <translation>Gehitu beharreko ur-mililitroak</translation>
+    </message>
+    <message>
+        <source>Volumen final en mililitros</source>
+        <translation>Azken bolumena mililitrotan</translation>
+    </message>
+    <message>
+        <source>Reactivos disponibles</source>
+        <translation>Erreaktibo erabilgarriak</translation>
+    </message>
+    <message>
+        <source>Indicadores disponibles</source>
+        <translation>Adierazle erabilgarriak</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -2091,6 +2505,229 @@ Aurreko atala</translation>
     </message>
 </context>
 <context>
+    <name>PieceDescription</name>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 eta %2</translation>
+    </message>
+    <message>
+        <source>%1 ml de %2</source>
+        <translation>%1 ml %2</translation>
+    </message>
+    <message>
+        <source> con %1</source>
+        <translation> (%1-rekin)</translation>
+    </message>
+    <message>
+        <source>%1 g de sólido (%2)</source>
+        <translation>%1 g solido (%2)</translation>
+    </message>
+    <message>
+        <source>vacío</source>
+        <translation>hutsik</translation>
+    </message>
+    <message>
+        <source>%1 ºC</source>
+        <translation>%1 ºC</translation>
+    </message>
+    <message>
+        <source>hierve</source>
+        <translation>irakiten</translation>
+    </message>
+    <message>
+        <source>lleno</source>
+        <translation>beteta</translation>
+    </message>
+    <message>
+        <source>sin lectura</source>
+        <translation>irakurketarik gabe</translation>
+    </message>
+    <message>
+        <source>pH %1</source>
+        <translation>pH %1</translation>
+    </message>
+    <message>
+        <source>%1 mol/L de iones</source>
+        <translation>%1 mol/L ioi</translation>
+    </message>
+    <message>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <source>con %1 montado</source>
+        <translation>%1 muntatuta</translation>
+    </message>
+    <message>
+        <source>dentro de %1</source>
+        <translation>%1 barruan</translation>
+    </message>
+    <message>
+        <source>sobre %1</source>
+        <translation>%1 gainean</translation>
+    </message>
+    <message>
+        <source>entregados %1 ml</source>
+        <translation>%1 ml emanda</translation>
+    </message>
+    <message>
+        <source>montado en %1</source>
+        <translation>%1 piezan muntatuta</translation>
+    </message>
+    <message>
+        <source>sin montar</source>
+        <translation>muntatu gabe</translation>
+    </message>
+    <message>
+        <source>termómetro: %1 ºC</source>
+        <translation>termometroa: %1 ºC</translation>
+    </message>
+    <message>
+        <source>%1 ml de líquido</source>
+        <translation>%1 ml likido</translation>
+    </message>
+    <message>
+        <source>lectura: %1</source>
+        <translation>irakurketa: %1</translation>
+    </message>
+    <message>
+        <source>agitando</source>
+        <translation>nahasten</translation>
+    </message>
+    <message>
+        <source>en reposo</source>
+        <translation>geldirik</translation>
+    </message>
+    <message>
+        <source>pesa %1</source>
+        <translation>pisua: %1</translation>
+    </message>
+    <message>
+        <source>en %1</source>
+        <translation>%1 ontzian</translation>
+    </message>
+    <message>
+        <source>fuera de todo recipiente</source>
+        <translation>inongo ontzitan ez</translation>
+    </message>
+    <message>
+        <source>apagada</source>
+        <translation>itzalita</translation>
+    </message>
+    <message>
+        <source>nivel %1 de 5</source>
+        <translation>%1. maila 5etik</translation>
+    </message>
+    <message>
+        <source>encendido</source>
+        <translation>piztuta</translation>
+    </message>
+    <message>
+        <source>con %1 dentro</source>
+        <translation>barruan: %1</translation>
+    </message>
+    <message>
+        <source>con %1 encima</source>
+        <translation>gainean: %1</translation>
+    </message>
+    <message>
+        <source>sin recipiente</source>
+        <translation>ontzirik gabe</translation>
+    </message>
+    <message>
+        <source>%1, rótulo %2</source>
+        <translation>%1, etiketa: %2</translation>
+    </message>
+    <message>
+        <source>incolora</source>
+        <translation>kolorerik gabea</translation>
+    </message>
+    <message>
+        <source>negra</source>
+        <translation>beltza</translation>
+    </message>
+    <message>
+        <source>blanca</source>
+        <translation>zuria</translation>
+    </message>
+    <message>
+        <source>gris</source>
+        <translation>grisa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>arrosa</translation>
+    </message>
+    <message>
+        <source>roja</source>
+        <translation>gorria</translation>
+    </message>
+    <message>
+        <source>marrón</source>
+        <translation>marroia</translation>
+    </message>
+    <message>
+        <source>naranja</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>amarilla</source>
+        <translation>horia</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>berdea</translation>
+    </message>
+    <message>
+        <source>turquesa</source>
+        <translation>turkesa</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>urdina</translation>
+    </message>
+    <message>
+        <source>violeta</source>
+        <translation>morea</translation>
+    </message>
+    <message>
+        <source>%1: ahora %2</source>
+        <translation>%1: orain %2</translation>
+    </message>
+    <message>
+        <source>%1: empieza a hervir</source>
+        <translation>%1: irakiten hasi da</translation>
+    </message>
+    <message>
+        <source>%1: deja de hervir</source>
+        <translation>%1: irakiteari utzi dio</translation>
+    </message>
+    <message>
+        <source>%1: se vació</source>
+        <translation>%1: hustu da</translation>
+    </message>
+    <message>
+        <source>%1: está lleno</source>
+        <translation>%1: beteta dago</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 eta %2</translation>
+    </message>
+    <message>
+        <source>hielo</source>
+        <translation>izotza</translation>
+    </message>
+    <message>
+        <source>se ha quedado seco</source>
+        <translation>lehor geratu da</translation>
+    </message>
+    <message>
+        <source>%1: se ha quedado seco</source>
+        <translation>%1: lehor geratu da</translation>
+    </message>
+</context>
+<context>
     <name>PracticeCheck</name>
     <message>
         <source>%1: %2 en los reactivos y %3 en los productos</source>
@@ -2316,6 +2953,98 @@ Aurreko atala</translation>
         <source>la fecha</source>
         <translation>data</translation>
     </message>
+    <message>
+        <source>el producto de solubilidad debe ser 0 (no tiene) o positivo.</source>
+        <translation>disolbagarritasun-biderkadurak 0 (ez du) edo positiboa izan behar du.</translation>
+    </message>
+    <message>
+        <source>una sal poco soluble necesita su catión y su anión.</source>
+        <translation>gatz gutxi disolbagarri batek bere katioia eta anioia behar ditu.</translation>
+    </message>
+    <message>
+        <source>debe tener de una a tres constantes sucesivas.</source>
+        <translation>urrats hurrenkerako konstante bat eta hiru artean izan behar ditu.</translation>
+    </message>
+    <message>
+        <source>solo un ácido (catión &quot;H+&quot;) o una base (anión &quot;OH-&quot;) tiene constantes sucesivas.</source>
+        <translation>azido batek (katioia &quot;H+&quot;) edo base batek (anioia &quot;OH-&quot;) bakarrik ditu urratsez urratseko konstanteak.</translation>
+    </message>
+    <message>
+        <source>hay %1 constantes y %2 %3 en la fórmula: debe haber una por cada uno.</source>
+        <translation>%1 konstante eta %2 %3 daude formulan: bakoitzeko bat egon behar da.</translation>
+    </message>
+    <message>
+        <source>cada constante debe ser positiva o -1 (paso fuerte).</source>
+        <translation>konstante bakoitzak positiboa edo -1 (urrats sendoa) izan behar du.</translation>
+    </message>
+    <message>
+        <source>un paso fuerte (-1) solo puede ir antes de los débiles.</source>
+        <translation>urrats sendo bat (-1) ahulen aurretik bakarrik joan daiteke.</translation>
+    </message>
+    <message>
+        <source>cada constante sucesiva debe ser menor o igual que la anterior.</source>
+        <translation>urratsez urratseko konstante bakoitzak aurrekoa baino txikiagoa edo berdina izan behar du.</translation>
+    </message>
+    <message>
+        <source>el mínimo del intervalo</source>
+        <translation>tartearen minimoa</translation>
+    </message>
+    <message>
+        <source>el máximo del intervalo</source>
+        <translation>tartearen maximoa</translation>
+    </message>
+    <message>
+        <source>el máximo del intervalo debe ser mayor que el mínimo.</source>
+        <translation>tartearen maximoak minimoa baino handiagoa izan behar du.</translation>
+    </message>
+    <message>
+        <source>un reactivo tiene a lo sumo una línea con muestra problema (&quot;unknown&quot;).</source>
+        <translation>erreaktibo batek gehienez lagin problema duen lerro bat du (&quot;unknown&quot;).</translation>
+    </message>
+    <message>
+        <source>la respuesta necesita un nombre.</source>
+        <translation>erantzunak izen bat behar du.</translation>
+    </message>
+    <message>
+        <source>ya hay otra respuesta con el nombre «%1».</source>
+        <translation>badago «%1» izena duen beste erantzun bat.</translation>
+    </message>
+    <message>
+        <source>la respuesta necesita su unidad (p. ej. «mol/l»).</source>
+        <translation>erantzunak bere unitatea behar du (adib. «mol/l»).</translation>
+    </message>
+    <message>
+        <source>la tolerancia</source>
+        <translation>tolerantzia</translation>
+    </message>
+    <message>
+        <source>1 tolerancia en %, 0 en la unidad de la respuesta</source>
+        <translation>1 tolerantzia %-tan, 0 erantzunaren unitatean</translation>
+    </message>
+    <message>
+        <source>el valor no es un número finito.</source>
+        <translation>balioa ez da zenbaki finitua.</translation>
+    </message>
+    <message>
+        <source>el factor debe ser un número distinto de 0.</source>
+        <translation>faktoreak 0 ez den zenbaki bat izan behar du.</translation>
+    </message>
+    <message>
+        <source>la respuesta necesita un valor fijo (&quot;value&quot;) o el nombre del reactivo problema (&quot;unknown&quot;).</source>
+        <translation>erantzunak balio finko bat (&quot;value&quot;) edo erreaktibo problemaren izena (&quot;unknown&quot;) behar du.</translation>
+    </message>
+    <message>
+        <source>no hay ningún reactivo llamado «%1».</source>
+        <translation>ez dago «%1» izeneko erreaktiborik.</translation>
+    </message>
+    <message>
+        <source>el reactivo «%1» no tiene ninguna línea con muestra problema (&quot;unknown&quot;).</source>
+        <translation>«%1» erreaktiboak ez du lagin problema duen lerrorik (&quot;unknown&quot;).</translation>
+    </message>
+    <message>
+        <source>la energía de activación</source>
+        <translation>aktibazio-energia</translation>
+    </message>
 </context>
 <context>
     <name>PracticeDraft</name>
@@ -2481,10 +3210,6 @@ Aurreko atala</translation>
     <message>
         <source>Aut&amp;or:</source>
         <translation>E&amp;gilea:</translation>
-    </message>
-    <message>
-        <source>Fecha de creación:</source>
-        <translation>Sortze-data:</translation>
     </message>
     <message>
         <source>Escribir %1</source>
@@ -2658,12 +3383,56 @@ Aurreko atala</translation>
         <source>¿Desea guardar los cambios de la práctica?</source>
         <translation>Praktikaren aldaketak gorde nahi dituzu?</translation>
     </message>
+    <message>
+        <source>respuesta</source>
+        <translation>erantzuna</translation>
+    </message>
+    <message>
+        <source>Res&amp;puestas</source>
+        <translation>Erantz&amp;unak</translation>
+    </message>
+    <message>
+        <source>sin fecha</source>
+        <translation>datarik gabe</translation>
+    </message>
+    <message>
+        <source>&amp;Fecha de creación:</source>
+        <translation>Sor&amp;tze-data:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xto reservado:</source>
+        <translation>Testu e&amp;rreserbatua:</translation>
+    </message>
+    <message>
+        <source>el texto reservado</source>
+        <translation>testu erreserbatua</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de creación</source>
+        <translation>Aldatu sortze-data</translation>
+    </message>
+    <message>
+        <source>la fecha de creación</source>
+        <translation>sortze-data</translation>
+    </message>
 </context>
 <context>
     <name>PracticeFile</name>
     <message>
         <source>El archivo de práctica está dañado o incompleto: %1 (posición %2).</source>
         <translation>Praktika-fitxategia hondatuta edo osatu gabe dago: %1 (%2 posizioa).</translation>
+    </message>
+    <message>
+        <source>la sustancia %1 no existe.</source>
+        <translation>%1 substantzia ez dago.</translation>
+    </message>
+    <message>
+        <source>una sustancia tiene a lo sumo tres constantes sucesivas.</source>
+        <translation>substantzia batek gehienez urratsez urratseko hiru konstante ditu.</translation>
+    </message>
+    <message>
+        <source>la reacción %1 no existe.</source>
+        <translation>%1 erreakzioa ez dago.</translation>
     </message>
 </context>
 <context>
@@ -2968,6 +3737,126 @@ Aurreko atala</translation>
         <source>Quitar línea</source>
         <translation>Kendu lerroa</translation>
     </message>
+    <message>
+        <source>Constantes sucesivas</source>
+        <translation>Urratsez urratseko konstanteak</translation>
+    </message>
+    <message>
+        <source>De un ácido con catión &quot;H+&quot; o una base con anión &quot;OH-&quot; de varios pasos: una constante por cada H+ u OH-, separadas por punto y coma (-1: paso fuerte). Vacío: vale la constante de disociación.</source>
+        <translation>Hainbat urratseko azido baten (&quot;H+&quot; katioia) edo base baten (&quot;OH-&quot; anioia) konstanteak: H+ edo OH- bakoitzeko bat, puntu eta komaz bereizita (-1: urrats sendoa). Hutsik: disoziazio-konstantea erabiltzen da.</translation>
+    </message>
+    <message>
+        <source>Producto de solubilidad (Ksp)</source>
+        <translation>Disolbagarritasun-biderkadura (Ksp)</translation>
+    </message>
+    <message>
+        <source>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 mL decide.</source>
+        <translation>Mol/L-tan, orekaren arabera prezipitatzen eta berriro disolbatzen den gatz gutxi disolbagarri batena; 0: g/100 mL-ko disolbagarritasunak erabakitzen du.</translation>
+    </message>
+    <message>
+        <source>Energía de activación (kJ/mol)</source>
+        <translation>Aktibazio-energia (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>El avance por paso se multiplica por el factor de Arrhenius respecto de 25 ºC (con 53 kJ/mol se duplica a 35 ºC); 0: no depende de la temperatura.</source>
+        <translation>Urrats bakoitzeko aurrerapena Arrheniusen faktoreaz biderkatzen da, 25 ºC-rekiko (53 kJ/mol-ekin bikoiztu egiten da 35 ºC-tan); 0: ez dago tenperaturaren mende.</translation>
+    </message>
+    <message>
+        <source>Marca reservada</source>
+        <translation>Marka erreserbatua</translation>
+    </message>
+    <message>
+        <source>Respuesta</source>
+        <translation>Erantzuna</translation>
+    </message>
+    <message>
+        <source>Lo que el alumno entrega, p. ej. «Concentración del problema».</source>
+        <translation>Ikasleak entregatzen duena, adib. «Problemaren kontzentrazioa».</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unitatea</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerantzia</translation>
+    </message>
+    <message>
+        <source>En %</source>
+        <translation>%-tan</translation>
+    </message>
+    <message>
+        <source>Marcada: la tolerancia es un porcentaje del valor esperado; sin marcar, está en la unidad de la respuesta.</source>
+        <translation>Markatuta: tolerantzia espero den balioaren ehuneko bat da; markatu gabe, erantzunaren unitatean dago.</translation>
+    </message>
+    <message>
+        <source>Reactivo problema</source>
+        <translation>Erreaktibo problema</translation>
+    </message>
+    <message>
+        <source>El nombre del reactivo cuya línea problema da el valor esperado.</source>
+        <translation>Lerro problemak espero den balioa ematen duen erreaktiboaren izena.</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Faktorea</translation>
+    </message>
+    <message>
+        <source>El valor esperado es la cantidad sorteada por este factor.</source>
+        <translation>Espero den balioa zozketatutako kantitatea bider faktore hau da.</translation>
+    </message>
+    <message>
+        <source>Valor fijo</source>
+        <translation>Balio finkoa</translation>
+    </message>
+    <message>
+        <source>En vez del reactivo problema, un valor esperado igual para todos; vacío: ninguno.</source>
+        <translation>Erreaktibo problemaren ordez, guztientzat berdina den espero den balio bat; hutsik: bat ere ez.</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>La cantidad de esta línea se sortea para cada alumno entre el mínimo y el máximo.</source>
+        <translation>Lerro honen kantitatea ikasle bakoitzarentzat zozketatzen da minimoaren eta maximoaren artean.</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Minimoa</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Maximoa</translation>
+    </message>
+    <message>
+        <source>Disuelto</source>
+        <translation>Disolbatua</translation>
+    </message>
+    <message>
+        <source>Un sólido que ya está disuelto en el líquido del reactivo</source>
+        <translation>Erreaktiboaren likidoan dagoeneko disolbatuta dagoen solido bat</translation>
+    </message>
+    <message>
+        <source>Masa (g)</source>
+        <translation>Masa (g)</translation>
+    </message>
+    <message>
+        <source>Volumen (mL)</source>
+        <translation>Bolumena (mL)</translation>
+    </message>
+    <message>
+        <source>Moles de anión</source>
+        <translation>Anioi-molak</translation>
+    </message>
+    <message>
+        <source>Moles de catión</source>
+        <translation>Katioi-molak</translation>
+    </message>
+    <message>
+        <source>El nombre de la línea; al elegir la sustancia toma el suyo</source>
+        <translation>Lerroaren izena; substantzia aukeratzean, harena hartzen du</translation>
+    </message>
 </context>
 <context>
     <name>PracticeSource</name>
@@ -3062,6 +3951,10 @@ Aurreko atala</translation>
     <message>
         <source>el documento debe ser un objeto JSON entre llaves.</source>
         <translation>dokumentuak giltza arteko JSON objektu bat izan behar du.</translation>
+    </message>
+    <message>
+        <source>debe tener de una a tres constantes sucesivas.</source>
+        <translation>urrats hurrenkerako konstante bat eta hiru artean izan behar ditu.</translation>
     </message>
 </context>
 <context>
@@ -3189,6 +4082,54 @@ Aurreko atala</translation>
         <source>No se pudo guardar el informe en «%1»: %2</source>
         <translation>Ezin izan da txostena «%1» fitxategian gorde: %2</translation>
     </message>
+    <message>
+        <source>Respuesta</source>
+        <translation>Erantzuna</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Balioa</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unitatea</translation>
+    </message>
+    <message>
+        <source>(sin respuesta)</source>
+        <translation>(erantzunik gabe)</translation>
+    </message>
+    <message>
+        <source>Respuestas</source>
+        <translation>Erantzunak</translation>
+    </message>
+    <message>
+        <source>Desviación respecto al valor verdadero de cada alumno</source>
+        <translation>Ikasle bakoitzaren benetako baliotik dagoen desbideratzea</translation>
+    </message>
+    <message>
+        <source>Alumnos: %1</source>
+        <translation>Ikasleak: %1</translation>
+    </message>
+    <message>
+        <source>Calificaciones: %1</source>
+        <translation>Kalifikazioak: %1</translation>
+    </message>
+    <message>
+        <source>Alumnos</source>
+        <translation>Ikasleak</translation>
+    </message>
+    <message>
+        <source>Entregas sin calificar</source>
+        <translation>Kalifikatu gabeko entregak</translation>
+    </message>
+    <message>
+        <source>Resultados: %1</source>
+        <translation>Emaitzak: %1</translation>
+    </message>
+    <message>
+        <source>La banda verde es la tolerancia (±%1 %); la línea roja, el valor verdadero.</source>
+        <translation>Banda berdea tolerantzia da (±%1 %); lerro gorria, benetako balioa.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>
@@ -3260,54 +4201,6 @@ Aurreko atala</translation>
 <context>
     <name>korvo-practice</name>
     <message>
-        <source>uso:
-  korvo-practice dump ARCHIVO
-      muestra la práctica del archivo en JSON (y el equipo de un banco guardado)
-  korvo-practice build FUENTE.json SALIDA.krv
-      revisa el fuente JSON de una práctica y, si no tiene problemas, escribe la práctica
-  korvo-practice check ARCHIVO
-      revisa una práctica (.krv) o su fuente JSON y lista todos sus problemas
-  korvo-practice builtin N ARCHIVO
-      escribe la práctica incorporada N (900-904) en el archivo
-  korvo-practice run BANCO.krs1 --steps N -o SALIDA.krs1 [--every K]
-      avanza el banco guardado N pasos de simulación (de 0 a 10000000), como el reloj
-      del laboratorio con las buretas cerradas, y guarda el resultado en SALIDA.krs1;
-      con --every, escribe una línea en el paso 0 y cada K pasos (K, 2K...) con el
-      volumen del líquido, la temperatura y el pH (-- si no tiene) de cada recipiente:
-        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
-  korvo-practice report BANCO.krs1 -o SALIDA.pdf
-      escribe el informe del banco guardado en PDF: el título de la práctica, los
-      resultados, una imagen de la mesa y el contenido, volumen, temperatura y pH de
-      cada recipiente
-  korvo-practice --help | --version
-
-Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.
-</source>
-        <translation>erabilera:
-  korvo-practice dump FITXATEGIA
-      fitxategiko praktika JSON formatuan erakusten du (eta gordetako mahai baten ekipoa)
-  korvo-practice build ITURBURUA.json IRTEERA.krv
-      praktika baten JSON iturburua berrikusten du eta, arazorik ez badu, praktika idazten du
-  korvo-practice check FITXATEGIA
-      praktika bat (.krv) edo bere JSON iturburua berrikusten du eta arazo guztiak zerrendatzen ditu
-  korvo-practice builtin N FITXATEGIA
-      N praktika integratua (900-904) fitxategian idazten du
-  korvo-practice run MAHAIA.krs1 --steps N -o IRTEERA.krs1 [--every K]
-      gordetako mahaia N simulazio-urrats aurreratzen du (0tik 10000000ra), laborategiko
-      erlojuak buretak itxita dituela egiten duen bezala, eta emaitza IRTEERA.krs1-en gordetzen du;
-      --every erabilita, lerro bat idazten du 0. urratsean eta K urratsero (K, 2K...)
-      ontzi bakoitzaren likido-bolumenarekin, tenperaturarekin eta pH-arekin (-- ez badu):
-        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
-  korvo-practice report MAHAIA.krs1 -o IRTEERA.pdf
-      gordetako mahaiaren txostena PDF formatuan idazten du: praktikaren izenburua,
-      emaitzak, mahaiaren irudi bat eta ontzi bakoitzaren edukia, bolumena, tenperatura
-      eta pH-a
-  korvo-practice --help | --version
-
-Irteera-egoera: 0 arazorik gabe, 1 arazoekin edo erroreekin, 2 erabilera okerra.
-</translation>
-    </message>
-    <message>
         <source>no se pudo escribir la salida.</source>
         <translation>ezin izan da irteera idatzi.</translation>
     </message>
@@ -3347,6 +4240,167 @@ Irteera-egoera: 0 arazorik gabe, 1 arazoekin edo erroreekin, 2 erabilera okerra.
         <source>%1 pasos son demasiados; una ejecución avanza como mucho %2.</source>
         <translation>%1 urrats gehiegi dira; exekuzio batek gehienez %2 aurreratzen du.</translation>
     </message>
+    <message>
+        <source>la práctica no tiene el reactivo «%1».</source>
+        <translation>praktikak ez du «%1» erreaktiborik.</translation>
+    </message>
+    <message>
+        <source>el reactivo «%1» no tiene receta que medir.</source>
+        <translation>«%1» erreaktiboak ez du neurtzeko errezetarik.</translation>
+    </message>
+    <message>
+        <source>uso:
+  korvo-practice dump ARCHIVO
+      muestra la práctica del archivo en JSON (y el equipo de un banco guardado)
+  korvo-practice build FUENTE.json SALIDA.krv
+      revisa el fuente JSON de una práctica y, si no tiene problemas, escribe la práctica
+  korvo-practice check ARCHIVO
+      revisa una práctica (.krv) o su fuente JSON y lista todos sus problemas
+  korvo-practice builtin N ARCHIVO
+      escribe la práctica incorporada N (900-904) en el archivo
+  korvo-practice run BANCO.krs1 --steps N -o SALIDA.krs1 [--every K]
+      avanza el banco guardado N pasos de simulación (de 0 a 10000000), como el reloj
+      del laboratorio con las buretas cerradas, y guarda el resultado en SALIDA.krs1;
+      con --every, escribe una línea en el paso 0 y cada K pasos (K, 2K...) con el
+      volumen del líquido, la temperatura y el pH (-- si no tiene) de cada recipiente:
+        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
+  korvo-practice report BANCO.krs1 -o SALIDA.pdf
+      escribe el informe del banco guardado en PDF: el título de la práctica, los
+      resultados, una imagen de la mesa y el contenido, volumen, temperatura y pH de
+      cada recipiente
+  korvo-practice mix PRÁCTICA REACTIVO=CANTIDAD... [--temperature C] [--steps N]
+      pone los reactivos de la práctica (.krv o fuente JSON), por su nombre, en un vaso
+      grande abierto (CANTIDAD en ml para los líquidos y en g para los sólidos), avanza
+      N pasos (sin --steps, hasta que se asienta) a C ºC (25 sin --temperature) y
+      escribe una línea por cantidad: volumen, temperatura, pH, y por sustancia
+      disuelto FÓRMULA mol/l, sólido FÓRMULA g y gas FÓRMULA g (el que salió):
+        korvo-practice mix practica.json &quot;Ácido clorhídrico 1 M=50&quot; &quot;Carbonato de calcio=1&quot;
+  korvo-practice variants PRACTICA.krv --class LISTA.csv [--seed N] -o CARPETA
+      escribe en CARPETA una práctica por alumno de la lista de clase, con su muestra
+      problema sorteada (la misma con la misma semilla), y la clave clave.csv
+  korvo-practice grade ENTREGAS --key clave.csv -o notas.csv [--report informe.pdf]
+      califica cada entrega (.krs1) de la carpeta o del ZIP ENTREGAS con la clave y
+      escribe las notas para importarlas en Moodle y, con --report, el informe de la clase
+  korvo-practice --help | --version
+
+Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.
+</source>
+        <translation>erabilera:
+  korvo-practice dump FITXATEGIA
+      fitxategiko praktika JSON formatuan erakusten du (eta gordetako mahai baten ekipoa)
+  korvo-practice build ITURBURUA.json IRTEERA.krv
+      praktika baten JSON iturburua berrikusten du eta, arazorik ez badu, praktika idazten du
+  korvo-practice check FITXATEGIA
+      praktika bat (.krv) edo bere JSON iturburua berrikusten du eta arazo guztiak zerrendatzen ditu
+  korvo-practice builtin N FITXATEGIA
+      N praktika integratua (900-904) fitxategian idazten du
+  korvo-practice run MAHAIA.krs1 --steps N -o IRTEERA.krs1 [--every K]
+      gordetako mahaia N simulazio-urrats aurreratzen du (0tik 10000000ra), laborategiko
+      erlojuak buretak itxita dituela egiten duen bezala, eta emaitza IRTEERA.krs1-en gordetzen du;
+      --every erabilita, lerro bat idazten du 0. urratsean eta K urratsero (K, 2K...)
+      ontzi bakoitzaren likido-bolumenarekin, tenperaturarekin eta pH-arekin (-- ez badu):
+        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
+  korvo-practice report MAHAIA.krs1 -o IRTEERA.pdf
+      gordetako mahaiaren txostena PDF formatuan idazten du: praktikaren izenburua,
+      emaitzak, mahaiaren irudi bat eta ontzi bakoitzaren edukia, bolumena, tenperatura
+      eta pH-a
+  korvo-practice mix PRAKTIKA ERREAKTIBOA=KANTITATEA... [--temperature C] [--steps N]
+      praktikaren erreaktiboak (.krv edo JSON iturburua), izenez, ontzi handi ireki batean
+      jartzen ditu (KANTITATEA ml-tan likidoentzat eta g-tan solidoentzat), N urrats
+      aurreratzen ditu (--steps gabe, egonkortu arte) C ºC-tan (25, --temperature gabe) eta
+      lerro bat idazten du kantitate bakoitzeko: bolumena, tenperatura, pH-a, eta
+      substantzia bakoitzeko disolbatua FORMULA mol/l, solidoa FORMULA g eta gasa FORMULA g
+      (irten dena):
+        korvo-practice mix practica.json &quot;Ácido clorhídrico 1 M=50&quot; &quot;Carbonato de calcio=1&quot;
+  korvo-practice variants PRAKTIKA.krv --class ZERRENDA.csv [--seed N] -o KARPETA
+      klase-zerrendako ikasle bakoitzeko praktika bat idazten du KARPETAn, bere lagin
+      problema zozketatuarekin (hazi berarekin, bera), eta clave.csv gakoa
+  korvo-practice grade ENTREGAK --key clave.csv -o notas.csv [--report informe.pdf]
+      ENTREGAK karpetako edo ZIPeko entrega (.krs1) bakoitza gakoarekin kalifikatzen du eta
+      notak idazten ditu Moodlen inportatzeko, eta --report erabilita, klasearen txostena
+  korvo-practice --help | --version
+
+Irteera-egoera: 0 arazorik gabe, 1 arazoekin edo erroreekin, 2 erabilera okerra.
+</translation>
+    </message>
+    <message>
+        <source>«%1» es un banco guardado; mix usa una práctica (.krv o fuente JSON).</source>
+        <translation>«%1» gordetako mahai bat da; mix-ek praktika bat erabiltzen du (.krv edo JSON iturburua).</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de pasos válido (de 0 a %2).</source>
+        <translation>«%1» ez da urrats-kopuru baliozkoa (0tik %2ra).</translation>
+    </message>
+    <message>
+        <source>«%1» no es una temperatura válida (de 0 a 1000 ºC).</source>
+        <translation>«%1» ez da tenperatura baliozkoa (0tik 1000 ºC-ra).</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene la forma REACTIVO=CANTIDAD.</source>
+        <translation>«%1» ez dago ERREAKTIBOA=KANTITATEA forman.</translation>
+    </message>
+    <message>
+        <source>la cantidad de «%1» debe ser un número mayor que 0 (ml o g), con punto decimal.</source>
+        <translation>«%1»-ren kantitateak 0 baino handiagoa den zenbaki bat izan behar du (ml edo g), puntu hamartarrarekin.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CChildView</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La mesa está vacía.</source>
+        <translation>Mahaia hutsik dago.</translation>
+    </message>
+    <message>
+        <source>En la mesa: %1.</source>
+        <translation>Mahaian: %1.</translation>
+    </message>
+    <message>
+        <source>%1 quedó sobre %2.</source>
+        <translation>%1 %2 piezaren gainean geratu da.</translation>
+    </message>
+    <message>
+        <source>No hay dónde montar %1.</source>
+        <translation>Ez dago %1 muntatzeko lekurik.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CDlgRespuestas</name>
+    <message>
+        <source>Respuestas</source>
+        <translation>Erantzunak</translation>
+    </message>
+    <message>
+        <source>Escriba cada resultado con su unidad. Puede cambiarlos hasta que entregue la práctica.</source>
+        <translation>Idatzi emaitza bakoitza bere unitatearekin. Praktika entregatu arte alda ditzakezu.</translation>
+    </message>
+    <message>
+        <source>&amp;Alumno:</source>
+        <translation>&amp;Ikaslea:</translation>
+    </message>
+    <message>
+        <source>sin respuesta</source>
+        <translation>erantzunik gabe</translation>
+    </message>
+    <message>
+        <source>Unidad de %1</source>
+        <translation>%1-ren unitatea</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Ados</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Utzi</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número (%2). Escriba, por ejemplo, 0,0834 o 8.34e-2.</source>
+        <translation>«%1» ez da zenbaki bat (%2). Idatzi, adibidez, 0,0834 edo 8.34e-2.</translation>
+    </message>
 </context>
 <context>
     <name>korvo::CElegirPracticaDlg</name>
@@ -3377,6 +4431,67 @@ Irteera-egoera: 0 arazorik gabe, 1 arazoekin edo erroreekin, 2 erabilera okerra.
     <message>
         <source>Las prácticas instaladas con Korvo, con su nivel</source>
         <translation>Korvorekin instalatutako praktikak, beren mailarekin</translation>
+    </message>
+    <message>
+        <source>Prácticas</source>
+        <translation>Praktikak</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CMainFrame</name>
+    <message>
+        <source>Alto c&amp;ontraste</source>
+        <translation>K&amp;ontraste handia</translation>
+    </message>
+    <message>
+        <source>Dibuja la mesa con los colores del escritorio y contornos bien contrastados</source>
+        <translation>Mahaia mahaigainaren koloreekin eta ondo kontrastatutako ertzekin marrazten du</translation>
+    </message>
+    <message>
+        <source>&amp;Nombre del alumno:</source>
+        <translation>Ikaslearen &amp;izena:</translation>
+    </message>
+    <message>
+        <source>Práctica con respuestas</source>
+        <translation>Erantzunak dituen praktika</translation>
+    </message>
+    <message>
+        <source>Esta práctica no pide respuestas.</source>
+        <translation>Praktika honek ez du erantzunik eskatzen.</translation>
+    </message>
+    <message>
+        <source>Entregar</source>
+        <translation>Entregatu</translation>
+    </message>
+    <message>
+        <source>Entregar: carpeta de las entregas</source>
+        <translation>Entregatu: entregen karpeta</translation>
+    </message>
+    <message>
+        <source>Ya hay una entrega «%1» en esa carpeta. ¿Desea reemplazarla?</source>
+        <translation>Badago «%1» entrega bat karpeta horretan. Ordeztu nahi duzu?</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la entrega: %1</source>
+        <translation>Ezin izan da entrega gorde: %1</translation>
+    </message>
+    <message>
+        <source>Su práctica está entregada.
+
+Alumno: %1
+Archivo: %2</source>
+        <translation>Zure praktika entregatu da.
+
+Ikaslea: %1
+Fitxategia: %2</translation>
+    </message>
+    <message>
+        <source>Respuestas: %1 de %2</source>
+        <translation>Erantzunak: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Si vuelve a entregarla, se reemplazará esta entrega.</source>
+        <translation>Berriro entregatzen baduzu, entrega hau ordeztuko da.</translation>
     </message>
 </context>
 <context>
@@ -3420,6 +4535,13 @@ Irteera-egoera: 0 arazorik gabe, 1 arazoekin edo erroreekin, 2 erabilera okerra.
     <message>
         <source>El idioma elegido se usa desde la próxima vez que se abre Korvo.</source>
         <translation>Aukeratutako hizkuntza Korvo irekitzen den hurrengo alditik aurrera erabiltzen da.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CPropiedadesDlg</name>
+    <message>
+        <source>Composición</source>
+        <translation>Osaera</translation>
     </message>
 </context>
 </TS>

@@ -113,6 +113,48 @@
     </message>
 </context>
 <context>
+    <name>BenchAccessible</name>
+    <message>
+        <source>Seleccionar</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>%1 ml de %2 ml</source>
+        <translation>%1 ml de %2 ml</translation>
+    </message>
+    <message>
+        <source>entregados %1 ml</source>
+        <translation>%1 ml vertidos</translation>
+    </message>
+    <message>
+        <source>Apagada</source>
+        <translation>Apagada</translation>
+    </message>
+    <message>
+        <source>Nivel %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Sin avisos</source>
+        <translation>Sen avisos</translation>
+    </message>
+    <message>
+        <source>Avisos de la mesa</source>
+        <translation>Avisos da mesa</translation>
+    </message>
+    <message>
+        <source>La mesa está vacía</source>
+        <translation>A mesa está baleira</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piezas en la mesa</source>
+        <translation>
+            <numerusform>%n peza na mesa</numerusform>
+            <numerusform>%n pezas na mesa</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BenchDocument</name>
     <message>
         <source>Insertar %1</source>
@@ -149,6 +191,10 @@
     <message>
         <source>El recipiente está lleno</source>
         <translation>O recipiente está cheo</translation>
+    </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>O recipiente quedou seco</translation>
     </message>
 </context>
 <context>
@@ -215,6 +261,22 @@
     <message>
         <source>equipos</source>
         <translation>equipos</translation>
+    </message>
+    <message>
+        <source>la sección «%1» no se puede leer: %2</source>
+        <translation>a sección «%1» non se pode ler: %2</translation>
+    </message>
+    <message>
+        <source>muestras problema</source>
+        <translation>mostras problema</translation>
+    </message>
+    <message>
+        <source>una muestra problema se refiere a una línea de reactivo que no existe (%1, %2)</source>
+        <translation>unha mostra problema refírese a unha liña de reactivo que non existe (%1, %2)</translation>
+    </message>
+    <message>
+        <source>respuestas</source>
+        <translation>respostas</translation>
     </message>
 </context>
 <context>
@@ -296,6 +358,10 @@
     <message>
         <source>La bureta quedó en posición de titulación sobre «%1».</source>
         <translation>A bureta quedou en posición de valoración sobre «%1».</translation>
+    </message>
+    <message>
+        <source>Las piezas del laboratorio. Espacio elige una pieza, L la lee, la tecla de menú abre sus órdenes.</source>
+        <translation>As pezas do laboratorio. Espazo escolle unha peza, L léa, a tecla de menú abre as súas ordes.</translation>
     </message>
 </context>
 <context>
@@ -429,7 +495,7 @@
     </message>
     <message>
         <source>Vol.(ml)</source>
-        <translation>Vol. (ml)</translation>
+        <translation>Vol.(ml)</translation>
     </message>
     <message>
         <source>Vol=%1, pH=%2</source>
@@ -733,6 +799,26 @@ O ficheiro de recuperación conservouse como «%2».</translation>
         <source>Documento PDF (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>E&amp;ntregar…</source>
+        <translation>E&amp;ntregar…</translation>
+    </message>
+    <message>
+        <source>Guarda la práctica con su nombre, sus respuestas y el cuaderno para entregarla</source>
+        <translation>Garda a práctica co seu nome, as respostas e o caderno para entregala</translation>
+    </message>
+    <message>
+        <source>&amp;Respuestas…</source>
+        <translation>&amp;Respostas…</translation>
+    </message>
+    <message>
+        <source>Escribe los resultados que pide la práctica</source>
+        <translation>Escriba os resultados que pide a práctica</translation>
+    </message>
+    <message>
+        <source>Re&amp;sultados</source>
+        <translation>Re&amp;sultados</translation>
+    </message>
 </context>
 <context>
     <name>CNotasView</name>
@@ -811,6 +897,10 @@ O ficheiro de recuperación conservouse como «%2».</translation>
         <source>&amp;Mostrar Iones</source>
         <translation>&amp;Mostrar os ións</translation>
     </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>O recipiente quedou seco</translation>
+    </message>
 </context>
 <context>
     <name>CRecipiente</name>
@@ -883,6 +973,259 @@ O ficheiro de recuperación conservouse como «%2».</translation>
     </message>
 </context>
 <context>
+    <name>ClassCommands</name>
+    <message>
+        <source>no existe el archivo «%1».</source>
+        <translation>non existe o ficheiro «%1».</translation>
+    </message>
+    <message>
+        <source>«%1» es un banco guardado; las variantes se hacen de una plantilla de práctica (.krv).</source>
+        <translation>«%1» é unha mesa gardada; as variantes fanse dun modelo de práctica (.krv).</translation>
+    </message>
+    <message>
+        <source>la práctica no declara ninguna respuesta (&quot;answers&quot;): no habría nada que calificar.</source>
+        <translation>a práctica non declara ningunha resposta (&quot;answers&quot;): non habería nada que cualificar.</translation>
+    </message>
+    <message>
+        <source>es la variante de un alumno (%1); las variantes se hacen de la práctica del profesor.</source>
+        <translation>é a variante dun alumno (%1); as variantes fanse da práctica do profesor.</translation>
+    </message>
+    <message>
+        <source>No se escribió nada.</source>
+        <translation>Non se escribiu nada.</translation>
+    </message>
+    <message>
+        <source>no se pudo crear la carpeta «%1».</source>
+        <translation>non se puido crear o cartafol «%1».</translation>
+    </message>
+    <message>
+        <source>%1 variantes en «%2» y la clave en «%3» (semilla %4).</source>
+        <translation>%1 variantes en «%2» e a clave en «%3» (semente %4).</translation>
+    </message>
+    <message>
+        <source>no es un banco guardado (.krs1).</source>
+        <translation>non é unha mesa gardada (.krs1).</translation>
+    </message>
+    <message>
+        <source>el archivo está dañado: %1</source>
+        <translation>o ficheiro está danado: %1</translation>
+    </message>
+    <message>
+        <source>no es un archivo ZIP que se pueda leer.</source>
+        <translation>non é un ficheiro ZIP que se poida ler.</translation>
+    </message>
+    <message>
+        <source>tiene demasiadas entradas; se leyeron las primeras %1.</source>
+        <translation>ten demasiadas entradas; leronse as primeiras %1.</translation>
+    </message>
+    <message>
+        <source>una entrada del ZIP está dañada.</source>
+        <translation>unha entrada do ZIP está danada.</translation>
+    </message>
+    <message>
+        <source>no es una entrega (.krs1); se omite.</source>
+        <translation>non é unha entrega (.krs1); omítese.</translation>
+    </message>
+    <message>
+        <source>es demasiado grande para ser una entrega.</source>
+        <translation>é demasiado grande para ser unha entrega.</translation>
+    </message>
+    <message>
+        <source>no se puede descomprimir (¿protegido con contraseña?).</source>
+        <translation>non se pode descomprimir (protexido con contrasinal?).</translation>
+    </message>
+    <message>
+        <source>no se puede descomprimir: el ZIP está dañado.</source>
+        <translation>non se pode descomprimir: o ZIP está danado.</translation>
+    </message>
+    <message>
+        <source>no es una entrega (.krs1 o .zip); se omite.</source>
+        <translation>non é unha entrega (.krs1 ou .zip); omítese.</translation>
+    </message>
+    <message>
+        <source>no se encontró.</source>
+        <translation>non se atopou.</translation>
+    </message>
+    <message>
+        <source>es un enlace, no un archivo; se omite.</source>
+        <translation>é unha ligazón, non un ficheiro; omítese.</translation>
+    </message>
+    <message>
+        <source>no es un archivo normal; se omite.</source>
+        <translation>non é un ficheiro normal; omítese.</translation>
+    </message>
+    <message>
+        <source>Alumno</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>Identificador</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Esperado</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>varias entregas</source>
+        <translation>varias entregas</translation>
+    </message>
+    <message>
+        <source>sin entrega</source>
+        <translation>sen entrega</translation>
+    </message>
+    <message>
+        <source>no existe «%1».</source>
+        <translation>non existe «%1».</translation>
+    </message>
+    <message>
+        <source>no corresponde a ningún alumno de la clave (%1, «%2»).</source>
+        <translation>non corresponde a ningún alumno da clave (%1, «%2»).</translation>
+    </message>
+    <message>
+        <source>%1 (%2) tiene varias entregas: %3; no se calificó ninguna.</source>
+        <translation>%1 (%2) ten varias entregas: %3; non se cualificou ningunha.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3. %4</source>
+        <translation>%1 (%2): %3. %4</translation>
+    </message>
+    <message>
+        <source>[reconocido por el nombre]</source>
+        <translation>[recoñecido polo nome]</translation>
+    </message>
+    <message>
+        <source>%1 (%2): sin entrega.</source>
+        <translation>%1 (%2): sen entrega.</translation>
+    </message>
+    <message>
+        <source>%1 calificados, %2 sin entrega, %3 problema; notas en «%4».</source>
+        <translation>%1 cualificados, %2 sen entrega, %3 problema; notas en «%4».</translation>
+    </message>
+    <message>
+        <source>%1 calificados, %2 sin entrega, %3 problemas; notas en «%4».</source>
+        <translation>%1 cualificados, %2 sen entrega, %3 problemas; notas en «%4».</translation>
+    </message>
+</context>
+<context>
+    <name>ClassKey</name>
+    <message>
+        <source>el intervalo de la muestra problema de «%1» debe ir de un número positivo a otro mayor.</source>
+        <translation>o intervalo da mostra problema de «%1» debe ir dun número positivo a outro maior.</translation>
+    </message>
+    <message>
+        <source>la práctica no tiene ninguna muestra problema (una línea de reactivo con &quot;unknown&quot;): todas las variantes serían iguales.</source>
+        <translation>a práctica non ten ningunha mostra problema (unha liña de reactivo con &quot;unknown&quot;): todas as variantes serían iguais.</translation>
+    </message>
+    <message>
+        <source>la respuesta «%1» se refiere a «%2», que no es un reactivo con muestra problema.</source>
+        <translation>a resposta «%1» refírese a «%2», que non é un reactivo con mostra problema.</translation>
+    </message>
+    <message>
+        <source>el archivo es demasiado grande para ser una clave.</source>
+        <translation>o ficheiro é demasiado grande para ser unha clave.</translation>
+    </message>
+    <message>
+        <source>la clave está vacía.</source>
+        <translation>a clave está baleira.</translation>
+    </message>
+    <message>
+        <source>línea 1: falta la columna «%1»; ¿es la clave.csv que escribió variants?</source>
+        <translation>liña 1: falta a columna «%1»; é a clave.csv que escribiu variants?</translation>
+    </message>
+    <message>
+        <source>línea 1: falta la columna «%1».</source>
+        <translation>liña 1: falta a columna «%1».</translation>
+    </message>
+    <message>
+        <source>línea 1: la clave no tiene ninguna columna «Esperado: …»: la práctica no pide respuestas.</source>
+        <translation>liña 1: a clave non ten ningunha columna «Esperado: …»: a práctica non pide respostas.</translation>
+    </message>
+    <message>
+        <source>línea %1: falta el identificador del alumno.</source>
+        <translation>liña %1: falta o identificador do alumno.</translation>
+    </message>
+    <message>
+        <source>línea %1: el identificador «%2» ya está en otra fila.</source>
+        <translation>liña %1: o identificador «%2» xa está noutra fila.</translation>
+    </message>
+    <message>
+        <source>línea %1: «%2» no es un número («%3»).</source>
+        <translation>liña %1: «%2» non é un número («%3»).</translation>
+    </message>
+    <message>
+        <source>línea %1: «%2» no es una tolerancia (p. ej. «2 %» o «0.005»).</source>
+        <translation>liña %1: «%2» non é unha tolerancia (p. ex. «2 %» ou «0.005»).</translation>
+    </message>
+    <message>
+        <source>la clave no tiene ningún alumno.</source>
+        <translation>a clave non ten ningún alumno.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassList</name>
+    <message>
+        <source>línea %1: %2</source>
+        <translation>liña %1: %2</translation>
+    </message>
+    <message>
+        <source>unas comillas abiertas no se cierran.</source>
+        <translation>unhas comiñas abertas non se pechan.</translation>
+    </message>
+    <message>
+        <source>hay texto después de unas comillas de cierre.</source>
+        <translation>hai texto despois dunhas comiñas de peche.</translation>
+    </message>
+    <message>
+        <source>el archivo es demasiado grande para ser una lista de clase.</source>
+        <translation>o ficheiro é demasiado grande para ser unha lista de clase.</translation>
+    </message>
+    <message>
+        <source>no es un archivo de texto (contiene bytes nulos).</source>
+        <translation>non é un ficheiro de texto (contén bytes nulos).</translation>
+    </message>
+    <message>
+        <source>el archivo está vacío: falta la fila de encabezados.</source>
+        <translation>o ficheiro está baleiro: falta a fila de cabeceiras.</translation>
+    </message>
+    <message>
+        <source>falta la columna del identificador (por ejemplo «Número de ID», «DNI» o «Dirección de correo») en la fila de encabezados.</source>
+        <translation>falta a columna do identificador (por exemplo «Número de ID», «DNI» ou «Dirección de correo») na fila de cabeceiras.</translation>
+    </message>
+    <message>
+        <source>falta la columna «Nombre» en la fila de encabezados.</source>
+        <translation>falta a columna «Nombre» na fila de cabeceiras.</translation>
+    </message>
+    <message>
+        <source>la fila tiene %1 campos y hacen falta %2.</source>
+        <translation>a fila ten %1 campos e fan falta %2.</translation>
+    </message>
+    <message>
+        <source>falta el identificador del alumno.</source>
+        <translation>falta o identificador do alumno.</translation>
+    </message>
+    <message>
+        <source>falta el nombre del alumno.</source>
+        <translation>falta o nome do alumno.</translation>
+    </message>
+    <message>
+        <source>el identificador tiene caracteres de control.</source>
+        <translation>o identificador ten caracteres de control.</translation>
+    </message>
+    <message>
+        <source>el identificador «%1» ya está en otra fila.</source>
+        <translation>o identificador «%1» xa está noutra fila.</translation>
+    </message>
+    <message>
+        <source>la lista no tiene ningún alumno (solo la fila de encabezados).</source>
+        <translation>a lista non ten ningún alumno (só a fila de cabeceiras).</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Idioma desconocido: «%1» (puede ser %2).</source>
@@ -924,64 +1267,12 @@ Abre Korvo, o laboratorio virtual de química.
 <context>
     <name>Commands</name>
     <message>
-        <source>Vas&amp;os de precipitados</source>
-        <translation>&amp;Vasos de precipitados</translation>
-    </message>
-    <message>
-        <source>Matraces &amp;Erlenmeyer</source>
-        <translation>&amp;Matraces Erlenmeyer</translation>
-    </message>
-    <message>
-        <source>B&amp;uretas</source>
-        <translation>&amp;Buretas</translation>
-    </message>
-    <message>
-        <source>Pro&amp;betas</source>
-        <translation>&amp;Probetas</translation>
-    </message>
-    <message>
-        <source>P&amp;ipetas</source>
-        <translation>&amp;Pipetas</translation>
-    </message>
-    <message>
-        <source>Equipo de Me&amp;dición</source>
-        <translation>&amp;Equipo de medida</translation>
-    </message>
-    <message>
-        <source>E&amp;quipo térmico</source>
-        <translation>&amp;Equipo térmico</translation>
-    </message>
-    <message>
-        <source>&amp;100 ml</source>
-        <translation>&amp;100 ml</translation>
-    </message>
-    <message>
-        <source>&amp;250 ml</source>
-        <translation>&amp;250 ml</translation>
-    </message>
-    <message>
-        <source>&amp;600 ml</source>
-        <translation>&amp;600 ml</translation>
-    </message>
-    <message>
         <source>&amp;Matraz bola</source>
         <translation>&amp;Matraz de fondo redondo</translation>
     </message>
     <message>
         <source>&amp;Reactor</source>
         <translation>&amp;Reactor</translation>
-    </message>
-    <message>
-        <source>Bureta de &amp;50 ml</source>
-        <translation>Bureta de &amp;50 ml</translation>
-    </message>
-    <message>
-        <source>Bureta de &amp;10 ml</source>
-        <translation>Bureta de &amp;10 ml</translation>
-    </message>
-    <message>
-        <source>&amp;10 ml</source>
-        <translation>&amp;10 ml</translation>
     </message>
     <message>
         <source>&amp;Volumetrica de 10 ml</source>
@@ -1315,7 +1606,59 @@ Sección anterior</source>
         <translation>Volve á sección anterior da xanela
 Sección anterior</translation>
     </message>
-<message>
+    <message>
+        <source>Vas&amp;os de precipitados</source>
+        <translation>Vas&amp;os de precipitados</translation>
+    </message>
+    <message>
+        <source>Matraces &amp;Erlenmeyer</source>
+        <translation>Matraces &amp;Erlenmeyer</translation>
+    </message>
+    <message>
+        <source>B&amp;uretas</source>
+        <translation>B&amp;uretas</translation>
+    </message>
+    <message>
+        <source>Pro&amp;betas</source>
+        <translation>Pro&amp;betas</translation>
+    </message>
+    <message>
+        <source>P&amp;ipetas</source>
+        <translation>P&amp;ipetas</translation>
+    </message>
+    <message>
+        <source>Equipo de Me&amp;dición</source>
+        <translation>Equipo de me&amp;dida</translation>
+    </message>
+    <message>
+        <source>E&amp;quipo térmico</source>
+        <translation>E&amp;quipo térmico</translation>
+    </message>
+    <message>
+        <source>&amp;100 ml</source>
+        <translation>&amp;100 ml</translation>
+    </message>
+    <message>
+        <source>&amp;250 ml</source>
+        <translation>&amp;250 ml</translation>
+    </message>
+    <message>
+        <source>&amp;600 ml</source>
+        <translation>&amp;600 ml</translation>
+    </message>
+    <message>
+        <source>Bureta de &amp;50 ml</source>
+        <translation>Bureta de &amp;50 ml</translation>
+    </message>
+    <message>
+        <source>Bureta de &amp;10 ml</source>
+        <translation>Bureta de &amp;10 ml</translation>
+    </message>
+    <message>
+        <source>&amp;10 ml</source>
+        <translation>&amp;10 ml</translation>
+    </message>
+    <message>
         <source>10&amp;0 ml</source>
         <translation>10&amp;0 ml</translation>
     </message>
@@ -1518,6 +1861,61 @@ Sección anterior</translation>
     <message>
         <source>No se pudo crear la carpeta temporal %1.</source>
         <translation>Non se puido crear o cartafol temporal %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Grading</name>
+    <message>
+        <source>correcta</source>
+        <translation>correcta</translation>
+    </message>
+    <message>
+        <source>fuera de la tolerancia</source>
+        <translation>fóra da tolerancia</translation>
+    </message>
+    <message>
+        <source>unidad incorrecta</source>
+        <translation>unidade incorrecta</translation>
+    </message>
+    <message>
+        <source>sin respuesta</source>
+        <translation>sen resposta</translation>
+    </message>
+    <message>
+        <source>no es un número</source>
+        <translation>non é un número</translation>
+    </message>
+    <message>
+        <source>sin valor esperado en la clave</source>
+        <translation>sen valor esperado na clave</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>no es una entrega de una variante de esta práctica (el archivo no se preparó para ningún alumno).</source>
+        <translation>non é a entrega dunha variante desta práctica (o ficheiro non se preparou para ningún alumno).</translation>
+    </message>
+    <message>
+        <source>es de otra práctica.</source>
+        <translation>é doutra práctica.</translation>
+    </message>
+    <message>
+        <source>Identificador</source>
+        <translation>Identificador</translation>
+    </message>
+    <message>
+        <source>Calificación</source>
+        <translation>Cualificación</translation>
+    </message>
+    <message>
+        <source>Comentarios</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>su muestra problema no es la que la clave tiene para ese alumno (¿una clave de otra semilla?).</source>
+        <translation>a súa mostra problema non é a que a clave ten para ese alumno (unha clave doutra semente?).</translation>
     </message>
 </context>
 <context>
@@ -1855,6 +2253,22 @@ Sección anterior</translation>
         <source>Salida a la &amp;izquierda</source>
         <translation>Saída á &amp;esquerda</translation>
     </message>
+    <message>
+        <source>Mililitros de agua a adicionar</source>
+        <translation>Mililitros de auga que se engaden</translation>
+    </message>
+    <message>
+        <source>Volumen final en mililitros</source>
+        <translation>Volume final en mililitros</translation>
+    </message>
+    <message>
+        <source>Reactivos disponibles</source>
+        <translation>Reactivos dispoñibles</translation>
+    </message>
+    <message>
+        <source>Indicadores disponibles</source>
+        <translation>Indicadores dispoñibles</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -2091,6 +2505,229 @@ Sección anterior</translation>
     </message>
 </context>
 <context>
+    <name>PieceDescription</name>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 ml de %2</source>
+        <translation>%1 ml de %2</translation>
+    </message>
+    <message>
+        <source> con %1</source>
+        <translation> con %1</translation>
+    </message>
+    <message>
+        <source>%1 g de sólido (%2)</source>
+        <translation>%1 g de sólido (%2)</translation>
+    </message>
+    <message>
+        <source>vacío</source>
+        <translation>baleiro</translation>
+    </message>
+    <message>
+        <source>%1 ºC</source>
+        <translation>%1 ºC</translation>
+    </message>
+    <message>
+        <source>hierve</source>
+        <translation>ferve</translation>
+    </message>
+    <message>
+        <source>lleno</source>
+        <translation>cheo</translation>
+    </message>
+    <message>
+        <source>sin lectura</source>
+        <translation>sen lectura</translation>
+    </message>
+    <message>
+        <source>pH %1</source>
+        <translation>pH %1</translation>
+    </message>
+    <message>
+        <source>%1 mol/L de iones</source>
+        <translation>%1 mol/L de ións</translation>
+    </message>
+    <message>
+        <source>%1 g</source>
+        <translation>%1 g</translation>
+    </message>
+    <message>
+        <source>con %1 montado</source>
+        <translation>con %1 montado</translation>
+    </message>
+    <message>
+        <source>dentro de %1</source>
+        <translation>dentro de %1</translation>
+    </message>
+    <message>
+        <source>sobre %1</source>
+        <translation>sobre %1</translation>
+    </message>
+    <message>
+        <source>entregados %1 ml</source>
+        <translation>%1 ml vertidos</translation>
+    </message>
+    <message>
+        <source>montado en %1</source>
+        <translation>montado en %1</translation>
+    </message>
+    <message>
+        <source>sin montar</source>
+        <translation>sen montar</translation>
+    </message>
+    <message>
+        <source>termómetro: %1 ºC</source>
+        <translation>termómetro: %1 ºC</translation>
+    </message>
+    <message>
+        <source>%1 ml de líquido</source>
+        <translation>%1 ml de líquido</translation>
+    </message>
+    <message>
+        <source>lectura: %1</source>
+        <translation>lectura: %1</translation>
+    </message>
+    <message>
+        <source>agitando</source>
+        <translation>axitando</translation>
+    </message>
+    <message>
+        <source>en reposo</source>
+        <translation>en repouso</translation>
+    </message>
+    <message>
+        <source>pesa %1</source>
+        <translation>pesa %1</translation>
+    </message>
+    <message>
+        <source>en %1</source>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>fuera de todo recipiente</source>
+        <translation>fóra de todo recipiente</translation>
+    </message>
+    <message>
+        <source>apagada</source>
+        <translation>apagada</translation>
+    </message>
+    <message>
+        <source>nivel %1 de 5</source>
+        <translation>nivel %1 de 5</translation>
+    </message>
+    <message>
+        <source>encendido</source>
+        <translation>aceso</translation>
+    </message>
+    <message>
+        <source>con %1 dentro</source>
+        <translation>con %1 dentro</translation>
+    </message>
+    <message>
+        <source>con %1 encima</source>
+        <translation>con %1 enriba</translation>
+    </message>
+    <message>
+        <source>sin recipiente</source>
+        <translation>sen recipiente</translation>
+    </message>
+    <message>
+        <source>%1, rótulo %2</source>
+        <translation>%1, rótulo %2</translation>
+    </message>
+    <message>
+        <source>incolora</source>
+        <translation>incolora</translation>
+    </message>
+    <message>
+        <source>negra</source>
+        <translation>negra</translation>
+    </message>
+    <message>
+        <source>blanca</source>
+        <translation>branca</translation>
+    </message>
+    <message>
+        <source>gris</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>roja</source>
+        <translation>vermella</translation>
+    </message>
+    <message>
+        <source>marrón</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>naranja</source>
+        <translation>laranxa</translation>
+    </message>
+    <message>
+        <source>amarilla</source>
+        <translation>amarela</translation>
+    </message>
+    <message>
+        <source>verde</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>turquesa</source>
+        <translation>turquesa</translation>
+    </message>
+    <message>
+        <source>azul</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>violeta</source>
+        <translation>violeta</translation>
+    </message>
+    <message>
+        <source>%1: ahora %2</source>
+        <translation>%1: agora %2</translation>
+    </message>
+    <message>
+        <source>%1: empieza a hervir</source>
+        <translation>%1: comeza a ferver</translation>
+    </message>
+    <message>
+        <source>%1: deja de hervir</source>
+        <translation>%1: deixa de ferver</translation>
+    </message>
+    <message>
+        <source>%1: se vació</source>
+        <translation>%1: baleirouse</translation>
+    </message>
+    <message>
+        <source>%1: está lleno</source>
+        <translation>%1: está cheo</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>hielo</source>
+        <translation>xeo</translation>
+    </message>
+    <message>
+        <source>se ha quedado seco</source>
+        <translation>quedou seco</translation>
+    </message>
+    <message>
+        <source>%1: se ha quedado seco</source>
+        <translation>%1: quedou seco</translation>
+    </message>
+</context>
+<context>
     <name>PracticeCheck</name>
     <message>
         <source>%1: %2 en los reactivos y %3 en los productos</source>
@@ -2316,6 +2953,98 @@ Sección anterior</translation>
         <source>la fecha</source>
         <translation>a data</translation>
     </message>
+    <message>
+        <source>el producto de solubilidad debe ser 0 (no tiene) o positivo.</source>
+        <translation>o produto de solubilidade debe ser 0 (non ten) ou positivo.</translation>
+    </message>
+    <message>
+        <source>una sal poco soluble necesita su catión y su anión.</source>
+        <translation>un sal pouco soluble necesita o seu catión e o seu anión.</translation>
+    </message>
+    <message>
+        <source>debe tener de una a tres constantes sucesivas.</source>
+        <translation>debe ter de unha a tres constantes sucesivas.</translation>
+    </message>
+    <message>
+        <source>solo un ácido (catión &quot;H+&quot;) o una base (anión &quot;OH-&quot;) tiene constantes sucesivas.</source>
+        <translation>só un ácido (catión &quot;H+&quot;) ou unha base (anión &quot;OH-&quot;) ten constantes sucesivas.</translation>
+    </message>
+    <message>
+        <source>hay %1 constantes y %2 %3 en la fórmula: debe haber una por cada uno.</source>
+        <translation>hai %1 constantes e %2 %3 na fórmula: debe haber unha por cada un.</translation>
+    </message>
+    <message>
+        <source>cada constante debe ser positiva o -1 (paso fuerte).</source>
+        <translation>cada constante debe ser positiva ou -1 (paso forte).</translation>
+    </message>
+    <message>
+        <source>un paso fuerte (-1) solo puede ir antes de los débiles.</source>
+        <translation>un paso forte (-1) só pode ir antes dos débiles.</translation>
+    </message>
+    <message>
+        <source>cada constante sucesiva debe ser menor o igual que la anterior.</source>
+        <translation>cada constante sucesiva debe ser menor ou igual ca a anterior.</translation>
+    </message>
+    <message>
+        <source>el mínimo del intervalo</source>
+        <translation>o mínimo do intervalo</translation>
+    </message>
+    <message>
+        <source>el máximo del intervalo</source>
+        <translation>o máximo do intervalo</translation>
+    </message>
+    <message>
+        <source>el máximo del intervalo debe ser mayor que el mínimo.</source>
+        <translation>o máximo do intervalo debe ser maior ca o mínimo.</translation>
+    </message>
+    <message>
+        <source>un reactivo tiene a lo sumo una línea con muestra problema (&quot;unknown&quot;).</source>
+        <translation>un reactivo ten como moito unha liña con mostra problema (&quot;unknown&quot;).</translation>
+    </message>
+    <message>
+        <source>la respuesta necesita un nombre.</source>
+        <translation>a resposta necesita un nome.</translation>
+    </message>
+    <message>
+        <source>ya hay otra respuesta con el nombre «%1».</source>
+        <translation>xa hai outra resposta co nome «%1».</translation>
+    </message>
+    <message>
+        <source>la respuesta necesita su unidad (p. ej. «mol/l»).</source>
+        <translation>a resposta necesita a súa unidade (p. ex. «mol/l»).</translation>
+    </message>
+    <message>
+        <source>la tolerancia</source>
+        <translation>a tolerancia</translation>
+    </message>
+    <message>
+        <source>1 tolerancia en %, 0 en la unidad de la respuesta</source>
+        <translation>1 tolerancia en %, 0 na unidade da resposta</translation>
+    </message>
+    <message>
+        <source>el valor no es un número finito.</source>
+        <translation>o valor non é un número finito.</translation>
+    </message>
+    <message>
+        <source>el factor debe ser un número distinto de 0.</source>
+        <translation>o factor debe ser un número distinto de 0.</translation>
+    </message>
+    <message>
+        <source>la respuesta necesita un valor fijo (&quot;value&quot;) o el nombre del reactivo problema (&quot;unknown&quot;).</source>
+        <translation>a resposta necesita un valor fixo (&quot;value&quot;) ou o nome do reactivo problema (&quot;unknown&quot;).</translation>
+    </message>
+    <message>
+        <source>no hay ningún reactivo llamado «%1».</source>
+        <translation>non hai ningún reactivo chamado «%1».</translation>
+    </message>
+    <message>
+        <source>el reactivo «%1» no tiene ninguna línea con muestra problema (&quot;unknown&quot;).</source>
+        <translation>o reactivo «%1» non ten ningunha liña con mostra problema (&quot;unknown&quot;).</translation>
+    </message>
+    <message>
+        <source>la energía de activación</source>
+        <translation>a enerxía de activación</translation>
+    </message>
 </context>
 <context>
     <name>PracticeDraft</name>
@@ -2483,10 +3212,6 @@ Sección anterior</translation>
         <translation>Aut&amp;or:</translation>
     </message>
     <message>
-        <source>Fecha de creación:</source>
-        <translation>Data de creación:</translation>
-    </message>
-    <message>
         <source>Escribir %1</source>
         <translation>Escribir %1</translation>
     </message>
@@ -2504,7 +3229,7 @@ Sección anterior</translation>
     </message>
     <message>
         <source>A&amp;gregar %1</source>
-        <translation>E&amp;ngadir %1</translation>
+        <translation>Eng&amp;adir %1</translation>
     </message>
     <message>
         <source>&amp;Quitar %1</source>
@@ -2524,7 +3249,7 @@ Sección anterior</translation>
     </message>
     <message>
         <source>A&amp;gregar reactivo</source>
-        <translation>E&amp;ngadir un reactivo</translation>
+        <translation>Eng&amp;adir un reactivo</translation>
     </message>
     <message>
         <source>&amp;Quitar reactivo</source>
@@ -2532,7 +3257,7 @@ Sección anterior</translation>
     </message>
     <message>
         <source>Agregar &amp;fila</source>
-        <translation>Engadir unha &amp;fila</translation>
+        <translation>Enga&amp;dir unha fila</translation>
     </message>
     <message>
         <source>Qui&amp;tar fila</source>
@@ -2658,12 +3383,56 @@ Sección anterior</translation>
         <source>¿Desea guardar los cambios de la práctica?</source>
         <translation>Quere gardar os cambios da práctica?</translation>
     </message>
+    <message>
+        <source>respuesta</source>
+        <translation>resposta</translation>
+    </message>
+    <message>
+        <source>Res&amp;puestas</source>
+        <translation>Res&amp;postas</translation>
+    </message>
+    <message>
+        <source>sin fecha</source>
+        <translation>sen data</translation>
+    </message>
+    <message>
+        <source>&amp;Fecha de creación:</source>
+        <translation>&amp;Data de creación:</translation>
+    </message>
+    <message>
+        <source>Te&amp;xto reservado:</source>
+        <translation>Te&amp;xto reservado:</translation>
+    </message>
+    <message>
+        <source>el texto reservado</source>
+        <translation>o texto reservado</translation>
+    </message>
+    <message>
+        <source>Cambiar la fecha de creación</source>
+        <translation>Cambiar a data de creación</translation>
+    </message>
+    <message>
+        <source>la fecha de creación</source>
+        <translation>a data de creación</translation>
+    </message>
 </context>
 <context>
     <name>PracticeFile</name>
     <message>
         <source>El archivo de práctica está dañado o incompleto: %1 (posición %2).</source>
         <translation>O ficheiro de práctica está danado ou incompleto: %1 (posición %2).</translation>
+    </message>
+    <message>
+        <source>la sustancia %1 no existe.</source>
+        <translation>a substancia %1 non existe.</translation>
+    </message>
+    <message>
+        <source>una sustancia tiene a lo sumo tres constantes sucesivas.</source>
+        <translation>unha substancia ten como moito tres constantes sucesivas.</translation>
+    </message>
+    <message>
+        <source>la reacción %1 no existe.</source>
+        <translation>a reacción %1 non existe.</translation>
     </message>
 </context>
 <context>
@@ -2968,6 +3737,126 @@ Sección anterior</translation>
         <source>Quitar línea</source>
         <translation>Quitar a liña</translation>
     </message>
+    <message>
+        <source>Constantes sucesivas</source>
+        <translation>Constantes sucesivas</translation>
+    </message>
+    <message>
+        <source>De un ácido con catión &quot;H+&quot; o una base con anión &quot;OH-&quot; de varios pasos: una constante por cada H+ u OH-, separadas por punto y coma (-1: paso fuerte). Vacío: vale la constante de disociación.</source>
+        <translation>Dun ácido con catión &quot;H+&quot; ou unha base con anión &quot;OH-&quot; de varios pasos: unha constante por cada H+ ou OH-, separadas por punto e coma (-1: paso forte). Baleiro: vale a constante de disociación.</translation>
+    </message>
+    <message>
+        <source>Producto de solubilidad (Ksp)</source>
+        <translation>Produto de solubilidade (Ksp)</translation>
+    </message>
+    <message>
+        <source>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 mL decide.</source>
+        <translation>En mol/L, dun sal pouco soluble que precipita e se redisolve segundo o equilibrio; 0: decide a solubilidade en g/100 mL.</translation>
+    </message>
+    <message>
+        <source>Energía de activación (kJ/mol)</source>
+        <translation>Enerxía de activación (kJ/mol)</translation>
+    </message>
+    <message>
+        <source>El avance por paso se multiplica por el factor de Arrhenius respecto de 25 ºC (con 53 kJ/mol se duplica a 35 ºC); 0: no depende de la temperatura.</source>
+        <translation>O avance por paso multiplícase polo factor de Arrhenius respecto de 25 ºC (con 53 kJ/mol duplícase a 35 ºC); 0: non depende da temperatura.</translation>
+    </message>
+    <message>
+        <source>Marca reservada</source>
+        <translation>Marca reservada</translation>
+    </message>
+    <message>
+        <source>Respuesta</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Lo que el alumno entrega, p. ej. «Concentración del problema».</source>
+        <translation>O que entrega o alumno, p. ex. «Concentración do problema».</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Tolerancia</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>En %</source>
+        <translation>En %</translation>
+    </message>
+    <message>
+        <source>Marcada: la tolerancia es un porcentaje del valor esperado; sin marcar, está en la unidad de la respuesta.</source>
+        <translation>Marcada: a tolerancia é unha porcentaxe do valor esperado; sen marcar, está na unidade da resposta.</translation>
+    </message>
+    <message>
+        <source>Reactivo problema</source>
+        <translation>Reactivo problema</translation>
+    </message>
+    <message>
+        <source>El nombre del reactivo cuya línea problema da el valor esperado.</source>
+        <translation>O nome do reactivo cuxa liña problema dá o valor esperado.</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>El valor esperado es la cantidad sorteada por este factor.</source>
+        <translation>O valor esperado é a cantidade sorteada por este factor.</translation>
+    </message>
+    <message>
+        <source>Valor fijo</source>
+        <translation>Valor fixo</translation>
+    </message>
+    <message>
+        <source>En vez del reactivo problema, un valor esperado igual para todos; vacío: ninguno.</source>
+        <translation>En vez do reactivo problema, un valor esperado igual para todos; baleiro: ningún.</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>La cantidad de esta línea se sortea para cada alumno entre el mínimo y el máximo.</source>
+        <translation>A cantidade desta liña sortéase para cada alumno entre o mínimo e o máximo.</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Disuelto</source>
+        <translation>Disolto</translation>
+    </message>
+    <message>
+        <source>Un sólido que ya está disuelto en el líquido del reactivo</source>
+        <translation>Un sólido que xa está disolto no líquido do reactivo</translation>
+    </message>
+    <message>
+        <source>Masa (g)</source>
+        <translation>Masa (g)</translation>
+    </message>
+    <message>
+        <source>Volumen (mL)</source>
+        <translation>Volume (mL)</translation>
+    </message>
+    <message>
+        <source>Moles de anión</source>
+        <translation>Moles de anión</translation>
+    </message>
+    <message>
+        <source>Moles de catión</source>
+        <translation>Moles de catión</translation>
+    </message>
+    <message>
+        <source>El nombre de la línea; al elegir la sustancia toma el suyo</source>
+        <translation>O nome da liña; ao escoller a substancia toma o seu</translation>
+    </message>
 </context>
 <context>
     <name>PracticeSource</name>
@@ -3062,6 +3951,10 @@ Sección anterior</translation>
     <message>
         <source>el documento debe ser un objeto JSON entre llaves.</source>
         <translation>o documento debe ser un obxecto JSON entre chaves.</translation>
+    </message>
+    <message>
+        <source>debe tener de una a tres constantes sucesivas.</source>
+        <translation>debe ter de unha a tres constantes sucesivas.</translation>
     </message>
 </context>
 <context>
@@ -3189,6 +4082,54 @@ Sección anterior</translation>
         <source>No se pudo guardar el informe en «%1»: %2</source>
         <translation>Non se puido gardar o informe en «%1»: %2</translation>
     </message>
+    <message>
+        <source>Respuesta</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Unidad</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>(sin respuesta)</source>
+        <translation>(sen resposta)</translation>
+    </message>
+    <message>
+        <source>Respuestas</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Desviación respecto al valor verdadero de cada alumno</source>
+        <translation>Desviación respecto ao valor verdadeiro de cada alumno</translation>
+    </message>
+    <message>
+        <source>Alumnos: %1</source>
+        <translation>Alumnos: %1</translation>
+    </message>
+    <message>
+        <source>Calificaciones: %1</source>
+        <translation>Cualificacións: %1</translation>
+    </message>
+    <message>
+        <source>Alumnos</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Entregas sin calificar</source>
+        <translation>Entregas sen cualificar</translation>
+    </message>
+    <message>
+        <source>Resultados: %1</source>
+        <translation>Resultados: %1</translation>
+    </message>
+    <message>
+        <source>La banda verde es la tolerancia (±%1 %); la línea roja, el valor verdadero.</source>
+        <translation>A banda verde é a tolerancia (±%1 %); a liña vermella, o valor verdadeiro.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>
@@ -3260,54 +4201,6 @@ Sección anterior</translation>
 <context>
     <name>korvo-practice</name>
     <message>
-        <source>uso:
-  korvo-practice dump ARCHIVO
-      muestra la práctica del archivo en JSON (y el equipo de un banco guardado)
-  korvo-practice build FUENTE.json SALIDA.krv
-      revisa el fuente JSON de una práctica y, si no tiene problemas, escribe la práctica
-  korvo-practice check ARCHIVO
-      revisa una práctica (.krv) o su fuente JSON y lista todos sus problemas
-  korvo-practice builtin N ARCHIVO
-      escribe la práctica incorporada N (900-904) en el archivo
-  korvo-practice run BANCO.krs1 --steps N -o SALIDA.krs1 [--every K]
-      avanza el banco guardado N pasos de simulación (de 0 a 10000000), como el reloj
-      del laboratorio con las buretas cerradas, y guarda el resultado en SALIDA.krs1;
-      con --every, escribe una línea en el paso 0 y cada K pasos (K, 2K...) con el
-      volumen del líquido, la temperatura y el pH (-- si no tiene) de cada recipiente:
-        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
-  korvo-practice report BANCO.krs1 -o SALIDA.pdf
-      escribe el informe del banco guardado en PDF: el título de la práctica, los
-      resultados, una imagen de la mesa y el contenido, volumen, temperatura y pH de
-      cada recipiente
-  korvo-practice --help | --version
-
-Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.
-</source>
-        <translation>uso:
-  korvo-practice dump FICHEIRO
-      mostra a práctica do ficheiro en JSON (e o equipo dunha mesa gardada)
-  korvo-practice build FONTE.json SAÍDA.krv
-      revisa o fonte JSON dunha práctica e, se non ten problemas, escribe a práctica
-  korvo-practice check FICHEIRO
-      revisa unha práctica (.krv) ou o seu fonte JSON e lista todos os seus problemas
-  korvo-practice builtin N FICHEIRO
-      escribe a práctica incorporada N (900-904) no ficheiro
-  korvo-practice run MESA.krs1 --steps N -o SAÍDA.krs1 [--every K]
-      avanza a mesa gardada N pasos de simulación (de 0 a 10000000), como o reloxo
-      do laboratorio coas buretas pechadas, e garda o resultado en SAÍDA.krs1;
-      con --every, escribe unha liña no paso 0 e cada K pasos (K, 2K...) co
-      volume do líquido, a temperatura e o pH (-- se non ten) de cada recipiente:
-        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
-  korvo-practice report MESA.krs1 -o SAÍDA.pdf
-      escribe o informe da mesa gardada en PDF: o título da práctica, os
-      resultados, unha imaxe da mesa e o contido, volume, temperatura e pH de
-      cada recipiente
-  korvo-practice --help | --version
-
-Estado de saída: 0 sen problemas, 1 con problemas ou erros, 2 uso incorrecto.
-</translation>
-    </message>
-    <message>
         <source>no se pudo escribir la salida.</source>
         <translation>non se puido escribir a saída.</translation>
     </message>
@@ -3347,6 +4240,166 @@ Estado de saída: 0 sen problemas, 1 con problemas ou erros, 2 uso incorrecto.
         <source>%1 pasos son demasiados; una ejecución avanza como mucho %2.</source>
         <translation>%1 pasos son demasiados; unha execución avanza como moito %2.</translation>
     </message>
+    <message>
+        <source>la práctica no tiene el reactivo «%1».</source>
+        <translation>a práctica non ten o reactivo «%1».</translation>
+    </message>
+    <message>
+        <source>el reactivo «%1» no tiene receta que medir.</source>
+        <translation>o reactivo «%1» non ten receita que medir.</translation>
+    </message>
+    <message>
+        <source>uso:
+  korvo-practice dump ARCHIVO
+      muestra la práctica del archivo en JSON (y el equipo de un banco guardado)
+  korvo-practice build FUENTE.json SALIDA.krv
+      revisa el fuente JSON de una práctica y, si no tiene problemas, escribe la práctica
+  korvo-practice check ARCHIVO
+      revisa una práctica (.krv) o su fuente JSON y lista todos sus problemas
+  korvo-practice builtin N ARCHIVO
+      escribe la práctica incorporada N (900-904) en el archivo
+  korvo-practice run BANCO.krs1 --steps N -o SALIDA.krs1 [--every K]
+      avanza el banco guardado N pasos de simulación (de 0 a 10000000), como el reloj
+      del laboratorio con las buretas cerradas, y guarda el resultado en SALIDA.krs1;
+      con --every, escribe una línea en el paso 0 y cada K pasos (K, 2K...) con el
+      volumen del líquido, la temperatura y el pH (-- si no tiene) de cada recipiente:
+        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
+  korvo-practice report BANCO.krs1 -o SALIDA.pdf
+      escribe el informe del banco guardado en PDF: el título de la práctica, los
+      resultados, una imagen de la mesa y el contenido, volumen, temperatura y pH de
+      cada recipiente
+  korvo-practice mix PRÁCTICA REACTIVO=CANTIDAD... [--temperature C] [--steps N]
+      pone los reactivos de la práctica (.krv o fuente JSON), por su nombre, en un vaso
+      grande abierto (CANTIDAD en ml para los líquidos y en g para los sólidos), avanza
+      N pasos (sin --steps, hasta que se asienta) a C ºC (25 sin --temperature) y
+      escribe una línea por cantidad: volumen, temperatura, pH, y por sustancia
+      disuelto FÓRMULA mol/l, sólido FÓRMULA g y gas FÓRMULA g (el que salió):
+        korvo-practice mix practica.json &quot;Ácido clorhídrico 1 M=50&quot; &quot;Carbonato de calcio=1&quot;
+  korvo-practice variants PRACTICA.krv --class LISTA.csv [--seed N] -o CARPETA
+      escribe en CARPETA una práctica por alumno de la lista de clase, con su muestra
+      problema sorteada (la misma con la misma semilla), y la clave clave.csv
+  korvo-practice grade ENTREGAS --key clave.csv -o notas.csv [--report informe.pdf]
+      califica cada entrega (.krs1) de la carpeta o del ZIP ENTREGAS con la clave y
+      escribe las notas para importarlas en Moodle y, con --report, el informe de la clase
+  korvo-practice --help | --version
+
+Estado de salida: 0 sin problemas, 1 con problemas o errores, 2 uso incorrecto.
+</source>
+        <translation>uso:
+  korvo-practice dump FICHEIRO
+      mostra a práctica do ficheiro en JSON (e o equipo dunha mesa gardada)
+  korvo-practice build FONTE.json SAÍDA.krv
+      revisa o fonte JSON dunha práctica e, se non ten problemas, escribe a práctica
+  korvo-practice check FICHEIRO
+      revisa unha práctica (.krv) ou o seu fonte JSON e lista todos os seus problemas
+  korvo-practice builtin N FICHEIRO
+      escribe a práctica incorporada N (900-904) no ficheiro
+  korvo-practice run MESA.krs1 --steps N -o SAÍDA.krs1 [--every K]
+      avanza a mesa gardada N pasos de simulación (de 0 a 10000000), como o reloxo
+      do laboratorio coas buretas pechadas, e garda o resultado en SAÍDA.krs1;
+      con --every, escribe unha liña no paso 0 e cada K pasos (K, 2K...) co
+      volume do líquido, a temperatura e o pH (-- se non ten) de cada recipiente:
+        paso 10: Vaso de presipitados 250 ml: 100.00 ml, 95.23 ºC, pH 7.00; Probeta ...
+  korvo-practice report MESA.krs1 -o SAÍDA.pdf
+      escribe o informe da mesa gardada en PDF: o título da práctica, os
+      resultados, unha imaxe da mesa e o contido, volume, temperatura e pH de
+      cada recipiente
+  korvo-practice mix PRÁCTICA REACTIVO=CANTIDADE... [--temperature C] [--steps N]
+      pon os reactivos da práctica (.krv ou fonte JSON), polo seu nome, nun vaso grande
+      aberto (CANTIDADE en ml para os líquidos e en g para os sólidos), avanza N pasos
+      (sen --steps, ata que se asenta) a C ºC (25 sen --temperature) e escribe unha liña
+      por cantidade: volume, temperatura, pH, e por substancia disolto FÓRMULA mol/l,
+      sólido FÓRMULA g e gas FÓRMULA g (o que saíu):
+        korvo-practice mix practica.json &quot;Ácido clorhídrico 1 M=50&quot; &quot;Carbonato de calcio=1&quot;
+  korvo-practice variants PRÁCTICA.krv --class LISTA.csv [--seed N] -o CARTAFOL
+      escribe en CARTAFOL unha práctica por alumno da lista de clase, coa súa mostra
+      problema sorteada (a mesma coa mesma semente), e a clave clave.csv
+  korvo-practice grade ENTREGAS --key clave.csv -o notas.csv [--report informe.pdf]
+      cualifica cada entrega (.krs1) do cartafol ou do ZIP ENTREGAS coa clave e
+      escribe as notas para importalas en Moodle e, con --report, o informe da clase
+  korvo-practice --help | --version
+
+Estado de saída: 0 sen problemas, 1 con problemas ou erros, 2 uso incorrecto.
+</translation>
+    </message>
+    <message>
+        <source>«%1» es un banco guardado; mix usa una práctica (.krv o fuente JSON).</source>
+        <translation>«%1» é unha mesa gardada; mix usa unha práctica (.krv ou fonte JSON).</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número de pasos válido (de 0 a %2).</source>
+        <translation>«%1» non é un número de pasos válido (de 0 a %2).</translation>
+    </message>
+    <message>
+        <source>«%1» no es una temperatura válida (de 0 a 1000 ºC).</source>
+        <translation>«%1» non é unha temperatura válida (de 0 a 1000 ºC).</translation>
+    </message>
+    <message>
+        <source>«%1» no tiene la forma REACTIVO=CANTIDAD.</source>
+        <translation>«%1» non ten a forma REACTIVO=CANTIDADE.</translation>
+    </message>
+    <message>
+        <source>la cantidad de «%1» debe ser un número mayor que 0 (ml o g), con punto decimal.</source>
+        <translation>a cantidade de «%1» debe ser un número maior ca 0 (ml ou g), con punto decimal.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CChildView</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>La mesa está vacía.</source>
+        <translation>A mesa está baleira.</translation>
+    </message>
+    <message>
+        <source>En la mesa: %1.</source>
+        <translation>Na mesa: %1.</translation>
+    </message>
+    <message>
+        <source>%1 quedó sobre %2.</source>
+        <translation>%1 quedou sobre %2.</translation>
+    </message>
+    <message>
+        <source>No hay dónde montar %1.</source>
+        <translation>Non hai onde montar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CDlgRespuestas</name>
+    <message>
+        <source>Respuestas</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Escriba cada resultado con su unidad. Puede cambiarlos hasta que entregue la práctica.</source>
+        <translation>Escriba cada resultado coa súa unidade. Pode cambialos ata que entregue a práctica.</translation>
+    </message>
+    <message>
+        <source>&amp;Alumno:</source>
+        <translation>&amp;Alumno:</translation>
+    </message>
+    <message>
+        <source>sin respuesta</source>
+        <translation>sen resposta</translation>
+    </message>
+    <message>
+        <source>Unidad de %1</source>
+        <translation>Unidade de %1</translation>
+    </message>
+    <message>
+        <source>Aceptar</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>«%1» no es un número (%2). Escriba, por ejemplo, 0,0834 o 8.34e-2.</source>
+        <translation>«%1» non é un número (%2). Escriba, por exemplo, 0,0834 ou 8.34e-2.</translation>
+    </message>
 </context>
 <context>
     <name>korvo::CElegirPracticaDlg</name>
@@ -3377,6 +4430,67 @@ Estado de saída: 0 sen problemas, 1 con problemas ou erros, 2 uso incorrecto.
     <message>
         <source>Las prácticas instaladas con Korvo, con su nivel</source>
         <translation>As prácticas instaladas con Korvo, co seu nivel</translation>
+    </message>
+    <message>
+        <source>Prácticas</source>
+        <translation>Prácticas</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CMainFrame</name>
+    <message>
+        <source>Alto c&amp;ontraste</source>
+        <translation>Alto c&amp;ontraste</translation>
+    </message>
+    <message>
+        <source>Dibuja la mesa con los colores del escritorio y contornos bien contrastados</source>
+        <translation>Debuxa a mesa coas cores do escritorio e contornos ben contrastados</translation>
+    </message>
+    <message>
+        <source>&amp;Nombre del alumno:</source>
+        <translation>&amp;Nome do alumno:</translation>
+    </message>
+    <message>
+        <source>Práctica con respuestas</source>
+        <translation>Práctica con respostas</translation>
+    </message>
+    <message>
+        <source>Esta práctica no pide respuestas.</source>
+        <translation>Esta práctica non pide respostas.</translation>
+    </message>
+    <message>
+        <source>Entregar</source>
+        <translation>Entregar</translation>
+    </message>
+    <message>
+        <source>Entregar: carpeta de las entregas</source>
+        <translation>Entregar: cartafol das entregas</translation>
+    </message>
+    <message>
+        <source>Ya hay una entrega «%1» en esa carpeta. ¿Desea reemplazarla?</source>
+        <translation>Xa hai unha entrega «%1» nese cartafol. Quere substituíla?</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar la entrega: %1</source>
+        <translation>Non se puido gardar a entrega: %1</translation>
+    </message>
+    <message>
+        <source>Su práctica está entregada.
+
+Alumno: %1
+Archivo: %2</source>
+        <translation>A súa práctica está entregada.
+
+Alumno: %1
+Ficheiro: %2</translation>
+    </message>
+    <message>
+        <source>Respuestas: %1 de %2</source>
+        <translation>Respostas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Si vuelve a entregarla, se reemplazará esta entrega.</source>
+        <translation>Se a volve entregar, substituirase esta entrega.</translation>
     </message>
 </context>
 <context>
@@ -3420,6 +4534,13 @@ Estado de saída: 0 sen problemas, 1 con problemas ou erros, 2 uso incorrecto.
     <message>
         <source>El idioma elegido se usa desde la próxima vez que se abre Korvo.</source>
         <translation>O idioma escollido úsase desde a próxima vez que se abra Korvo.</translation>
+    </message>
+</context>
+<context>
+    <name>korvo::CPropiedadesDlg</name>
+    <message>
+        <source>Composición</source>
+        <translation>Composición</translation>
     </message>
 </context>
 </TS>

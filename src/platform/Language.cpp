@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/Translate.h"
+#include "platform/PracticeResources.h"
 
 namespace korvo {
 
@@ -187,6 +188,8 @@ bool InstallLanguage(const QString& requested)
     Load(QStringLiteral("korvo"), code, QStringLiteral(":/i18n"));
 
     currentLanguage = code;
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->setProperty(kInterfaceLanguageProperty, code);
     const QLocale locale = LocaleOf(code);
     QLocale::setDefault(locale);
     const QString point = locale.decimalPoint();

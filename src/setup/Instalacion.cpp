@@ -249,6 +249,11 @@ std::string CGrupoEscritorio::EntradaEscritorio(const std::string& producto, con
     t += "Version=1.0\n";
     t += "Name=" + ValorEntrada(producto) + "\n";
     t += "Comment=Laboratorio virtual de Química\n";
+    // The menu's tip in the other languages of the program.
+    t += "Comment[en]=Virtual chemistry laboratory\n";
+    t += "Comment[ca]=Laboratori virtual de química\n";
+    t += "Comment[gl]=Laboratorio virtual de química\n";
+    t += "Comment[eu]=Kimikako laborategi birtuala\n";
     t += "Exec=" + ValorEntrada(ComandoExec(programa)) + "\n";
     t += "Path=" + ValorEntrada(fs::path(programa).parent_path().string()) + "\n";
     if (!icono.empty()) t += "Icon=" + ValorEntrada(icono) + "\n";

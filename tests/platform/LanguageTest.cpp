@@ -19,6 +19,7 @@
 #include "PlatformTestApp.h"
 #include "model/Translate.h"
 #include "platform/Language.h"
+#include "platform/PracticeResources.h"
 
 namespace korvo {
 namespace {
@@ -138,6 +139,34 @@ TEST(Language, TheFileDialogListsKindsAndDatesInTheLanguage)
     EXPECT_EQ(proxy->headerData(3, Qt::Horizontal).toString(), QCoreApplication::translate("QFileSystemModel", "Date Modified"));
     EXPECT_NE(proxy->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
     dialog.close();
+}
+
+// The built-in practices keep their file and their data; their notes follow the language
+// where the program carries them (English), and stay Spanish otherwise.
+TEST(Language, TheBuiltInPracticesNotesFollowTheLanguageWhereTheyAreWritten)
+{
+    test::EnsureApp();
+    auto contains = [](const std::optional<std::vector<uint8_t>>& bytes, const char* text) {
+        return bytes && std::string(bytes->begin(), bytes->end()).find(text) != std::string::npos;
+    };
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("es")));
+    const auto spanish903 = LoadPracticeResource(903);
+    const auto spanish900 = LoadPracticeResource(900);
+    EXPECT_TRUE(contains(spanish903, "PROCEDIMEINTO"));
+
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("en")));
+    const auto english903 = LoadPracticeResource(903);
+    EXPECT_TRUE(contains(english903, "PROCEDURE"));
+    EXPECT_FALSE(contains(english903, "PROCEDIMEINTO"));
+    // The practice's own data stays as it is: its reagents keep their Spanish names.
+    EXPECT_TRUE(contains(english903, "problema 1"));
+    // A practice without English notes is the Spanish one.
+    EXPECT_EQ(LoadPracticeResource(900), spanish900);
+
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("ca")));
+    EXPECT_EQ(LoadPracticeResource(903), spanish903);
+    InstallLanguage(QStringLiteral("es"));
+    EXPECT_FALSE(LoadPracticeResource(999));
 }
 
 } // namespace

@@ -397,6 +397,39 @@ TEST_P(EachLanguage, ThePropertiesDialogHoldsItsTexts)
     Grab(dlg, "properties");
 }
 
+// What a titration goes through: the reagent and water dialogs, the titration window and
+// its graph.
+TEST_P(EachLanguage, TheTitrationsWindowsHoldTheirTexts)
+{
+    const PracticeTables tables = testing::Practice903();
+    CVaso250 flask;
+    ASSERT_TRUE(flask.AddReagent(tables, 0, 60));
+    CBureta50 burette;
+    {
+        CReactivoDlg dlg(tables);
+        dlg.show();
+        QApplication::processEvents();
+        ExpectNothingSqueezed(dlg, "reagent");
+        Grab(dlg, "reagent");
+    }
+    {
+        CAguaDlg dlg(60, 250);
+        dlg.show();
+        QApplication::processEvents();
+        ExpectNothingSqueezed(dlg, "water");
+    }
+    CDlgTitulacion titration(tables, &burette, &flask);
+    titration.show();
+    QApplication::processEvents();
+    ExpectNothingSqueezed(titration, "titration");
+    Grab(titration, "titration");
+    CDlgGrafica graph(&burette);
+    graph.show();
+    QApplication::processEvents();
+    ExpectNothingSqueezed(graph, "graph");
+    Grab(graph, "graph");
+}
+
 TEST_P(EachLanguage, TheInstallersFirstPageHoldsItsParagraphs)
 {
     QWidget window;
