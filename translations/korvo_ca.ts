@@ -2269,6 +2269,14 @@ Secció anterior</translation>
         <source>Indicadores disponibles</source>
         <translation>Indicadors disponibles</translation>
     </message>
+    <message>
+        <source>mililitros</source>
+        <translation>mil·lilitres</translation>
+    </message>
+    <message>
+        <source>gramos</source>
+        <translation>grams</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -4171,6 +4179,10 @@ Secció anterior</translation>
     <message>
         <source>el indicador</source>
         <translation>l&apos;indicador</translation>
+    </message>
+    <message>
+        <source>- Formato incompatible -</source>
+        <translation>- Format incompatible -</translation>
     </message>
 </context>
 <context>

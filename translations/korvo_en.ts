@@ -2269,6 +2269,14 @@ Previous pane</translation>
         <source>Indicadores disponibles</source>
         <translation>Available indicators</translation>
     </message>
+    <message>
+        <source>mililitros</source>
+        <translation>millilitres</translation>
+    </message>
+    <message>
+        <source>gramos</source>
+        <translation>grams</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -4171,6 +4179,10 @@ Previous pane</translation>
     <message>
         <source>el indicador</source>
         <translation>the indicator</translation>
+    </message>
+    <message>
+        <source>- Formato incompatible -</source>
+        <translation>- Incompatible format -</translation>
     </message>
 </context>
 <context>

@@ -2269,6 +2269,14 @@ Aurreko atala</translation>
         <source>Indicadores disponibles</source>
         <translation>Adierazle erabilgarriak</translation>
     </message>
+    <message>
+        <source>mililitros</source>
+        <translation>mililitro</translation>
+    </message>
+    <message>
+        <source>gramos</source>
+        <translation>gramo</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -4171,6 +4179,10 @@ Aurreko atala</translation>
     <message>
         <source>el indicador</source>
         <translation>adierazlea</translation>
+    </message>
+    <message>
+        <source>- Formato incompatible -</source>
+        <translation>- Formatu bateraezina -</translation>
     </message>
 </context>
 <context>

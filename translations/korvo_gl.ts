@@ -2269,6 +2269,14 @@ Sección anterior</translation>
         <source>Indicadores disponibles</source>
         <translation>Indicadores dispoñibles</translation>
     </message>
+    <message>
+        <source>mililitros</source>
+        <translation>mililitros</translation>
+    </message>
+    <message>
+        <source>gramos</source>
+        <translation>gramos</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -4171,6 +4179,10 @@ Sección anterior</translation>
     <message>
         <source>el indicador</source>
         <translation>o indicador</translation>
+    </message>
+    <message>
+        <source>- Formato incompatible -</source>
+        <translation>- Formato incompatible -</translation>
     </message>
 </context>
 <context>
