@@ -192,6 +192,10 @@
         <source>El recipiente está lleno</source>
         <translation>El recipient és ple</translation>
     </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>El recipient s&apos;ha quedat sec</translation>
+    </message>
 </context>
 <context>
     <name>BenchFile</name>
@@ -892,6 +896,10 @@ El fitxer de recuperació s&apos;ha conservat com a «%2».</translation>
     <message>
         <source>&amp;Mostrar Iones</source>
         <translation>&amp;Mostra els ions</translation>
+    </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>El recipient s&apos;ha quedat sec</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2717,14 @@ Secció anterior</translation>
     <message>
         <source>hielo</source>
         <translation>gel</translation>
+    </message>
+    <message>
+        <source>se ha quedado seco</source>
+        <translation>s&apos;ha quedat sec</translation>
+    </message>
+    <message>
+        <source>%1: se ha quedado seco</source>
+        <translation>%1: s&apos;ha quedat sec</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,10 @@
         <source>El recipiente está lleno</source>
         <translation>The vessel is full</translation>
     </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>The vessel has boiled dry</translation>
+    </message>
 </context>
 <context>
     <name>BenchFile</name>
@@ -892,6 +896,10 @@ The recovery file was kept as “%2”.</translation>
     <message>
         <source>&amp;Mostrar Iones</source>
         <translation>Show &amp;ions</translation>
+    </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>The vessel has boiled dry</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2717,14 @@ Previous pane</translation>
     <message>
         <source>hielo</source>
         <translation>ice</translation>
+    </message>
+    <message>
+        <source>se ha quedado seco</source>
+        <translation>boiled dry</translation>
+    </message>
+    <message>
+        <source>%1: se ha quedado seco</source>
+        <translation>%1: boiled dry</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,10 @@
         <source>El recipiente está lleno</source>
         <translation>El recipiente está lleno</translation>
     </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>El recipiente se ha quedado seco</translation>
+    </message>
 </context>
 <context>
     <name>BenchFile</name>
@@ -892,6 +896,10 @@ El archivo de recuperación se conservó como «%2».</translation>
     <message>
         <source>&amp;Mostrar Iones</source>
         <translation>&amp;Mostrar Iones</translation>
+    </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>El recipiente se ha quedado seco</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2717,14 @@ Sección anterior</translation>
     <message>
         <source>hielo</source>
         <translation>hielo</translation>
+    </message>
+    <message>
+        <source>se ha quedado seco</source>
+        <translation>se ha quedado seco</translation>
+    </message>
+    <message>
+        <source>%1: se ha quedado seco</source>
+        <translation>%1: se ha quedado seco</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,10 @@
         <source>El recipiente está lleno</source>
         <translation>Ontzia beteta dago</translation>
     </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>Ontzia lehor geratu da</translation>
+    </message>
 </context>
 <context>
     <name>BenchFile</name>
@@ -892,6 +896,10 @@ Berreskuratze-fitxategia «%2» izenarekin gorde da.</translation>
     <message>
         <source>&amp;Mostrar Iones</source>
         <translation>Erakutsi &amp;ioiak</translation>
+    </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>Ontzia lehor geratu da</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2717,14 @@ Aurreko atala</translation>
     <message>
         <source>hielo</source>
         <translation>izotza</translation>
+    </message>
+    <message>
+        <source>se ha quedado seco</source>
+        <translation>lehor geratu da</translation>
+    </message>
+    <message>
+        <source>%1: se ha quedado seco</source>
+        <translation>%1: lehor geratu da</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,10 @@
         <source>El recipiente está lleno</source>
         <translation>O recipiente está cheo</translation>
     </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>O recipiente quedou seco</translation>
+    </message>
 </context>
 <context>
     <name>BenchFile</name>
@@ -892,6 +896,10 @@ O ficheiro de recuperación conservouse como «%2».</translation>
     <message>
         <source>&amp;Mostrar Iones</source>
         <translation>&amp;Mostrar os ións</translation>
+    </message>
+    <message>
+        <source>El recipiente se ha quedado seco</source>
+        <translation>O recipiente quedou seco</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2717,14 @@ Sección anterior</translation>
     <message>
         <source>hielo</source>
         <translation>xeo</translation>
+    </message>
+    <message>
+        <source>se ha quedado seco</source>
+        <translation>quedou seco</translation>
+    </message>
+    <message>
+        <source>%1: se ha quedado seco</source>
+        <translation>%1: quedou seco</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "equipment/InsertionPoint.h"
 #include "equipment/Pictures.h"
 #include "platform/CDC.h"
+#include "platform/Downscale.h"
 #include "platform/Random.h"
 
 namespace korvo {
@@ -92,6 +93,46 @@ void BM_DrawFullBenchArtwork(benchmark::State& state)
     state.counters["ratio"] = ratio;
 }
 BENCHMARK(BM_DrawFullBenchArtwork)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same on a screen at 125 % or 150 % (the argument, in percent): the bench composed at
+// 2× with the 2× pictures, then averaged down to the screen's pixels, as the bench view
+// does it; BM_AverageFullBench is the averaging alone.
+void BM_DrawFullBenchArtworkBetweenScales(benchmark::State& state)
+{
+    test::EnsureGuiApp();
+    ClearPictureOverrides();
+    SRand(7);
+    const double ratio = state.range(0) / 100.0;
+    const PracticeTables tables = test::TestTables();
+    BenchList bench = MakeBench(tables);
+    CBitmap fine(1920 * 2, 1080 * 2);
+    fine.SetScale(2);
+    CDC dc(fine);
+    QImage shown(int(1920 * ratio), int(1080 * ratio), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        PaintBench(dc, bench, tables);
+        AverageInto(fine.Image(), shown, shown.rect());
+        benchmark::DoNotOptimize(shown.pixel(960, 540));
+    }
+    state.counters["ratio"] = ratio;
+}
+BENCHMARK(BM_DrawFullBenchArtworkBetweenScales)->Arg(125)->Arg(150)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_AverageFullBench(benchmark::State& state)
+{
+    const double ratio = state.range(0) / 100.0;
+    QImage fine(1920 * 2, 1080 * 2, QImage::Format_RGB32);
+    fine.setDevicePixelRatio(2);
+    fine.fill(Qt::white);
+    QImage shown(int(1920 * ratio), int(1080 * ratio), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        AverageInto(fine, shown, shown.rect());
+        benchmark::DoNotOptimize(shown.pixel(960, 540));
+    }
+}
+BENCHMARK(BM_AverageFullBench)->Arg(125)->Arg(150)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 } // namespace korvo

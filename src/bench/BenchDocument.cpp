@@ -337,11 +337,10 @@ void CBenchDocument::PutBench(PracticeTables tables, BenchList bench, BenchChang
     for (std::unique_ptr<CEquipo>& piece : bench)
         bench_.AddTail(std::move(piece));
     tables_ = std::move(tables);
-    // The spill on show was in pieces that are gone.
-    if (spillShown_ != SpillSource::None) {
-        ui_->ShowStatus({});
-        spillShown_ = SpillSource::None;
-    }
+    // The spill or the dry vessel on show was in pieces that are gone.
+    spillShown_ = SpillSource::None;
+    dryShown_ = false;
+    ShowRemark();
     emit changed(kind, nullptr);
 }
 
@@ -460,6 +459,7 @@ bool CBenchDocument::Step(std::vector<const CEquipo*>* changedPieces)
 {
     const bool any = SimulationStep(bench_, tables_, changedPieces);
     ReportSpills(SpillSource::Simulation);
+    ReportDryVessels();
     if (any)
         emit changed(BenchChange::Stepped, nullptr);
     emit stepRan();
@@ -545,14 +545,36 @@ void CBenchDocument::ReportSpills(SpillSource source)
             spilled = true;
             vessel->spilled = 0;
         }
-    if (spilled) {
-        if (spillShown_ == SpillSource::None)
-            ui_->ShowStatus(Translate("BenchDocument", kFullText));
+    if (spilled)
         spillShown_ = source;
-    } else if (spillShown_ == source) {
-        ui_->ShowStatus({});
+    else if (spillShown_ == source)
         spillShown_ = SpillSource::None;
-    }
+    ShowRemark();
+}
+
+void CBenchDocument::ReportDryVessels()
+{
+    bool dry = false;
+    for (const auto& piece : bench_)
+        if (CRecipiente* vessel = AsVessel(piece.get()); vessel != nullptr && vessel->heatedDry) {
+            dry = true;
+            vessel->heatedDry = false;
+        }
+    dryShown_ = dry;
+    ShowRemark();
+}
+
+void CBenchDocument::ShowRemark()
+{
+    std::string remark;
+    if (spillShown_ != SpillSource::None)
+        remark = Translate("BenchDocument", kFullText);
+    else if (dryShown_)
+        remark = Translate("BenchDocument", kDryText);
+    if (remark == remarkShown_)
+        return;
+    remarkShown_ = remark;
+    ui_->ShowStatus(remark);
 }
 
 void CBenchDocument::KeepHistoryWithinBudget()

@@ -240,6 +240,11 @@ public:
     // a spill by the simulation) spills nothing, or the bench is replaced (another practice,
     // undo, redo).
     static constexpr const char* kFullText = KORVO_TR_NOOP("BenchDocument", "El recipiente está lleno");
+    // Dry vessels. After every simulation step the document looks whether a lit heat source
+    // heated a vessel whose liquid had boiled away: the status then says kDryText (when no
+    // spill is on show), until a step heats no dry vessel (the source turned off, the
+    // vessel moved away, filled or emptied) or the bench is replaced.
+    static constexpr const char* kDryText = KORVO_TR_NOOP("BenchDocument", "El recipiente se ha quedado seco");
 
 signals:
     void pieceAboutToBeRemoved(const CEquipo* piece);
@@ -282,6 +287,11 @@ private:
     // Takes the vessels' spill counts and tells the user (see kFullText).
     enum class SpillSource { None, Operation, Simulation };
     void ReportSpills(SpillSource source);
+    // Takes the vessels' heated-dry marks and tells the user (see kDryText).
+    void ReportDryVessels();
+    // Puts on the status what is on show: a spill first, then a dry vessel, else nothing;
+    // the status is told only when that changes.
+    void ShowRemark();
     void PutBench(PracticeTables tables, BenchList bench, BenchChange kind);
 
     // CommandContext, for the pieces' commands.
@@ -336,6 +346,8 @@ private:
     // The answers given while a command runs, for its activity notice.
     BenchActivity* answering_ = nullptr;
     SpillSource spillShown_ = SpillSource::None;  // what put kFullText on show
+    bool dryShown_ = false;                       // a dry vessel on the heat is on show
+    std::string remarkShown_;                     // what the status was last told
 };
 
 } // namespace korvo

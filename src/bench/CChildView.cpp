@@ -22,6 +22,7 @@
 #include "platform/CDC.h"
 #include "platform/ColourConv.h"
 #include "platform/Contrast.h"
+#include "platform/Downscale.h"
 #include "platform/MessageBox.h"
 
 namespace korvo {
@@ -29,6 +30,15 @@ namespace korvo {
 namespace {
 
 QRect ToQRect(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+// The pixels of a surface of `ratio` that a logical area touches.
+QRect DevicePixels(const QRect& area, qreal ratio)
+{
+    const int left = int(std::floor(area.x() * ratio));
+    const int top = int(std::floor(area.y() * ratio));
+    return QRect(left, top, int(std::ceil((area.x() + area.width()) * ratio)) - left,
+                 int(std::ceil((area.y() + area.height()) * ratio)) - top);
+}
 
 } // namespace
 
@@ -124,6 +134,27 @@ void CChildView::OnDocumentChanged(BenchChange kind, const CEquipo* piece)
 
 void CChildView::Render(QImage& image, const QRect& area) const
 {
+    const qreal ratio = image.devicePixelRatio();
+    if (IsWholeScale(ratio)) {
+        Compose(image, area);
+        return;
+    }
+    // Between whole scales the bench is composed at the next one, with the pictures drawn
+    // for it, and averaged down to the image's pixels. The pixels on the area's edge
+    // straddle logical pixels outside it, so one more logical pixel around is composed.
+    const int scale = ComposingScale(ratio);
+    const QSize finePixels(int(std::ceil(image.width() / ratio)) * scale + scale,
+                           int(std::ceil(image.height() / ratio)) * scale + scale);
+    if (fine_.size() != finePixels || fine_.devicePixelRatio() != scale) {
+        fine_ = QImage(finePixels, QImage::Format_RGB32);
+        fine_.setDevicePixelRatio(scale);
+    }
+    Compose(fine_, area.adjusted(-1, -1, 1, 1).intersected(QRect(QPoint(0, 0), finePixels / scale)));
+    AverageInto(fine_, image, DevicePixels(area, ratio));
+}
+
+void CChildView::Compose(QImage& image, const QRect& area) const
+{
     {
         CDC dc(image);
         dc.SetViewportOrg(pan_.x, pan_.y);
@@ -134,12 +165,8 @@ void CChildView::Render(QImage& image, const QRect& area) const
         if (pourCandidate_ != nullptr)
             dc.DrawSelectionFrame(pourCandidate_->bounds.Inflated(4, 4));
     }
-    if (highContrast_) {
-        const qreal ratio = image.devicePixelRatio();
-        const QRect pixels(int(std::floor(area.x() * ratio)), int(std::floor(area.y() * ratio)),
-                           int(std::ceil(area.width() * ratio)), int(std::ceil(area.height() * ratio)));
-        ApplyHighContrast(image, pixels, palette().color(QPalette::Window));
-    }
+    if (highContrast_)
+        ApplyHighContrast(image, DevicePixels(area, image.devicePixelRatio()), palette().color(QPalette::Window));
 }
 
 void CChildView::SetHighContrast(bool on)

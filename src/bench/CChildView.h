@@ -96,7 +96,8 @@ public:
     void Repaint() { update(); }
     // Draws the bench as the window shows it into `image` (window coordinates): white,
     // then every piece from head to tail. Only pieces that meet `area` (window
-    // coordinates) are drawn.
+    // coordinates) are drawn. At a fractional device pixel ratio of the image the bench is
+    // composed at the next whole scale and averaged down, so that outlines stay smooth.
     void Render(QImage& image, const QRect& area) const;
 
     // The high-contrast bench: the bench takes the window colour of the palette and every
@@ -148,6 +149,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // Draws the bench at the image's own scale (pictures to the nearest pixel when that is
+    // fractional).
+    void Compose(QImage& image, const QRect& area) const;
     // The document's notices.
     void OnPieceLeaving(const CEquipo* piece);
     void OnDocumentChanged(BenchChange kind, const CEquipo* piece);
@@ -188,6 +192,7 @@ private:
     CPoint pan_;
     std::vector<const CEquipo*> changedPieces_;  // reused by every timer message
     mutable QImage buffer_;                       // the double buffer, the size of the view
+    mutable QImage fine_;                         // at a fractional ratio: the bench composed at the next whole scale
     QMenu* activeMenu_ = nullptr;
     CEquipo* pourCandidate_ = nullptr;  // a piece of the bench, chosen with Space
     bool placeNoticeShown_ = false;      // the status bar tells where a burette was stood

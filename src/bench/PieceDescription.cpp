@@ -91,7 +91,8 @@ QStringList IndicatorNames(const CFase& phase, const PracticeTables& tables)
 }
 
 // "100 ml de agua con fenolftaleína, 2 g de sólido (cloruro de sodio), 20 ºC, incolora,
-// hierve, lleno", or "vacío, 20 ºC".
+// hierve, lleno", "vacío, 20 ºC", or "2 g de sólido (cloruro de sodio), 180 ºC, se ha
+// quedado seco".
 QString ContentsText(const CRecipiente& vessel, const PracticeTables& tables)
 {
     QStringList parts;
@@ -119,6 +120,8 @@ QString ContentsText(const CRecipiente& vessel, const PracticeTables& tables)
         parts << QCoreApplication::translate("PieceDescription", "hierve");
     if (hasLiquid && vessel.FreeRoom() < kDropVolume)
         parts << QCoreApplication::translate("PieceDescription", "lleno");
+    if (!hasLiquid && vessel.boiledDry)
+        parts << QCoreApplication::translate("PieceDescription", "se ha quedado seco");
     return parts.join(QStringLiteral(", "));
 }
 
@@ -337,6 +340,7 @@ PieceCondition ConditionOf(const CEquipo& piece, const PracticeTables& tables)
     condition.boiling = hasLiquid && vessel->solution.boilIntensity > 0;
     condition.full = hasLiquid && vessel->FreeRoom() < kDropVolume;
     condition.empty = KindOf(piece) == PieceKind::Burette && !hasLiquid;
+    condition.dry = !hasLiquid && vessel->boiledDry;
     return condition;
 }
 
@@ -355,6 +359,8 @@ QStringList ChangeNotices(const CEquipo& piece, const PieceCondition& before, co
         notices << QCoreApplication::translate("PieceDescription", "%1: se vació").arg(name);
     if (now.full && !before.full)
         notices << QCoreApplication::translate("PieceDescription", "%1: está lleno").arg(name);
+    if (now.dry && !before.dry)
+        notices << QCoreApplication::translate("PieceDescription", "%1: se ha quedado seco").arg(name);
     return notices;
 }
 

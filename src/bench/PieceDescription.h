@@ -5,11 +5,12 @@
 //   name         the piece's name as the program shows it ("Vaso de presipitados 250 ml"),
 //                with the user's label when it has one;
 //   description  its state: a vessel's contents, volume, temperature and colour, whether
-//                it boils or is full; an instrument's reading with its unit and the vessel
+//                it boils, is full or boiled dry; an instrument's reading with its unit and the vessel
 //                it reads; a heat source's level and what stands on it; what a mounted
 //                part is mounted on;
 //   condition    the few facts whose change is announced once (an indicator turned, a
-//                liquid began to boil, a burette ran empty, a vessel filled up).
+//                liquid began to boil, a burette ran empty, a vessel filled up or
+//                boiled dry).
 //
 // No window here: the accessibility of the bench window shows what these say.
 
@@ -44,12 +45,14 @@ struct PieceCondition {
     bool boiling = false;  // a vessel's liquid boils
     bool full = false;     // a vessel has no room left
     bool empty = false;    // a burette holds no liquid
+    bool dry = false;      // a vessel's liquid boiled away (CRecipiente::boiledDry)
     bool operator==(const PieceCondition&) const = default;
 };
 PieceCondition ConditionOf(const CEquipo& piece, const PracticeTables& tables);
 
 // The notices for `piece` going from `before` to `now`: "Vaso de presipitados 250 ml:
-// ahora rosa", "…: empieza a hervir", "…: se vació", "…: está lleno". None when nothing
+// ahora rosa", "…: empieza a hervir", "…: se vació", "…: está lleno", "…: se ha quedado
+// seco". None when nothing
 // that matters changed.
 QStringList ChangeNotices(const CEquipo& piece, const PieceCondition& before, const PieceCondition& now);
 

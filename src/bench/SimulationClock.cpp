@@ -65,6 +65,9 @@ void StepVessel(const CBenchList& bench, CRecipiente& vessel, const PracticeTabl
     vessel.animateParticles = 1;
     vessel.solution.heatedThisTick = 0;
     changes.Mark(vessel, vessel.Tick(tables));
+    // Liquid again (poured, added, condensed): no longer dry.
+    if (vessel.solution.liquid.volume > 0)
+        vessel.boiledDry = false;
 }
 
 void StepHeatSource(const CBenchList& bench, CFuenteCalor& source, const PracticeTables& tables, Changes& changes)
@@ -77,8 +80,15 @@ void StepHeatSource(const CBenchList& bench, CFuenteCalor& source, const Practic
     if (target == nullptr)
         return;
     target->solution.condenseRate = iceBath ? kIceBathCondenseRate : kHeatSourceCondenseRate;
+    const bool hadLiquid = target->solution.liquid.volume > 0;
     target->solution.ApplyHeat(tables, source.power, source.hottest);
     changes.Mark(*target, true);
+    // A lit source that boiled the last of the liquid away leaves the vessel dry; it goes
+    // on heating a dry vessel until it is turned off or the vessel leaves it.
+    if (source.power > 0 && !(target->solution.liquid.volume > 0)) {
+        target->boiledDry |= hadLiquid;
+        target->heatedDry |= target->boiledDry;
+    }
 }
 
 void StepInstrument(const CBenchList& bench, CInstrumento& instrument, const PracticeTables& tables, Changes& changes)

@@ -11,6 +11,8 @@
 //                 particles may move; its interior's heatedThisTick is cleared; Tick.
 //   heat source - AdvanceFlame; the vessel standing on it (inside it, for the ice bath)
 //                 gets the source's condensation rate and its power as heat.
+//                 A lit source that boils the last liquid away marks the vessel dry
+//                 (CRecipiente::boiledDry, heatedDry).
 //   instrument  - Tick; then Sample with the vessel containing its probe point, or
 //                 NoSample when there is none (the calorimeter lid always samples).
 // Because of this order, a vessel nearer the head than its heat source gets the step's

@@ -10,6 +10,7 @@
 #include "controls/Paleta.h"
 #include "platform/CDC.h"
 #include "platform/ColourConv.h"
+#include "platform/Downscale.h"
 
 namespace korvo {
 
@@ -139,8 +140,10 @@ void CBotonImagen::paintEvent(QPaintEvent*)
     const bool pressed = isDown();
     const bool disabled = !isEnabled();
     const CRect item(0, 0, width(), height());
-    // At the screen's pixel ratio, so that the picture and the caption are sharp.
-    const double ratio = devicePixelRatioF();
+    // At the screen's pixel ratio, so that the picture and the caption are sharp; between
+    // whole ratios at the next whole one, averaged down at the end.
+    const double screenRatio = devicePixelRatioF();
+    const double ratio = ComposingScale(screenRatio);
     CBitmap buffer(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
     buffer.SetScale(ratio);
     {
@@ -195,7 +198,12 @@ void CBotonImagen::paintEvent(QPaintEvent*)
     }
 
     QPainter painter(this);
-    painter.drawImage(0, 0, buffer.Image());
+    if (IsWholeScale(screenRatio))
+        painter.drawImage(0, 0, buffer.Image());
+    else
+        painter.drawImage(0, 0, AveragedImage(buffer.Image(), screenRatio,
+                                              QSize(int(std::ceil(width() * screenRatio)),
+                                                    int(std::ceil(height() * screenRatio)))));
 }
 
 void CBotonImagen::TrackPointer(bool underPointer, bool leftHeld)

@@ -13,6 +13,7 @@
 #include "model/AmountUnit.h"
 #include "platform/CDC.h"
 #include "platform/ColourConv.h"
+#include "platform/Downscale.h"
 
 namespace korvo {
 
@@ -69,6 +70,10 @@ double CLlaveBureta::DropVolume()
 
 QImage CLlaveBureta::Render(double ratio) const
 {
+    // Between whole scales: composed at the next one and averaged down, smooth.
+    if (!IsWholeScale(ratio))
+        return AveragedImage(Render(ComposingScale(ratio)), ratio,
+                             QSize(int(std::ceil(kWidth * ratio)), int(std::ceil(kHeight * ratio))));
     CBitmap buffer(int(std::ceil(kWidth * ratio)), int(std::ceil(kHeight * ratio)), kWhite);
     buffer.SetScale(ratio);
     CDC dc(buffer);

@@ -98,6 +98,10 @@ CPropiedadesDlg::CPropiedadesDlg(CRecipiente& vessel, const PracticeTables& tabl
     figures->addWidget(temperatureText);
     figures->addStretch(1);
     figures->addWidget(pHText);
+    // A vessel whose liquid boiled away says so under its figures.
+    QLabel* dryText = nullptr;
+    if (vessel.boiledDry && !(interior.liquid.volume > 0))
+        dryText = Text(this, "seco", QCoreApplication::translate("CPropiedadesDlg", "El recipiente se ha quedado seco"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(ions_);
     bottom->addStretch(1);
@@ -107,6 +111,8 @@ CPropiedadesDlg::CPropiedadesDlg(CRecipiente& vessel, const PracticeTables& tabl
     layout->addWidget(title);
     layout->addLayout(labelRow);
     layout->addLayout(figures);
+    if (dryText != nullptr)
+        layout->addWidget(dryText);
     layout->addWidget(tableCaption);
     layout->addWidget(table_, 1);
     layout->addLayout(bottom);

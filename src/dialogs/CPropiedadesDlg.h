@@ -1,10 +1,10 @@
 #pragma once
 // "Propiedades": what one vessel holds at the moment the dialog opens — its name, its
 // label (which the user may change, at most two characters), its volume, temperature and
-// pH, and a table of the substances in each phase, with their ions on request. The only
-// change it makes is the vessel's label, written back when the label field loses the
-// focus and again when the dialog closes. Enter moves to the next field; "OK", Escape
-// and the close box close it.
+// pH (and, once its liquid boiled away, that it is dry), and a table of the substances in
+// each phase, with their ions on request. The only change it makes is the vessel's label,
+// written back when the label field loses the focus and again when the dialog closes.
+// Enter moves to the next field; "OK", Escape and the close box close it.
 
 #include <QDialog>
 

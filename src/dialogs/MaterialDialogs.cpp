@@ -214,7 +214,9 @@ CReactivoDlg::CReactivoDlg(const PracticeTables& tables, QWidget* parent)
     unit_ = new QLabel(this);
     unit_->setObjectName(QStringLiteral("unidad"));
     // Room for the longer of the two units, so the dialog does not change size.
-    unit_->setMinimumWidth(unit_->fontMetrics().horizontalAdvance(QStringLiteral("mililitros")) + 4);
+    unit_->setMinimumWidth(std::max(unit_->fontMetrics().horizontalAdvance(QCoreApplication::translate("MaterialDialogs", "mililitros")),
+                                    unit_->fontMetrics().horizontalAdvance(QCoreApplication::translate("MaterialDialogs", "gramos"))) +
+                           4);
 
     auto* amountRow = new QHBoxLayout;
     amountRow->addWidget(amountLabel);
@@ -248,8 +250,8 @@ void CReactivoDlg::SelectionChanged()
         unit_->clear();
         return;
     }
-    unit_->setText(tables_.reagents[size_t(position)].liquid != 0 ? QStringLiteral("mililitros")
-                                                                 : QStringLiteral("gramos"));
+    unit_->setText(tables_.reagents[size_t(position)].liquid != 0 ? QCoreApplication::translate("MaterialDialogs", "mililitros")
+                                                                 : QCoreApplication::translate("MaterialDialogs", "gramos"));
 }
 
 void CReactivoDlg::accept()

@@ -16,6 +16,8 @@
 #include "platform/CDC.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "practice/ByteReader.h"
+#include "practice/ByteWriter.h"
 
 namespace korvo {
 
@@ -258,6 +260,7 @@ void CRecipiente::AfterPour(CRecipiente& target)
 void CRecipiente::EmptyContents()
 {
     solution.Reset();
+    boiledDry = false;
 }
 
 void CRecipiente::ClearTitrationPoints()
@@ -342,6 +345,10 @@ void CRecipiente::Load(ByteReader& r)
     ReadInterior(r, solution);
 }
 
+void CRecipiente::StoreState(ByteWriter& w) const { w.WriteU8(boiledDry ? 1 : 0); }
+
+void CRecipiente::LoadState(ByteReader& r) { boiledDry = r.ReadU8() != 0; }
+
 // ---------------------------------------------------------------- drawing
 
 void CRecipiente::Draw(CDC* dc, const PracticeTables& tables)
@@ -368,20 +375,12 @@ void CRecipiente::Draw(CDC* dc, const PracticeTables& tables)
         RefreshPhase(tables, solution.liquid, liquidDrawing);
         PaintBand(*dc, *liquidDrawing.colourBitmap, y, bottomRow, 0, width);
         DrawSurfaceLine(*dc, y, SurfaceLineColour(solution.liquid.colourCache));
-    }
-
-    // 5. The solid, and the two strips that round the top of the pile.
-    if (solid.TotalMoles() > 0) {
-        const int y = LevelY(solid.volume);
-        RefreshPhase(tables, solution.solid, solidDrawing);
-        const CBitmap& colour = *solidDrawing.colourBitmap;
-        PaintBand(*dc, colour, y, bottomRow, 0, width);
-        const int c = (width - 4) / 2;
-        const int l = (width - c) / 2;
-        PaintBand(*dc, colour, y - 2, y, l, l + c);
-        const int c2 = c - 10 <= 10 ? 10 : c - 10;
-        const int l2 = (width - c2) / 2;
-        PaintBand(*dc, colour, y - 4, y - 2, l2, l2 + c2);
+        // 5. The solid settled in it.
+        if (solid.TotalMoles() > 0)
+            DrawSettledSolid(*dc, tables, y);
+    } else if (solid.TotalMoles() > 0) {
+        // 5. The solid on its own.
+        DrawSolidPile(*dc, tables);
     }
 
     // 6. Boiling bubbles.
@@ -623,6 +622,38 @@ void CRecipiente::DrawSurfaceLine(CDC& dc, int row, Colour colour) const
             ++x;
         dc.FillSolidRect(left + start, top + row, x - start, 1, colour);
     }
+}
+
+void CRecipiente::DrawSettledSolid(CDC& dc, const PracticeTables& tables, int surfaceRow)
+{
+    const CFase& solid = solution.solid;
+    if (solid.mass > 0 && solid.mass < kLeastSeenSolid)
+        return;
+    // The level rules turn volumes into rows; a volume of 0 would ask for the recorded one.
+    const double apparent = SettledVolume(tables, solid, solution.liquid.volume);
+    int top = apparent > 0 ? LevelY(apparent) : bottomRow;
+    top = std::min(top, bottomRow - kSettledMinRows);
+    top = std::max(top, surfaceRow + 1);  // under the liquid's surface line
+    if (top >= bottomRow)
+        return;
+    RefreshPhase(tables, solution.solid, solidDrawing);
+    PaintBand(dc, *solidDrawing.colourBitmap, top, bottomRow, 0, width);
+    DrawSurfaceLine(dc, top, SettledLineColour(solution.solid.colourCache));
+}
+
+void CRecipiente::DrawSolidPile(CDC& dc, const PracticeTables& tables)
+{
+    // The band up to the solid's level, and the two strips that round the top of the pile.
+    const int y = LevelY(solution.solid.volume);
+    RefreshPhase(tables, solution.solid, solidDrawing);
+    const CBitmap& colour = *solidDrawing.colourBitmap;
+    PaintBand(dc, colour, y, bottomRow, 0, width);
+    const int c = (width - 4) / 2;
+    const int l = (width - c) / 2;
+    PaintBand(dc, colour, y - 2, y, l, l + c);
+    const int c2 = c - 10 <= 10 ? 10 : c - 10;
+    const int l2 = (width - c2) / 2;
+    PaintBand(dc, colour, y - 4, y - 2, l2, l2 + c2);
 }
 
 void CRecipiente::DrawBubbles(CDC& dc)

@@ -88,6 +88,12 @@ public:
     // What arrived here and did not fit since the bench last looked (mL): it was spilled.
     // Not part of the vessel's record.
     double spilled = 0;
+    // The liquid boiled away on a heat source and none came back since: the vessel is dry.
+    // Kept for the bench's undo history (StoreState), not in the vessel's record.
+    bool boiledDry = false;
+    // Whether a heat source heated the vessel dry since the bench last looked. Not part
+    // of the vessel's record.
+    bool heatedDry = false;
 
     PhaseDrawing liquidDrawing;
     PhaseDrawing solidDrawing;
@@ -104,6 +110,8 @@ public:
 
     void Store(ByteWriter& w) const override;
     void Load(ByteReader& r) override;
+    void StoreState(ByteWriter& w) const override;
+    void LoadState(ByteReader& r) override;
     void Draw(CDC* dc, const PracticeTables& tables) override;
     void BuildMenu(MenuModel& menu) const override;
     // "Propiedades" (asked of the user's window), "Eliminar contenido", "Agregar agua",
@@ -146,7 +154,7 @@ public:
     // Spills the liquid beyond the capacity that the vessel's own changes made (gas
     // bubbled in that condensed or reacted).
     void SpillExcess(const PracticeTables& tables);
-    // Empties the interior and sets it back to 20 °C.
+    // Empties the interior and sets it back to 20 °C; the vessel is no longer dry.
     void EmptyContents();
     void ClearTitrationPoints();
 
@@ -181,6 +189,11 @@ private:
     void RefreshPhase(const PracticeTables& tables, CFase& phase, PhaseDrawing& drawing);
     // The liquid's surface: a line of `colour` along the interior's row `row`.
     void DrawSurfaceLine(CDC& dc, int row, Colour colour) const;
+    // The solid lying in the liquid whose surface is on row `surfaceRow`: a flat layer at
+    // the bottom (SettledVolume), with a line along its top.
+    void DrawSettledSolid(CDC& dc, const PracticeTables& tables, int surfaceRow);
+    // The dry solid: a pile with a rounded top.
+    void DrawSolidPile(CDC& dc, const PracticeTables& tables);
     void DrawBubbles(CDC& dc);
     void DrawVapour(CDC& dc);
     void DrawLabel(CDC& dc) const;

@@ -1,11 +1,13 @@
 #include "equipment/PaintPhase.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "equipment/Pictures.h"
 #include "model/CFase.h"
 #include "model/CIndicadores.h"
+#include "model/PracticeTables.h"
 #include "platform/ColourConv.h"
 
 namespace korvo {
@@ -58,6 +60,26 @@ Colour SurfaceLineColour(Colour colour)
 {
     if (IsColourless(colour))
         return kWaterSurface;
+    auto darker = [colour](int shift) { return int(((colour >> shift) & 0xFFu) * 3 / 5); };
+    return MakeColour(darker(0), darker(8), darker(16));
+}
+
+double SettledVolume(const PracticeTables& tables, const CFase& solid, double liquidVolume)
+{
+    double loose = 0;
+    double packed = 0;
+    for (const CContenido& c : solid.contents) {
+        const CComponentes* s = tables.Substance(c.component);
+        if (!s || !(c.volume > 0) || !solid.Counts(tables, c))
+            continue;
+        (s->solubilityProduct > 0 || !s->Soluble() ? loose : packed) += c.volume;
+    }
+    const double bulk = std::min(kSettledBulk * loose, std::max(loose, 0.5 * liquidVolume));
+    return bulk + packed;
+}
+
+Colour SettledLineColour(Colour colour)
+{
     auto darker = [colour](int shift) { return int(((colour >> shift) & 0xFFu) * 3 / 5); };
     return MakeColour(darker(0), darker(8), darker(16));
 }

@@ -14,7 +14,8 @@
 // logical pixel covers Scale() × Scale() pixels of the target (rounded to whole pixels
 // for a fractional scale). Pictures of the same scale are copied pixel for pixel; a
 // picture of another scale is resampled (nearest pixel), so that a 1× picture still
-// shows at its logical size. Text, wide lines and arcs are drawn at the target's full
+// shows at its logical size. (A surface between whole scales is better composed at the
+// next whole scale and averaged down: Downscale.h.) Text, wide lines and arcs are drawn at the target's full
 // resolution, smoothed when the scale is not 1. At scale 1 every call touches exactly the
 // pixels described below.
 //

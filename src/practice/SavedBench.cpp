@@ -133,7 +133,7 @@ SavedBenchParseResult ReadSavedBench(std::span<const uint8_t> bytes, SavedBenchS
     const std::string marker = r.ReadString();
     if (!r.Ok() || marker != kSavedBenchMarker) {
         result.status = SavedBenchParseResult::Status::Incompatible;
-        result.error = std::string(kIncompatibleFormatMessage);
+        result.error = KORVO_TR("SavedBench", "- Formato incompatible -");  // kIncompatibleFormatMessage
         return result;
     }
 

@@ -9,6 +9,7 @@
 #include "BenchFixture.h"
 #include "bench/BenchDocument.h"
 #include "bench/BenchFile.h"
+#include "bench/PieceDescription.h"
 #include "equipment/BenchCommands.h"
 
 namespace korvo::test {
@@ -118,6 +119,70 @@ TEST_F(BenchDocumentTest, ASpillIsNoLongerToldOnceItsBenchIsReplaced)
     EXPECT_EQ(ui.statuses, (std::vector<std::string>{CBenchDocument::kFullText, ""}));
     document->Redo();  // a bench replaced with nothing on show tells nothing
     EXPECT_EQ(ui.statuses.size(), 2u);
+}
+
+// A beaker whose water boils away on a lit hot plate is dry: the status says so once, from
+// the step it ran dry while the plate heats it, and its description and condition say it
+// as long as no liquid comes back. A beaker that never held liquid is not "dry".
+TEST_F(BenchDocumentTest, ABeakerBoiledDryOnTheHotPlateIsToldOnceAndDescribedAsDry)
+{
+    const std::string dry = CBenchDocument::kDryText;
+    EXPECT_EQ(dry, "El recipiente se ha quedado seco");
+    auto& plate = Add<CParrilla>(100, 500);
+    auto& beaker = Add<CVaso100>(plate.left + 20, StandOn(plate.top, CVaso100().height));
+    auto& empty = Add<CVaso100>(400, 400);
+    auto& otherPlate = Add<CParrilla>(380, 400 + empty.height);
+    ASSERT_EQ(FindAbove(document->Bench(), plate), &beaker);
+    ASSERT_EQ(FindAbove(document->Bench(), otherPlate), &empty);
+    Fill(beaker, 5);
+    ASSERT_TRUE(Run(kCmdLevel5, plate));
+    ASSERT_TRUE(Run(kCmdLevel5, otherPlate));
+    ui.statuses.clear();
+    const auto description = [&] { return PieceStateDescription(beaker, tables, document->Bench()).toStdString(); };
+
+    int steps = 0;
+    while (beaker.solution.liquid.volume > 0 && steps < 5000) {
+        document->Step();
+        ++steps;
+        if (beaker.solution.liquid.volume > 0)
+            EXPECT_TRUE(ui.statuses.empty()) << "step " << steps;  // boiling is not dry
+    }
+    ASSERT_EQ(beaker.solution.liquid.volume, 0) << steps;
+    EXPECT_EQ(ui.statuses, std::vector<std::string>{dry});
+    EXPECT_NE(description().find("se ha quedado seco"), std::string::npos) << description();
+    EXPECT_TRUE(ConditionOf(beaker, tables).dry);
+    EXPECT_FALSE(ConditionOf(empty, tables).dry);  // heated empty from the start
+    EXPECT_EQ(PieceStateDescription(empty, tables, document->Bench()).toStdString().find("seco"), std::string::npos);
+    const QStringList notices = ChangeNotices(beaker, PieceCondition{}, ConditionOf(beaker, tables));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].endsWith(QStringLiteral(": se ha quedado seco"))) << notices[0].toStdString();
+
+    // Told once while the plate goes on heating it; the plate off ends the remark, not the
+    // dryness.
+    for (int i = 0; i < 20; ++i)
+        document->Step();
+    EXPECT_EQ(ui.statuses.size(), 1u);
+    ASSERT_TRUE(Run(kCmdHotPlateOff, plate));
+    document->Step();
+    EXPECT_EQ(ui.statuses, (std::vector<std::string>{dry, ""}));
+    EXPECT_NE(description().find("se ha quedado seco"), std::string::npos);
+
+    // Undo puts back a bench of new pieces: the beaker among them is still dry. Water
+    // again ends it.
+    const CPoint where(beaker.left, beaker.top);
+    ASSERT_TRUE(Run(kCmdLevel5, plate));
+    document->Undo();
+    CRecipiente* again = nullptr;
+    for (const auto& piece : document->Bench())
+        if (CRecipiente* v = AsVessel(piece.get()); v != nullptr && v->left == where.x && v->top == where.y)
+            again = v;
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->boiledDry);
+    Fill(*again, 10);
+    document->Step();
+    EXPECT_FALSE(again->boiledDry);
+    EXPECT_FALSE(ConditionOf(*again, tables).dry);
+    EXPECT_EQ(PieceStateDescription(*again, tables, document->Bench()).toStdString().find("seco"), std::string::npos);
 }
 
 // Removing a carrier announces it and each mounted part once, while each is still on the

@@ -4,6 +4,7 @@
 
 #include "BenchFixture.h"
 
+#include "bench/BenchFile.h"
 #include "model/CSeno.h"
 
 namespace korvo {
@@ -54,6 +55,30 @@ TEST_F(Heat, BoilingWaterLosesWhatItsNetHeatCanVaporise)
         EXPECT_NEAR(before - WaterGrams(beaker), 1000 * (c.power - 2) / 540, 1e-6);
         EXPECT_GE(beaker.solution.boilIntensity, 29);
     }
+}
+
+// A bench saved with its hot plate lit is reopened heating at the same level: the water
+// warms by what level 3 gives (10 cal a step, less what the room takes) over its heat
+// capacity, as it would have before saving.
+TEST_F(Heat, AReopenedBenchHeatsAtTheLevelItWasSavedWith)
+{
+    CVaso250& beaker = OnAPlate<CVaso250>(3);
+    Fill(beaker);
+    const double start = beaker.solution.temperature;
+    BenchFileRead read = ParseBenchFile(SerializeBench(tables, bench));
+    ASSERT_EQ(read.status, BenchFileRead::Status::Loaded) << read.error;
+    bench.Clear();
+    for (auto& piece : read.bench)
+        bench.AddTail(std::move(piece));
+    CRecipiente* reopened = nullptr;
+    for (const auto& piece : bench)
+        if (auto* v = dynamic_cast<CRecipiente*>(piece.get()))
+            reopened = v;
+    ASSERT_NE(reopened, nullptr);
+    Run(20);
+    const double capacity = reopened->solution.HeatCapacity(tables);
+    EXPECT_GT(reopened->solution.temperature - start, 20 * (10 - 2) / capacity * 0.95);
+    EXPECT_LT(reopened->solution.temperature - start, 20 * 10 / capacity * 1.05);
 }
 
 TEST_F(Heat, DryAndEmptyVesselsSettleAtTheirSourcesTemperature)

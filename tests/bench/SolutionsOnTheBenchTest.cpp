@@ -9,6 +9,7 @@
 
 #include "BenchFixture.h"
 #include "PracticeSource.h"
+#include "equipment/PaintPhase.h"
 #include "practice/PracticeFile.h"
 
 #ifndef KORVO_TEST_OUTPUT_DIR
@@ -121,6 +122,71 @@ TEST_F(SolutionsOnTheBench, PrecipitateGasAndHotWater)
     // The two beakers three times as large, for a closer look at their bottoms.
     const QImage& image = picture.Image();
     image.copy(30, 180, 340, 160).scaled(1020, 480).save(QStringLiteral(KORVO_TEST_OUTPUT_DIR "/solutions_x3.png"));
+}
+
+// Silver chloride settled under 50 ml in a 100 ml beaker, drawn at 1× and 2×: the rows of
+// a column left of the label that differ from the same beaker holding only liquid (the solid's
+// volume added to it, so that the surface stands where it did) are one block at the
+// bottom, just above the glass of the beaker's bottom, in a colour whiter than the liquid's
+// below its darker top line: at least a few rows for 2 mmol and more for more; a trace
+// shows nothing.
+TEST_F(SolutionsOnTheBench, APrecipitateShowsAsALayerAtTheBottomThatGrowsWithItsAmount)
+{
+    const int32_t silverChloride = Substance("AgCl");
+    const int32_t water = Substance("H2O");
+    struct Case {
+        double moles;
+        double scale;
+        int atLeast;  // rows that show it, device pixels
+        int atMost;
+    } cases[] = {
+        {0.002, 1, 5, kSettledMinRows},
+        {0.002, 2, 10, 2 * kSettledMinRows},
+        {0.05, 1, 15, 19},  // half the liquid, the most a loose layer takes
+        {0.05, 2, 30, 38},
+        {2e-6, 1, 0, 0},  // 0.3 mg
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.moles << " mol at " << c.scale << "x");
+        auto paint = [&](bool precipitate) {
+            bench.Clear();
+            CVaso100& beaker = Stand<CVaso100>(60, 150);
+            beaker.solution.liquid.AddSubstance(tables, water, 50, AmountUnit::Millilitres);
+            CFase solid(kSolid);
+            solid.AddSubstance(tables, silverChloride, c.moles, AmountUnit::Moles);
+            if (precipitate)
+                beaker.solution.solid.AddSubstance(tables, silverChloride, c.moles, AmountUnit::Moles);
+            else
+                beaker.solution.liquid.AddSubstance(tables, water, solid.volume, AmountUnit::Millilitres);
+            return std::make_pair(PaintBench(200, 200, c.scale).Image(),
+                                  CPoint(beaker.left + beaker.labelArea.left - 8, beaker.top + beaker.bottomRow));
+        };
+        const auto [with, place] = paint(true);
+        const QImage without = paint(false).first;
+        const int x = int(place.x * c.scale);
+        std::vector<int> rows;
+        for (int y = 0; y < with.height(); ++y)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                rows.push_back(y);
+        EXPECT_GE(int(rows.size()), c.atLeast);
+        EXPECT_LE(int(rows.size()), c.atMost);
+        if (rows.empty())
+            continue;
+        EXPECT_EQ(rows.back() - rows.front() + 1, int(rows.size())) << "one block";
+        // It lies on the glass of the bottom, which ends on the beaker's bottom row.
+        const int bottom = int(place.y * c.scale);
+        EXPECT_LE(rows.back(), bottom - 1);
+        EXPECT_GE(rows.back(), bottom - 1 - int(2 * c.scale));
+        // Its top line is darker, the layer under it whiter than the water.
+        const int line = int(c.scale);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const int y = rows[i];
+            if (int(i) < line)
+                EXPECT_LT(qRed(with.pixel(x, y)), qRed(without.pixel(x, y))) << y;
+            else
+                EXPECT_GT(qRed(with.pixel(x, y)), qRed(without.pixel(x, y))) << y;
+        }
+    }
 }
 
 } // namespace

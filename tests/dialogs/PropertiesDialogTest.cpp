@@ -65,6 +65,32 @@ TEST_F(PropertiesDialogTest, EmptyBeaker)
     EXPECT_LE((dlg.frameGeometry().center() - ScreenMiddle(dlg)).manhattanLength(), 2);
 }
 
+// A beaker whose liquid boiled away says so; one that is only empty, or that holds liquid
+// again, does not.
+TEST_F(PropertiesDialogTest, BoiledDryBeakerSaysItIsDry)
+{
+    struct Case {
+        bool boiledDry;
+        double water;  // mL
+        bool saysDry;
+    } cases[] = {{true, 0, true}, {false, 0, false}, {true, 10, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.boiledDry << " " << c.water);
+        CVaso250 vessel;
+        vessel.boiledDry = c.boiledDry;
+        if (c.water > 0)
+            vessel.solution.liquid.AddSubstance(tables, kWater, c.water, AmountUnit::Millilitres);
+        CPropiedadesDlg dlg(vessel, tables);
+        dlg.show();
+        auto* dry = dlg.findChild<QLabel*>(QStringLiteral("seco"));
+        EXPECT_EQ(dry != nullptr, c.saysDry);
+        if (dry != nullptr) {
+            EXPECT_EQ(dry->text(), QStringLiteral("El recipiente se ha quedado seco"));
+            EXPECT_TRUE(dry->isVisible());
+        }
+    }
+}
+
 TEST_F(PropertiesDialogTest, DissolvedBaseShowsItsFiguresAndIonsOnRequest)
 {
     ASSERT_TRUE(beaker.AddReagent(tables, testing::ReagentNamed(tables, "Hidróxido de sodio 0.1 Molar"), 100));

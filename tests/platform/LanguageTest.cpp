@@ -160,8 +160,11 @@ TEST(Language, TheBuiltInPracticesNotesFollowTheLanguageWhereTheyAreWritten)
     EXPECT_FALSE(contains(english903, "PROCEDIMEINTO"));
     // The practice's own data stays as it is: its reagents keep their Spanish names.
     EXPECT_TRUE(contains(english903, "problema 1"));
-    // A practice without English notes is the Spanish one.
-    EXPECT_EQ(LoadPracticeResource(900), spanish900);
+    // Every built-in practice has its English pages; its data is the Spanish practice's.
+    const auto english900 = LoadPracticeResource(900);
+    ASSERT_TRUE(english900 && spanish900);
+    EXPECT_NE(english900, spanish900);
+    EXPECT_TRUE(contains(english900, "PROCEDURE"));
 
     ASSERT_TRUE(InstallLanguage(QStringLiteral("ca")));
     EXPECT_EQ(LoadPracticeResource(903), spanish903);

@@ -666,21 +666,8 @@ void ExpectEverythingFits(QWidget& window, const char* name)
 // and the main window give every control the room it asks for.
 TEST_F(AccessibilityTest, AtTwiceTheTextTheWindowsFit)
 {
-    if (qEnvironmentVariableIsEmpty("KORVO_SCALE_CHILD")) {
-        for (const char* factor : {"1.25", "1.5", "2"}) {
-            SCOPED_TRACE(factor);
-            QProcess child;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(factor));
-            env.insert(QStringLiteral("KORVO_SCALE_CHILD"), QString::fromLatin1(factor));
-            child.setProcessEnvironment(env);
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=AccessibilityTest.AtTwiceTheTextTheWindowsFit")});
-            ASSERT_TRUE(child.waitForFinished(120000));
-            EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
-        }
-    }
+    if (qEnvironmentVariableIsEmpty("KORVO_SCALE_CHILD"))
+        RunAtScaleFactors("AccessibilityTest.AtTwiceTheTextTheWindowsFit", {"1.25", "1.5", "2"});
     const QString scale = qEnvironmentVariable("KORVO_SCALE_CHILD", QStringLiteral("1"));
     QFont large = QApplication::font();
     const QFont before = large;

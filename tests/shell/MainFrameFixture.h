@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -54,6 +55,25 @@ inline std::string ReadBytes(const std::filesystem::path& p)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Runs the test `test` ("Suite.Name") of this program again once for each screen scale
+// factor, each in a process of its own (Qt reads the factor once, at start), and expects
+// each to pass. In those processes KORVO_SCALE_CHILD holds the factor.
+inline void RunAtScaleFactors(const char* test, std::initializer_list<const char*> factors)
+{
+    for (const char* factor : factors) {
+        SCOPED_TRACE(factor);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(factor));
+        env.insert(QStringLiteral("KORVO_SCALE_CHILD"), QString::fromLatin1(factor));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    }
 }
 
 class MainFrameTest : public ::testing::Test {

@@ -91,6 +91,8 @@ QStringList CAboutDlg::Notice() const
 void CAboutDlg::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    // Between whole scales the picture is resampled, smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(0, 0, devicePixelRatioF() > 1.0 && !fineBackground_.isNull() ? fineBackground_ : background_);
     // The notice: six lines at the bottom left, white. The picture carries the legal
     // notice itself; then only the support line, which is a setting, is written here.

@@ -157,6 +157,8 @@ void CSplashWnd::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const bool fine = devicePixelRatioF() > 1.0 && !finePicture_.IsNull();
+    // Between whole scales the picture is resampled, smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(0, 0, fine ? finePicture_.Image() : picture_.Image());
 }
 
