@@ -100,30 +100,36 @@ enum class Column { Other, Identifier, Surnames, FirstSurname, SecondSurname, Na
 Column Classify(std::string_view header, int& rank)
 {
     const std::string k = HeaderKey(header);
-    static const std::array<std::string_view, 11> ids = {
-        "identificador", "numerodeid", "idnumber", "id", "dni", "nif", "nie", "nia", "expediente", "matricula",
-        "numerodeexpediente"};
-    static const std::array<std::string_view, 9> mails = {
-        "direcciondecorreo", "correo", "correoelectronico", "email", "emailaddress", "mail", "usuario",
-        "nombredeusuario", "username"};
-    for (size_t i = 0; i < ids.size(); ++i)
+    // The headers of the schools' exports and of Moodle's in Spanish, English, Catalan,
+    // Galician and Basque.
+    static const std::string_view ids[] = {
+        "identificador", "numerodeid", "numeroid", "idnumber", "idzenbakia", "id", "dni", "nif", "nie", "nia",
+        "expediente", "matricula", "numerodeexpediente"};
+    static const std::string_view mails[] = {
+        "direcciondecorreo", "correo", "correoelectronico", "email", "emailaddress", "mail", "adrecaelectronica",
+        "correuelectronic", "enderezodecorreo", "enderezoelectronico", "helbideelektronikoa", "usuario",
+        "nombredeusuario", "username", "nomdusuari", "nomdeusuari", "nomedeusuario", "erabiltzaileizena"};
+    for (size_t i = 0; i < std::size(ids); ++i)
         if (k == ids[i]) {
             rank = int(i);
             return Column::Identifier;
         }
-    for (size_t i = 0; i < mails.size(); ++i)
+    for (size_t i = 0; i < std::size(mails); ++i)
         if (k == mails[i]) {
             rank = 100 + int(i);
             return Column::Identifier;
         }
-    if (k == "apellidos" || k == "apellido" || k == "surname" || k == "surnames" || k == "lastname" ||
-        k == "cognoms" || k == "apelidos")
+    const auto any = [&k](std::initializer_list<std::string_view> names) {
+        return std::find(names.begin(), names.end(), k) != names.end();
+    };
+    if (any({"apellidos", "apellido", "surname", "surnames", "lastname", "cognoms", "cognom", "apelidos", "abizenak",
+             "abizena"}))
         return Column::Surnames;
-    if (k == "primerapellido" || k == "apellido1" || k == "1apellido")
+    if (any({"primerapellido", "apellido1", "1apellido", "primercognom", "primeiroapelido", "lehenabizena"}))
         return Column::FirstSurname;
-    if (k == "segundoapellido" || k == "apellido2" || k == "2apellido")
+    if (any({"segundoapellido", "apellido2", "2apellido", "segoncognom", "segundoapelido", "bigarrenabizena"}))
         return Column::SecondSurname;
-    if (k == "nombre" || k == "nombres" || k == "name" || k == "firstname" || k == "nom" || k == "nome")
+    if (any({"nombre", "nombres", "name", "firstname", "nom", "nome", "izena"}))
         return Column::Name;
     return Column::Other;
 }

@@ -88,6 +88,15 @@ TEST(ClassList, ReadsWhatSchoolsExport)
          "Identificador", {{"7", "Gil Sanz", "Marta"}, {"8", "Vidal", "Pau"}}},
         {"e-mail only, no surname column",
          "Email address,First name\nx@y.es,Noa\n", "Email address", {{"x@y.es", "", "Noa"}}},
+        {"Moodle in Catalan",
+         "Nom,Cognoms,Número ID,Adreça electrònica\nJordi,Puig Mas,2001,jordi@ins.cat\n", "Número ID",
+         {{"2001", "Puig Mas", "Jordi"}}},
+        {"Moodle in Galician, e-mail only",
+         "Nome;Apelidos;Enderezo de correo\nUxía;Castro;uxia@ies.gal\n", "Enderezo de correo",
+         {{"uxia@ies.gal", "Castro", "Uxía"}}},
+        {"Moodle in Basque",
+         "Izena;Abizenak;ID zenbakia;Helbide elektronikoa\nMiren;Etxeberria;3001;miren@ikastola.eus\n",
+         "ID zenbakia", {{"3001", "Etxeberria", "Miren"}}},
     };
     for (const Case& c : cases) {
         const ClassList list = ReadClassList(Bytes(c.text));
