@@ -1,4 +1,5 @@
-// The installer's payload reader: the bytes are a whole setup file. What extracts is
+// The installer's payload reader: the bytes are a whole setup file, read as a Catalan
+// wizard reads it (so the translated texts' entries are looked for too). What extracts is
 // also installed into a scratch folder, so the record reader is exercised too.
 #include "setup/Carga.h"
 #include "setup/Instalacion.h"
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string setup = dir + "/setup";
     korvo::setup::EscribirArchivo(setup, std::string(reinterpret_cast<const char*>(data), size));
     fs::create_directory(dir + "/tmp");
-    const auto r = korvo::setup::ExtraerCarga(setup, dir + "/tmp");
+    const auto r = korvo::setup::ExtraerCarga(setup, dir + "/tmp", {}, "ca");
     if (r.ok) korvo::setup::InstalarContenedor(r.rutaContenedor, dir + "/destino");
     std::error_code ec;
     fs::remove_all(dir, ec);

@@ -3,6 +3,7 @@
 #include "controls/CArbolCarpetas.h"
 #include "controls/CBotonEstados.h"
 #include "platform/CDC.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "setup/Carga.h"
 #include "setup/Instalacion.h"
@@ -615,10 +616,13 @@ void CVentanaInstalador::paintEvent(QPaintEvent*)
 void CVentanaInstalador::SiguientePaso()
 {
     if (proceso_) {
+        // The licence and the description in the language the wizard speaks, where the
+        // payload carries them.
         auto r = ExtraerCarga(programa_.toStdString(), temporal_.toStdString(),
                               [this](const std::string& t) {
                                   if (proceso_) proceso_->SetTexto(QString::fromStdString(t));
-                              });
+                              },
+                              CurrentLanguage().toStdString());
         if (!r.ok) {
             MessageBox(QString::fromStdString(r.error), QStringLiteral("Setup"), MsgButtons::Ok, MsgIcon::Error);
             return;

@@ -122,6 +122,7 @@ protected:
 class CPaginaBienvenida : public CPagina {
 public:
     CPaginaBienvenida(QWidget* parent, const QRect& r, const QString& producto, const QString& descripcion);
+    QString Descripcion() const { return descripcion_; }
 protected:
     void paintEvent(QPaintEvent*) override;
 private:

@@ -83,49 +83,130 @@ std::string NombreTemporal(const std::string& folder, const std::string& prefix,
     return {};
 }
 
-std::string ExtraerPrimeraEntrada(const std::string& zip, const std::string& destino)
-{
-    unzFile uf = unzOpen64(zip.c_str());
-    if (!uf) return KORVO_TR("Carga", "El archivo de instalación no contiene un archivo ZIP válido.");
-    struct Cerrar { unzFile f; ~Cerrar() { unzClose(f); } } cerrar{uf};
+namespace {
 
-    unz_global_info64 global{};
-    if (unzGetGlobalInfo64(uf, &global) != UNZ_OK) return KORVO_TR("Carga", "El archivo ZIP de instalación está dañado.");
-    if (global.number_entry == 0) return KORVO_TR("Carga", "El archivo ZIP de instalación está vacío.");
-    if (unzGoToFirstFile(uf) != UNZ_OK) return KORVO_TR("Carga", "El archivo ZIP de instalación está dañado.");
-    unz_file_info64 info{};
-    char nombre[256];
-    if (unzGetCurrentFileInfo64(uf, &info, nombre, sizeof nombre, nullptr, 0, nullptr, 0) != UNZ_OK)
-        return KORVO_TR("Carga", "El archivo ZIP de instalación está dañado.");
+const char* kZipDanado = KORVO_TR_NOOP("Carga", "El archivo ZIP de instalación está dañado.");
+
+struct CerrarZip {
+    unzFile f;
+    ~CerrarZip() { unzClose(f); }
+};
+
+// Reads the archive's current entry in blocks of kBloqueZip bytes, handing each to
+// `escribir` (false: stop with `errorEscritura`), and closes it with the CRC check.
+// Empty on success, else the error text.
+std::string LeerEntradaActual(unzFile uf, const unz_file_info64& info,
+                              const std::function<bool(const char*, std::size_t)>& escribir,
+                              const std::string& errorEscritura)
+{
     if (info.disk_num_start != 0) return KORVO_TR("Carga", "El archivo ZIP de instalación ocupa varios discos.");
     if (info.compression_method != 0 && info.compression_method != Z_DEFLATED)
         return KORVO_TR("Carga", "El archivo ZIP de instalación usa un método de compresión desconocido.");
     if (unzOpenCurrentFile(uf) != UNZ_OK) return KORVO_TR("Carga", "No se puede abrir el contenido del archivo ZIP.");
-
-    std::ofstream out(destino, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        unzCloseCurrentFile(uf);
-        return KORVO_TR("Carga", "No se puede escribir el archivo temporal.");
-    }
     std::vector<char> bloque(kBloqueZip);
     for (;;) {
         const int n = unzReadCurrentFile(uf, bloque.data(), unsigned(bloque.size()));
         if (n < 0) {
             unzCloseCurrentFile(uf);
-            return KORVO_TR("Carga", "El archivo ZIP de instalación está dañado.");
+            return Translate("Carga", kZipDanado);
         }
-        out.write(bloque.data(), n);
-        if (!out) {
+        if (!escribir(bloque.data(), std::size_t(n))) {
             unzCloseCurrentFile(uf);
-            return KORVO_TR("Carga", "No se puede escribir el archivo temporal.");
+            return errorEscritura;
         }
         if (std::size_t(n) < kBloqueZip) break;
     }
     const int crc = unzCloseCurrentFile(uf);
     if (crc == UNZ_CRCERROR) return KORVO_TR("Carga", "La suma de control del archivo ZIP de instalación no coincide.");
-    if (crc != UNZ_OK) return KORVO_TR("Carga", "El archivo ZIP de instalación está dañado.");
+    if (crc != UNZ_OK) return Translate("Carga", kZipDanado);
+    return {};
+}
+
+// The current entry's information and its name; a name too long for the buffer is left
+// empty, as it cannot be one of ours. False when the entry cannot be read.
+bool InfoEntrada(unzFile uf, unz_file_info64& info, std::string& nombre)
+{
+    char buf[256];
+    if (unzGetCurrentFileInfo64(uf, &info, buf, sizeof buf, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+    if (info.size_filename < sizeof buf) nombre.assign(buf, info.size_filename);
+    else nombre.clear();
+    return true;
+}
+
+} // namespace
+
+std::string NombreEntradaIdioma(const std::string& campo, const std::string& idioma)
+{
+    return campo + "_" + idioma + ".txt";
+}
+
+std::string ExtraerPrimeraEntrada(const std::string& zip, const std::string& destino)
+{
+    unzFile uf = unzOpen64(zip.c_str());
+    if (!uf) return KORVO_TR("Carga", "El archivo de instalación no contiene un archivo ZIP válido.");
+    CerrarZip cerrar{uf};
+
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(uf, &global) != UNZ_OK) return Translate("Carga", kZipDanado);
+    if (global.number_entry == 0) return KORVO_TR("Carga", "El archivo ZIP de instalación está vacío.");
+    if (unzGoToFirstFile(uf) != UNZ_OK) return Translate("Carga", kZipDanado);
+    unz_file_info64 info{};
+    std::string nombre;  // read and not used: only the position counts
+    if (!InfoEntrada(uf, info, nombre)) return Translate("Carga", kZipDanado);
+
+    std::ofstream out(destino, std::ios::binary | std::ios::trunc);
+    if (!out) return KORVO_TR("Carga", "No se puede escribir el archivo temporal.");
+    const std::string error = LeerEntradaActual(
+        uf, info,
+        [&](const char* datos, std::size_t n) { return bool(out.write(datos, std::streamsize(n))); },
+        KORVO_TR("Carga", "No se puede escribir el archivo temporal."));
+    if (!error.empty()) return error;
     out.close();
     if (!out) return KORVO_TR("Carga", "No se puede escribir el archivo temporal.");
+    return {};
+}
+
+std::string LeerTextosIdioma(const std::string& zip, const std::string& idioma, TextosIdioma& out)
+{
+    out = TextosIdioma{};
+    if (idioma.empty()) return {};
+    unzFile uf = unzOpen64(zip.c_str());
+    if (!uf) return KORVO_TR("Carga", "El archivo de instalación no contiene un archivo ZIP válido.");
+    CerrarZip cerrar{uf};
+    struct Buscado {
+        std::string nombre;
+        std::string* texto;
+        bool* hallado;
+    };
+    const Buscado buscados[] = {
+        {NombreEntradaIdioma("licencia", idioma), &out.licencia, &out.hayLicencia},
+        {NombreEntradaIdioma("descripcion", idioma), &out.descripcion, &out.hayDescripcion},
+    };
+    if (unzGoToFirstFile(uf) != UNZ_OK) return Translate("Carga", kZipDanado);
+    // The first entry is the container, whatever its name.
+    int r = unzGoToNextFile(uf);
+    for (; r == UNZ_OK; r = unzGoToNextFile(uf)) {
+        unz_file_info64 info{};
+        std::string nombre;
+        if (!InfoEntrada(uf, info, nombre)) return Translate("Carga", kZipDanado);
+        for (const Buscado& b : buscados) {
+            if (nombre != b.nombre || *b.hallado) continue;
+            if (info.uncompressed_size > kMaxTextoIdioma) return Translate("Carga", kZipDanado);
+            std::string texto;
+            const std::string error = LeerEntradaActual(
+                uf, info,
+                [&](const char* datos, std::size_t n) {
+                    if (texto.size() + n > kMaxTextoIdioma) return false;
+                    texto.append(datos, n);
+                    return true;
+                },
+                Translate("Carga", kZipDanado));
+            if (!error.empty()) return error;
+            *b.texto = std::move(texto);
+            *b.hallado = true;
+        }
+    }
+    if (r != UNZ_END_OF_LIST_OF_FILE) return Translate("Carga", kZipDanado);
     return {};
 }
 
@@ -157,7 +238,7 @@ std::string LeerTrailer(const std::string& contenedor, Trailer& out)
 }
 
 ResultadoCarga ExtraerCarga(const std::string& programa, const std::string& carpetaTemporal,
-                            const AvisoProgreso& aviso)
+                            const AvisoProgreso& aviso, const std::string& idioma)
 {
     ResultadoCarga r;
     auto fallo = [&](const std::string& texto) {
@@ -213,6 +294,8 @@ ResultadoCarga ExtraerCarga(const std::string& programa, const std::string& carp
     if (!escrito) error = KORVO_TR("Carga", "No se puede escribir el archivo temporal.");
     else if (r.rutaContenedor.empty()) error = KORVO_TR("Carga", "No se puede crear un archivo temporal.");
     else error = ExtraerPrimeraEntrada(t2, r.rutaContenedor);
+    TextosIdioma traducidos;
+    if (error.empty()) error = LeerTextosIdioma(t2, idioma, traducidos);
     std::error_code ec;
     fs::remove(t2, ec);
     if (!error.empty()) return fallo(error);
@@ -225,9 +308,9 @@ ResultadoCarga ExtraerCarga(const std::string& programa, const std::string& carp
     if (r.rutaImagen.empty()) return fallo(KORVO_TR("Carga", "No se puede crear un archivo temporal."));
     if (!EscribirArchivo(r.rutaImagen, t.imagen)) return fallo(KORVO_TR("Carga", "No se puede escribir el archivo temporal."));
     r.producto = Cp1252ToUtf8(t.producto);
-    r.descripcion = Cp1252ToUtf8(t.descripcion);
+    r.descripcion = traducidos.hayDescripcion ? traducidos.descripcion : Cp1252ToUtf8(t.descripcion);
     r.carpeta = Cp1252ToUtf8(t.carpeta);
-    r.licencia = Cp1252ToUtf8(t.licencia);
+    r.licencia = traducidos.hayLicencia ? traducidos.licencia : Cp1252ToUtf8(t.licencia);
     r.ok = true;
     return r;
 }
@@ -252,6 +335,11 @@ std::string ConstruirContenedor(const std::vector<ArchivoCarga>& archivos, const
 
 std::string ConstruirZip(const std::string& datos, const std::string& nombre, int metodo)
 {
+    return ConstruirZip(std::vector<ArchivoCarga>{{nombre, datos}}, metodo);
+}
+
+std::string ConstruirZip(const std::vector<ArchivoCarga>& entradas, int metodo)
+{
     char plantilla[] = "/tmp/korvo-pack-XXXXXX";
     const int fd = ::mkstemp(plantilla);
     if (fd < 0) return {};
@@ -259,12 +347,16 @@ std::string ConstruirZip(const std::string& datos, const std::string& nombre, in
     std::string resultado;
     zipFile zf = zipOpen64(plantilla, APPEND_STATUS_CREATE);
     if (zf) {
-        zip_fileinfo zi{};
-        bool bien = zipOpenNewFileInZip64(zf, nombre.c_str(), &zi, nullptr, 0, nullptr, 0, nullptr,
-                                          metodo, metodo ? Z_BEST_COMPRESSION : 0,
-                                          datos.size() >= 0xFFFFFFFFu) == ZIP_OK;
-        bien = bien && zipWriteInFileInZip(zf, datos.data(), unsigned(datos.size())) == ZIP_OK;
-        bien = zipCloseFileInZip(zf) == ZIP_OK && bien;
+        bool bien = true;
+        for (const ArchivoCarga& e : entradas) {
+            zip_fileinfo zi{};
+            const bool abierto = zipOpenNewFileInZip64(zf, e.nombre.c_str(), &zi, nullptr, 0, nullptr, 0, nullptr,
+                                                       metodo, metodo ? Z_BEST_COMPRESSION : 0,
+                                                       e.datos.size() >= 0xFFFFFFFFu) == ZIP_OK;
+            bien = bien && abierto &&
+                   zipWriteInFileInZip(zf, e.datos.data(), unsigned(e.datos.size())) == ZIP_OK;
+            if (abierto) bien = zipCloseFileInZip(zf) == ZIP_OK && bien;
+        }
         bien = zipClose(zf, nullptr) == ZIP_OK && bien;
         if (bien) LeerArchivo(plantilla, resultado);
     }

@@ -148,6 +148,86 @@ TEST_F(Payload, DamagedPayloadsAreReportedAndLeaveNothingBehind)
     }
 }
 
+// The licence and the description in other languages ride as further archive entries
+// (UTF-8) behind the container, which stays as it was.
+TEST_F(Payload, TranslatedTextsFollowTheLanguageAndFallBackToTheTrailersOwn)
+{
+    const Trailer trailer = MakeTrailer();
+    const std::string container = ConstruirContenedor({{"Korvo", "programa"}}, trailer);
+    const std::string catalana = "Llicència d'ús: instal·leu-lo\r\nsegona línia";
+    const std::vector<ArchivoCarga> entries = {
+        {"Data", container},
+        {"licencia_ca.txt", catalana},
+        {"descripcion_ca.txt", "Korvo és un simulador de laboratori de química"},
+        {"licencia_gl.txt", "Licenza"},
+        // Not the Basque entries: the name must match exactly.
+        {"licencia_eus.txt", "x"},
+        {"Licencia_eu.txt", "x"},
+        {"licencia_eu.txt.bak", "x"},
+    };
+    const std::string spanishDescription = "Korvo es un simulador de laboratorio de Química";
+    struct Case { const char* language; std::string licence, description; };
+    const Case cases[] = {
+        {"ca", catalana, "Korvo és un simulador de laboratori de química"},
+        {"gl", "Licenza", spanishDescription},  // a description it lacks stays Spanish
+        {"eu", "Licencia\r\nsegunda", spanishDescription},
+        {"es", "Licencia\r\nsegunda", spanishDescription},
+        {"", "Licencia\r\nsegunda", spanishDescription},
+    };
+    for (int method : {8, 0}) {
+        const std::string file = Setup(ConstruirZip(entries, method));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.language) + " " + std::to_string(method));
+            const auto r = ExtraerCarga(file, tmp, {}, c.language);
+            ASSERT_TRUE(r.ok) << r.error;
+            EXPECT_EQ(r.licencia, c.licence);
+            EXPECT_EQ(r.descripcion, c.description);
+            EXPECT_EQ(r.producto, "Korvo");
+            std::string bytes;
+            ASSERT_TRUE(LeerArchivo(r.rutaContenedor, bytes));
+            EXPECT_EQ(bytes, container);
+            EXPECT_EQ(TempFiles(), (std::vector<std::string>{"QEL00001.bmp", "QEL00002.dat"}));
+            fs::remove(r.rutaContenedor);
+            fs::remove(r.rutaImagen);
+        }
+    }
+    // The first entry is the container whatever its name, never a translation.
+    const auto r = ExtraerCarga(Setup(ConstruirZip(container, "licencia_en.txt")), tmp, {}, "en");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.licencia, "Licencia\r\nsegunda");
+}
+
+TEST_F(Payload, DamagedTranslationIsReportedInItsLanguageOnly)
+{
+    const std::string container = ConstruirContenedor({}, MakeTrailer());
+    // Stored, so that the licence's bytes can be altered where they lie.
+    std::string badCrc = ConstruirZip({{"Data", container}, {"licencia_ca.txt", "Llicencia catalana"}}, 0);
+    const std::size_t at = badCrc.find("Llicencia catalana");
+    ASSERT_NE(at, std::string::npos);
+    badCrc[at] = 'X';
+    const std::string tooLong =
+        ConstruirZip({{"Data", container}, {"licencia_ca.txt", std::string(kMaxTextoIdioma + 1, 'L')}});
+    struct Case { const char* what; std::string zip; const char* language; bool ok; };
+    const Case cases[] = {
+        {"crc", badCrc, "ca", false},
+        {"crc, another language", badCrc, "en", true},
+        {"too long", tooLong, "ca", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto r = ExtraerCarga(Setup(c.zip), tmp, {}, c.language);
+        EXPECT_EQ(r.ok, c.ok) << r.error;
+        if (c.ok) {
+            EXPECT_EQ(r.licencia, "Licencia\r\nsegunda");
+            fs::remove(r.rutaContenedor);
+            fs::remove(r.rutaImagen);
+        } else {
+            EXPECT_FALSE(r.error.empty());
+        }
+        EXPECT_TRUE(TempFiles().empty());
+    }
+}
+
 TEST_F(Payload, TrailerTextsDecodeEveryByteWithTheProgramsCodec)
 {
     // The installer reads its texts as practice files are read: every byte, the five the

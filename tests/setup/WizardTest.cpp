@@ -4,6 +4,7 @@
 
 #include "controls/CArbolCarpetas.h"
 #include "controls/CBotonEstados.h"
+#include "platform/Language.h"
 #include "platform/MessageBox.h"
 #include "setup/Carga.h"
 #include "setup/Instalacion.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace fs = std::filesystem;
 using namespace korvo::setup;
@@ -274,6 +277,129 @@ TEST_F(Wizard, InstallationFailureClaimsNoSuccessAndMakesNoMenuEntry)
     EXPECT_EQ(inst->Estado(), "La instalación no se ha completado.");
     EXPECT_EQ(w->Boton(kIdFinalizar), nullptr);
     EXPECT_FALSE(fs::exists(grupo.RutaEntrada("Korvo")));
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The licence's paragraphs by their leading clause number ("" for the title and the
+// opening one), so that a translation that drops, splits or reorders a clause shows.
+std::vector<std::string> ClauseNumbers(const std::string& licence)
+{
+    std::vector<std::string> numbers;
+    std::istringstream in(licence);
+    std::string line;
+    bool start = true;
+    while (std::getline(in, line)) {
+        if (line.empty()) {
+            start = true;
+            continue;
+        }
+        if (start) {
+            const std::size_t dot = line.find(". ");
+            const bool numbered = dot != std::string::npos && dot > 0 &&
+                                  line.find_first_not_of("0123456789") == dot;
+            numbers.push_back(numbered ? line.substr(0, dot) : "");
+        }
+        start = false;
+    }
+    return numbers;
+}
+
+// Run in each language, the wizard shows the payload's licence and description in it,
+// and the payload's own Spanish ones where the payload has no text for the language.
+TEST_F(Wizard, LicenceAndDescriptionFollowTheInterfaceLanguage)
+{
+    const std::string data = SETUP_RESOURCES;
+    const std::string spanish = "Primera línea\nSegunda línea\n";  // the fixture's own
+    const std::string description = "Korvo es un simulador de laboratorio de Química";
+    const QStringList translated = {
+        "--licence-in", "en", QString::fromStdString(data + "/licencia_en.txt"),
+        "--licence-in", "ca", QString::fromStdString(data + "/licencia_ca.txt"),
+        "--licence-in", "gl", QString::fromStdString(data + "/licencia_gl.txt"),
+        "--licence-in", "eu", QString::fromStdString(data + "/licencia_eu.txt"),
+        "--description-in", "en", "Korvo is a chemistry laboratory simulator",
+        "--description-in", "ca", "Korvo és un simulador de laboratori de química",
+        "--description-in", "eu", "Korvo kimikako laborategi-simulagailu bat da",
+    };
+    const std::string full = Pack(root + "/setup-idiomas", translated);
+    struct Case {
+        const char* language;
+        std::string file;
+        std::string licence, description;
+    };
+    const Case cases[] = {
+        {"es", full, spanish, description},
+        {"en", full, ReadText(data + "/licencia_en.txt"), "Korvo is a chemistry laboratory simulator"},
+        {"ca", full, ReadText(data + "/licencia_ca.txt"), "Korvo és un simulador de laboratori de química"},
+        {"gl", full, ReadText(data + "/licencia_gl.txt"), description},  // no Galician description packed
+        {"eu", full, ReadText(data + "/licencia_eu.txt"), "Korvo kimikako laborategi-simulagailu bat da"},
+        {"ca", setupFile, spanish, description},  // a payload with Spanish only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.file == full ? " translated" : " Spanish only"));
+        ASSERT_TRUE(korvo::InstallLanguage(QString::fromLatin1(c.language)));
+        auto w = Open(c.file, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return w->Boton(kIdSiguiente) != nullptr; }));
+        auto* welcome = dynamic_cast<CPaginaBienvenida*>(w->PaginaActual());
+        ASSERT_NE(welcome, nullptr);
+        EXPECT_EQ(welcome->Descripcion(), QString::fromStdString(c.description));
+        QTest::qWait(20);
+        if (c.file == full) Shot(w.get(), (std::string("bienvenida-") + c.language).c_str());
+        Click(w->Boton(kIdSiguiente));
+        auto* licence = dynamic_cast<CPaginaLicencia*>(w->PaginaActual());
+        ASSERT_NE(licence, nullptr);
+        EXPECT_EQ(licence->Texto()->toPlainText(), QString::fromStdString(c.licence));
+        QTest::qWait(20);
+        if (c.file == full) Shot(w.get(), (std::string("licencia-") + c.language).c_str());
+        w.reset();
+        fs::remove_all(tempDir);
+    }
+    korvo::InstallLanguage(QStringLiteral("es"));
+
+    // Each translation keeps the Spanish licence's paragraphs and numbered clauses.
+    const std::vector<std::string> clauses = ClauseNumbers(ReadText(data + "/licencia.txt"));
+    ASSERT_EQ(clauses, (std::vector<std::string>{"", "", "1", "2", "3", "4", "5", "6", "7"}));
+    for (const char* language : {"en", "ca", "gl", "eu"}) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(ClauseNumbers(ReadText(data + "/licencia_" + language + ".txt")), clauses);
+    }
+}
+
+// The packer refuses a translation it could not name or read, and writes no installer.
+TEST_F(Wizard, PackerRefusesATranslationItCannotCarry)
+{
+    const QString licence = QString::fromStdString(root + "/licencia.txt");
+    const struct {
+        const char* what;
+        QStringList extra;
+    } cases[] = {
+        {"code in capitals", {"--licence-in", "CA", licence}},
+        {"code with a path", {"--licence-in", "../ca", licence}},
+        {"missing code", {"--description-in"}},
+        {"missing licence file", {"--licence-in", "ca", QString::fromStdString(root + "/no-existe.txt")}},
+        {"given twice", {"--description-in", "en", "A", "--description-in", "en", "B"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string out = root + "/rechazado";
+        QStringList args = {"--setup", QString::fromStdString(root + "/prog"), "--out", QString::fromStdString(out),
+                            "--program", QString::fromStdString(root + "/korvo-lab"), "--licence", licence,
+                            "--picture", QStringLiteral(SETUP_RESOURCES "/encabezado.bmp"), "--folder", "~/Korvo",
+                            "--description", "Korvo", "--product", "Korvo"};
+        args += c.extra;
+        QProcess pack;
+        pack.setStandardErrorFile(QProcess::nullDevice());
+        pack.start(QStringLiteral(KORVO_PACK), args);
+        ASSERT_TRUE(pack.waitForFinished(10000));
+        EXPECT_NE(pack.exitCode(), 0);
+        EXPECT_FALSE(fs::exists(out));
+    }
 }
 
 TEST(WizardWindow, IsCentredWithIntegerDivision)

@@ -4,11 +4,14 @@
 //              --program <laboratory program> [--file <path>]...
 //              --licence <UTF-8 text> --picture <BMP file>
 //              --folder <default folder> --description <text> --product <name>
+//              [--licence-in <code> <UTF-8 text>]... [--description-in <code> <text>]...
 //              [--stored]
 //
 // The laboratory program is stored under the product name plus the platform's
 // executable suffix; other files under their own names. Texts are turned into
-// Windows-1252; the licence gets CR LF line breaks.
+// Windows-1252; the licences get CR LF line breaks. The licence and the description in
+// other languages (code "en", "ca", ...) go into the archive after the container, as
+// UTF-8 text, for the wizard to show in those languages.
 #include "practice/Cp1252.h"
 #include "setup/Carga.h"
 #include "setup/Instalacion.h"
@@ -32,7 +35,8 @@ int Uso()
     std::fprintf(stderr,
                  "uso: korvo-pack --setup PROGRAMA --out SALIDA --program LABORATORIO [--file ARCHIVO]...\n"
                  "                --licence TEXTO --picture BMP --folder CARPETA --description TEXTO\n"
-                 "                --product NOMBRE [--stored]\n");
+                 "                --product NOMBRE [--licence-in IDIOMA TEXTO]...\n"
+                 "                [--description-in IDIOMA TEXTO]... [--stored]\n");
     return 2;
 }
 
@@ -45,6 +49,15 @@ std::string ConCrLf(const std::string& texto)
         out += texto[i];
     }
     return out;
+}
+
+// A language code as the wizard names its languages: two or three lower-case letters.
+bool CodigoIdioma(const std::string& codigo)
+{
+    if (codigo.size() < 2 || codigo.size() > 3) return false;
+    for (char c : codigo)
+        if (c < 'a' || c > 'z') return false;
+    return true;
 }
 
 bool Cargar(const std::string& path, std::string& out)
@@ -62,6 +75,8 @@ int main(int argc, char** argv)
 {
     std::string setup, salida, programa, licencia, imagen, carpeta, descripcion, producto;
     std::vector<std::string> otros;
+    struct Traduccion { std::string campo, idioma, valor; };  // valor: a file for the licence
+    std::vector<Traduccion> traducciones;
     bool almacenado = false;
     bool hayCarpeta = false, hayDescripcion = false;
     for (int i = 1; i < argc; ++i) {
@@ -81,6 +96,20 @@ int main(int argc, char** argv)
         else if (a == "--folder") ok = hayCarpeta = valor(carpeta);
         else if (a == "--description") ok = hayDescripcion = valor(descripcion);
         else if (a == "--product") ok = valor(producto);
+        else if (a == "--licence-in" || a == "--description-in") {
+            Traduccion t{a == "--licence-in" ? "licencia" : "descripcion", {}, {}};
+            ok = valor(t.idioma) && valor(t.valor);
+            if (ok && !CodigoIdioma(t.idioma)) {
+                std::fprintf(stderr, "korvo-pack: código de idioma no válido: %s\n", t.idioma.c_str());
+                return 2;
+            }
+            for (const auto& otra : traducciones)
+                if (ok && otra.campo == t.campo && otra.idioma == t.idioma) {
+                    std::fprintf(stderr, "korvo-pack: %s repetido para %s\n", a.c_str(), t.idioma.c_str());
+                    return 2;
+                }
+            traducciones.push_back(std::move(t));
+        }
         else if (a == "--stored") almacenado = true;
         else ok = false;
         if (!ok) return Uso();
@@ -119,7 +148,23 @@ int main(int argc, char** argv)
     t.descripcion = Utf8ToCp1252(descripcion);
     t.producto = Utf8ToCp1252(producto);
 
-    const std::string zip = ConstruirZip(ConstruirContenedor(archivos, t), "Data", almacenado ? 0 : 8);
+    std::vector<ArchivoCarga> entradas = {{"Data", ConstruirContenedor(archivos, t)}};
+    for (const auto& tr : traducciones) {
+        ArchivoCarga e;
+        e.nombre = NombreEntradaIdioma(tr.campo, tr.idioma);
+        if (tr.campo == "licencia") {
+            if (!Cargar(tr.valor, e.datos)) return 1;
+            e.datos = ConCrLf(e.datos);
+        } else {
+            e.datos = tr.valor;
+        }
+        if (e.datos.size() > kMaxTextoIdioma) {
+            std::fprintf(stderr, "korvo-pack: el texto de %s es demasiado largo\n", e.nombre.c_str());
+            return 1;
+        }
+        entradas.push_back(std::move(e));
+    }
+    const std::string zip = ConstruirZip(entradas, almacenado ? 0 : 8);
     if (zip.empty()) {
         std::fprintf(stderr, "korvo-pack: no se pudo crear el archivo ZIP\n");
         return 1;
