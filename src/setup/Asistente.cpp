@@ -75,12 +75,18 @@ QString UltimoDe(const QString& carpeta)
 
 CBitmap BitmapInstalador(int id, int escala)
 {
-    CBitmap b;
-    if (escala <= 1) {
-        b.LoadFile(QStringLiteral(":/setup/bitmaps/%1.bmp").arg(id));
-    } else if (b.LoadFile(QStringLiteral(":/setup/bitmaps/%1@%2x.png").arg(id).arg(escala))) {
+    // A picture with words on it (a button strip) is drawn once per language, as
+    // <n>_<code>; the plain <n> is the Spanish one and stands in for any language without its own.
+    const auto cargar = [escala](CBitmap& b, const QString& nombre) {
+        if (escala <= 1) return b.LoadFile(QStringLiteral(":/setup/bitmaps/%1.bmp").arg(nombre));
+        if (!b.LoadFile(QStringLiteral(":/setup/bitmaps/%1@%2x.png").arg(nombre).arg(escala))) return false;
         b.SetScale(escala);
-    }
+        return true;
+    };
+    CBitmap b;
+    const QString idioma = korvo::CurrentLanguage();
+    if (idioma != QLatin1String("es") && cargar(b, QStringLiteral("%1_%2").arg(id).arg(idioma))) return b;
+    cargar(b, QString::number(id));
     return b;
 }
 

@@ -39,7 +39,9 @@ enum : int {
 // installer's own resources (":/setup/bitmaps/<n>.bmp"), its pointer (131) and icon (128).
 // At `escala` 2 a bitmap is the same picture drawn at twice the size
 // (":/setup/bitmaps/<n>@2x.png", its Scale() 2), for screens above 100 %; empty when there
-// is none. The pointer is the one for the primary screen's scale.
+// is none. A button strip is the one captioned in the interface's language
+// ("<n>_<code>"), the Spanish one when that language has none. The pointer is the one for
+// the primary screen's scale.
 korvo::CBitmap BitmapInstalador(int id, int escala = 1);
 QCursor CursorInstalador();
 QIcon IconoInstalador();

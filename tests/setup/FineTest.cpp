@@ -4,6 +4,7 @@
 #include "setup/Asistente.h"
 
 #include "controls/CBotonEstados.h"
+#include "platform/Language.h"
 #include "setup/CImagen.h"
 
 #include <QApplication>
@@ -118,6 +119,28 @@ TEST_F(FineWidgets, ButtonsPaintTheirTwiceAsLargeStrip)
     for (const QPoint& at : {QPoint(43, 11), QPoint(20, 6), QPoint(70, 15)})
         for (const QPoint& d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
             EXPECT_EQ(doubled.pixel(2 * at.x() + d.x(), 2 * at.y() + d.y()), uno.pixel(at.x(), 3 * 22 + at.y()));
+}
+
+// In another language a button at 2× paints that language's 2× strip, not the Spanish one.
+TEST_F(FineWidgets, ButtonsPaintTheTwiceAsLargeStripOfTheLanguage)
+{
+    ASSERT_TRUE(korvo::InstallLanguage(QStringLiteral("ca")));
+    CBotonEstados* button = CrearBoton(&parent, 10, 10, kIdSiguiente, 135);
+    korvo::InstallLanguage(QStringLiteral("es"));
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    const QImage shot = Shot(*button);
+    ASSERT_EQ(shot.size(), QSize(172, 44));
+    const auto differences = [&](const char* path) {
+        const QImage fine = Rgb(QImage(QString::fromLatin1(path)));
+        int differ = 0;
+        for (int y = 3; y < 41; ++y)
+            for (int x = 3; x < 169; ++x)
+                if ((fine.pixel(172 + x, y) & 0xFFFFFF) == 0) differ += shot.pixel(x, y) != fine.pixel(x, y);
+        return differ;
+    };
+    EXPECT_EQ(differences(":/setup/bitmaps/135_ca@2x.png"), 0);
+    EXPECT_GT(differences(":/setup/bitmaps/135@2x.png"), 40);
 }
 
 // The title bar's skin and the panel's frame come from their 2× pictures: the frame's

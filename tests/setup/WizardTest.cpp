@@ -207,6 +207,92 @@ TEST_F(Wizard, FolderThatCannotBeInstalledIntoIsRefusedOnTheFolderPage)
     }
 }
 
+// The strip as stored for `language` ("es": the plain one), read straight from the resources.
+QImage StoredStrip(int id, const char* language)
+{
+    const QString name = QString::fromLatin1(language) == QLatin1String("es")
+                             ? QStringLiteral(":/setup/bitmaps/%1.bmp").arg(id)
+                             : QStringLiteral(":/setup/bitmaps/%1_%2.bmp").arg(id).arg(QLatin1String(language));
+    return QImage(name).convertToFormat(QImage::Format_RGB32);
+}
+
+// How many of the button's opaque face pixels (inside the focus frame) differ from row 0 of
+// `strip`; -1 when the button is not the strip's size.
+int FaceDifferences(CBotonEstados* button, const QImage& strip)
+{
+    const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int w = strip.width() / 2;
+    if (shot.size() != QSize(w, strip.height() / 4)) return -1;
+    int differ = 0;
+    for (int y = 2; y < shot.height() - 2; ++y)
+        for (int x = 2; x < w - 2; ++x)
+            if ((strip.pixel(w + x, y) & 0xFFFFFF) == 0) differ += shot.pixel(x, y) != strip.pixel(x, y);
+    return differ;
+}
+
+// In each language the wizard's buttons show their captions in it: each face is that
+// language's strip pixel for pixel, and (where the word differs) not the Spanish one.
+TEST_F(Wizard, ButtonsShowTheirCaptionsInTheInterfaceLanguage)
+{
+    for (const char* language : {"es", "en", "ca", "gl", "eu"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(korvo::InstallLanguage(QString::fromLatin1(language)));
+        auto w = Open(setupFile, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return w->Boton(kIdSiguiente) != nullptr; }));
+        QTest::qWait(20);
+        Shot(w.get(), (std::string("botones-") + language).c_str());
+        const auto check = [&](CBotonEstados* button, int strip) {
+            SCOPED_TRACE(strip);
+            ASSERT_NE(button, nullptr);
+            const QImage own = StoredStrip(strip, language), spanish = StoredStrip(strip, "es");
+            ASSERT_FALSE(own.isNull());
+            EXPECT_EQ(FaceDifferences(button, own), 0);
+            // Galician's "Cancelar" and "Explorar" are the Spanish words.
+            if (own != spanish) {
+                EXPECT_GT(FaceDifferences(button, spanish), 20);
+            }
+        };
+        check(w->Boton(kIdSiguiente), 135);
+        check(w->Boton(kIdCancelar), 134);
+        w->BotonPulsado(kIdSiguiente);
+        w->BotonPulsado(kIdSiguiente);
+        auto* carpeta = dynamic_cast<CPaginaCarpeta*>(w->PaginaActual());
+        ASSERT_NE(carpeta, nullptr);
+        check(carpeta->BotonExplorar(), 136);
+        w.reset();
+        fs::remove_all(tempDir);
+    }
+    korvo::InstallLanguage(QStringLiteral("es"));
+}
+
+// Every captioned strip in every language keeps the Spanish strip's size and mask (the
+// buttons' shape and place do not change with the language), at 1× and at 2×, and its
+// caption stays clear of the outline: the columns next to the edge are the Spanish ones.
+TEST(TranslatedStrips, KeepTheSpanishSizeMaskAndMargins)
+{
+    for (const char* language : {"en", "ca", "gl", "eu"})
+        for (int id : {134, 135, 136, 137, 140})
+            for (int scale : {1, 2}) {
+                SCOPED_TRACE(std::string(language) + " " + std::to_string(id) + " @" + std::to_string(scale));
+                const QString suffix = scale == 1 ? QStringLiteral(".bmp") : QStringLiteral("@2x.png");
+                const QImage spanish =
+                    QImage(QStringLiteral(":/setup/bitmaps/%1").arg(id) + suffix).convertToFormat(QImage::Format_RGB32);
+                const QImage own = QImage(QStringLiteral(":/setup/bitmaps/%1_%2").arg(id).arg(QLatin1String(language)) +
+                                          suffix).convertToFormat(QImage::Format_RGB32);
+                ASSERT_FALSE(own.isNull());
+                ASSERT_EQ(own.size(), spanish.size());
+                const int w = own.width() / 2, margin = 5 * scale;
+                int maskDiffers = 0, edgeDiffers = 0;
+                for (int y = 0; y < own.height(); ++y)
+                    for (int x = 0; x < w; ++x) {
+                        maskDiffers += own.pixel(w + x, y) != spanish.pixel(w + x, y);
+                        if (x < margin || x >= w - margin) edgeDiffers += own.pixel(x, y) != spanish.pixel(x, y);
+                    }
+                EXPECT_EQ(maskDiffers, 0);
+                EXPECT_EQ(edgeDiffers, 0);
+            }
+}
+
 TEST_F(Wizard, FolderDialogTakesTheTreeSelectionAndATypedPath)
 {
     auto w = Open(setupFile, nullptr);

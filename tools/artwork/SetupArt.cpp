@@ -1,6 +1,8 @@
 // korvo-setup-artwork <resources/setup>: draws the installer's pictures.
 //   bitmaps/134-137, 140  button strips 172 × 88 (86 × 22 buttons; picture | mask, rows
-//                         normal, pressed, pointer over, checked) with their captions
+//                         normal, pressed, pointer over, checked) with their captions;
+//                         bitmaps/<id>_<lang>.bmp the same strips captioned in the
+//                         installer's other languages (en, ca, gl, eu)
 //   bitmaps/130, 139      minimise and close boxes, strips 22 × 40 (11 × 10 boxes)
 //   bitmaps/132           title bar skin 120 × 20: left cap, middle, right cap
 //   bitmaps/138           panel frame 54 × 42
@@ -12,6 +14,7 @@
 // already has the pixels a 2× screen needs.
 #include <QDir>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -19,6 +22,7 @@
 #include <QPainterPath>
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -319,6 +323,26 @@ int main(int argc, char** argv)
     bool ok = true;
     const struct { int id; const char* texto; } botones[] = {
         {134, "Cancelar"}, {135, "Siguiente"}, {136, "Explorar"}, {137, "OK"}, {140, "Finalizar"}};
+    // The captions in the other languages: the words the wizard's texts and tooltips use
+    // for each button in that language (translations/korvo_<lang>.ts), so that "press
+    // 'Next'" names what the button shows. Same order as `botones`.
+    const struct { const char* idioma; const char* texto[5]; } traducidos[] = {
+        {"en", {"Cancel", "Next", "Browse", "OK", "Finish"}},
+        {"ca", {"Cancel·la", "Següent", "Explora", "D'acord", "Finalitza"}},
+        {"gl", {"Cancelar", "Seguinte", "Explorar", "Aceptar", "Finalizar"}},
+        {"eu", {"Utzi", "Hurrengoa", "Arakatu", "Ados", "Amaitu"}},
+    };
+    // A caption must fit inside the button's outline, shadow included, at 1× (the 2×
+    // drawing is the same layout on a doubled painter).
+    const auto cabe = [](const QString& texto) {
+        const int ancho = QFontMetrics(Fuente(12, true, 1)).horizontalAdvance(texto) + 1;
+        if (ancho <= 86 - 8) return true;
+        std::fprintf(stderr, "ERROR el texto \"%s\" (%d px) no cabe en el botón\n", qPrintable(texto), ancho);
+        return false;
+    };
+    for (const auto& t : traducidos)
+        for (const char* texto : t.texto) ok &= cabe(QString::fromUtf8(texto));
+    if (!ok) return 1;
     for (int escala : {1, 2}) {
         // 1×: BMP, as the installer reads its pictures; 2×: PNG beside them.
         const auto nombre = [&](const char* carpeta, int id, const char* uno) {
@@ -327,6 +351,13 @@ int main(int argc, char** argv)
         };
         for (const auto& b : botones)
             ok &= Guardar(TiraBoton(QString::fromUtf8(b.texto), escala), nombre("bitmaps", b.id, "bmp"));
+        for (const auto& t : traducidos)
+            for (size_t i = 0; i < std::size(botones); ++i) {
+                const QString id = QStringLiteral("%1_%2").arg(botones[i].id).arg(QLatin1String(t.idioma));
+                const QString ruta = dir.filePath(escala == 1 ? QStringLiteral("bitmaps/%1.bmp").arg(id)
+                                                              : QStringLiteral("bitmaps/%1@2x.png").arg(id));
+                ok &= Guardar(TiraBoton(QString::fromUtf8(t.texto[i]), escala), ruta);
+            }
         ok &= Guardar(TiraCaja(false, escala), nombre("bitmaps", 130, "bmp"));
         ok &= Guardar(TiraCaja(true, escala), nombre("bitmaps", 139, "bmp"));
         ok &= Guardar(Piel(escala), nombre("bitmaps", 132, "bmp"));
