@@ -63,8 +63,8 @@ TEST_F(HelpWindowTest, OpensAtTheContentsPageAndIsReusedAfterwards)
     EXPECT_EQ(window->Tabs()->currentIndex(), 0);
 }
 
-// The help opens in the interface's language, and in Spanish in a language that has no
-// help of its own.
+// The help opens in the interface's language, and in Spanish when that language's help is
+// not beside the program.
 TEST_F(HelpWindowTest, OpensInTheLanguageOfTheInterface)
 {
     const QDir built = QFileInfo(BuiltCollection()).dir();
@@ -75,7 +75,8 @@ TEST_F(HelpWindowTest, OpensInTheLanguageOfTheInterface)
     } cases[] = {
         {"ca", "Korvo_ca.qhc", "Primers passos"},
         {"en", "Korvo_en.qhc", "First steps"},
-        {"gl", "Korvo.qhc", "Primeros pasos"},
+        {"gl", "Korvo_gl.qhc", "Primeiros pasos"},
+        {"eu", "Korvo_eu.qhc", "Lehen urratsak"},
         {"es", "Korvo.qhc", "Primeros pasos"},
     };
     for (const auto& c : cases) {
