@@ -27,12 +27,12 @@ QString WithoutMnemonic(const std::string& text)
 
 // ---------------------------------------------------------------- the pieces
 
-// What every piece's object has: name, state, place, the context menu's commands.
-class CPieceAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// A leaf of the bench's tree: it lives in the bench's window, the bench is its parent,
+// and it has no children of its own.
+class CBenchLeafAccessible : public QAccessibleInterface {
 public:
-    CPieceAccessible(CChildView& view, CEquipo& piece) : view_(&view), piece_(&piece), life_(piece.Life()) {}
+    explicit CBenchLeafAccessible(CChildView& view) : view_(&view) {}
 
-    bool isValid() const override { return Alive(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override
     {
@@ -46,6 +46,17 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+protected:
+    QPointer<CChildView> view_;
+};
+
+// What every piece's object has: name, state, place, the context menu's commands.
+class CPieceAccessible : public CBenchLeafAccessible, public QAccessibleActionInterface {
+public:
+    CPieceAccessible(CChildView& view, CEquipo& piece) : CBenchLeafAccessible(view), piece_(&piece), life_(piece.Life()) {}
+
+    bool isValid() const override { return Alive(); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -161,7 +172,6 @@ protected:
         return 0;
     }
 
-    QPointer<CChildView> view_;
     CEquipo* piece_;
     std::weak_ptr<const void> life_;
 };
@@ -286,23 +296,10 @@ protected:
 
 // ---------------------------------------------------------------- the live status
 
-class CBenchStatusAccessible : public QAccessibleInterface {
+class CBenchStatusAccessible : public CBenchLeafAccessible {
 public:
-    CBenchStatusAccessible(CChildView& view, CBenchAccessibility& owner) : view_(&view), owner_(&owner) {}
+    CBenchStatusAccessible(CChildView& view, CBenchAccessibility& owner) : CBenchLeafAccessible(view), owner_(&owner) {}
     bool isValid() const override { return view_ != nullptr && owner_ != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return view_ != nullptr && view_->window() != nullptr ? view_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override
-    {
-        return view_ != nullptr ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         if (owner_ == nullptr)
@@ -328,7 +325,6 @@ public:
     }
 
 private:
-    QPointer<CChildView> view_;
     QPointer<CBenchAccessibility> owner_;
 };
 
