@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>&amp;Anotar lecturas</source>
-        <translation>&amp;Note readings</translation>
+        <translation>Note rea&amp;dings</translation>
     </message>
     <message>
         <source>&amp;Cuaderno de laboratorio</source>
