@@ -1,6 +1,4 @@
 #include "platform/CDC.h"
-#include <span>
-#include <memory>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -13,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <span>
 #include <tuple>
 
 namespace korvo {
@@ -276,20 +276,56 @@ void WithSourceOp(RasterOp op, Apply apply)
 
 namespace {
 
+// Runs of pixels of a block, row by row, each row's runs in order from its left.
+template <class Run>
+class RowRuns {
+public:
+    std::span<const Run> Row(int y) const
+    {
+        if (y < 0 || size_t(y) + 1 >= rowStart_.size())
+            return {};
+        return std::span<const Run>(runs_.data() + rowStart_[size_t(y)], rowStart_[size_t(y) + 1] - rowStart_[size_t(y)]);
+    }
+
+protected:
+    // Called before each row's runs, and once more after the last row.
+    void StartRow() { rowStart_.push_back(uint32_t(runs_.size())); }
+
+    std::vector<Run> runs_;
+    std::vector<uint32_t> rowStart_;
+};
+
+// The runs of a picture's block, kept while the picture is what it was: the pieces paint
+// the same pictures at every step. Pictures are few, but painted phases come and go (a
+// titration's colours): what is no longer painted goes when the cache fills.
+template <class Runs, class Key, class Make>
+std::shared_ptr<const Runs> CachedRuns(const Key& key, Make make)
+{
+    static std::map<Key, std::shared_ptr<const Runs>> cache;
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    constexpr size_t kMaxEntries = 2048;
+    if (cache.size() >= kMaxEntries)
+        cache.clear();
+    auto runs = std::make_shared<const Runs>(make());
+    cache.emplace(key, runs);
+    return runs;
+}
+
+struct ChangingRun {
+    int start = 0;
+    int length = 0;
+};
+
 // The runs of a block of a picture whose pixels change the surface under AND (all but
 // white) or under OR (all but black), row by row.
-class ChangingRuns {
+class ChangingRuns : public RowRuns<ChangingRun> {
 public:
-    struct Run {
-        int start = 0;
-        int length = 0;
-    };
-
     ChangingRuns(const QImage& image, const CRect& block, bool isAnd)
     {
         const uint32_t still = isAnd ? 0xFFFFFFu : 0u;
         for (int y = block.top; y < block.bottom; ++y) {
-            rowStart_.push_back(uint32_t(runs_.size()));
+            StartRow();
             const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
             bool inRun = false;
             for (int x = block.left; x < block.right; ++x) {
@@ -301,53 +337,34 @@ public:
                 inRun = changes;
             }
         }
-        rowStart_.push_back(uint32_t(runs_.size()));
+        StartRow();
     }
-
-    std::span<const Run> Row(int y) const
-    {
-        if (y < 0 || size_t(y) + 1 >= rowStart_.size())
-            return {};
-        return std::span<const Run>(runs_.data() + rowStart_[size_t(y)], rowStart_[size_t(y) + 1] - rowStart_[size_t(y)]);
-    }
-
-private:
-    std::vector<Run> runs_;
-    std::vector<uint32_t> rowStart_;
 };
 
 std::shared_ptr<const ChangingRuns> ChangingRunsOf(const QImage& image, const CRect& block, bool isAnd)
 {
     using Key = std::tuple<qint64, int, int, int, int, bool>;
-    static std::map<Key, std::shared_ptr<const ChangingRuns>> cache;
-    const Key key{image.cacheKey(), block.left, block.top, block.right, block.bottom, isAnd};
-    if (auto it = cache.find(key); it != cache.end())
-        return it->second;
-    constexpr size_t kMaxEntries = 2048;
-    if (cache.size() >= kMaxEntries)
-        cache.clear();
-    auto runs = std::make_shared<const ChangingRuns>(image, block, isAnd);
-    cache.emplace(key, runs);
-    return runs;
+    return CachedRuns<ChangingRuns>(Key{image.cacheKey(), block.left, block.top, block.right, block.bottom, isAnd},
+                                    [&] { return ChangingRuns(image, block, isAnd); });
 }
+
+struct BlendRun {
+    uint16_t start = 0;
+    uint16_t length = 0;
+    bool copy = false;
+};
 
 // What a pair of pictures does to the surface, row by row, for a pair of block transfers
 // (AND then OR, or OR then AND): the runs of pixels it changes, each either a copy of the
 // second picture or a combination; pixels it leaves as they are belong to no run.
-class BlendRuns {
+class BlendRuns : public RowRuns<BlendRun> {
 public:
-    struct Run {
-        uint16_t start = 0;
-        uint16_t length = 0;
-        bool copy = false;
-    };
-
     BlendRuns(const QImage& a, CPoint aOrigin, const QImage& b, CPoint bOrigin, CSize size, bool andFirst)
     {
         constexpr uint32_t kRgb = 0xFFFFFFu;
         rowStart_.reserve(size_t(std::max(0, size.cy)) + 1);
         for (int y = 0; y < size.cy; ++y) {
-            rowStart_.push_back(uint32_t(runs_.size()));
+            StartRow();
             const int ya = aOrigin.y + y;
             const int yb = bOrigin.y + y;
             if (ya < 0 || ya >= a.height() || yb < 0 || yb >= b.height())
@@ -373,39 +390,17 @@ public:
                 kindBefore = kind;
             }
         }
-        rowStart_.push_back(uint32_t(runs_.size()));
+        StartRow();
     }
-
-    std::span<const Run> Row(int y) const
-    {
-        if (y < 0 || size_t(y) + 1 >= rowStart_.size())
-            return {};
-        return std::span<const Run>(runs_.data() + rowStart_[size_t(y)], rowStart_[size_t(y) + 1] - rowStart_[size_t(y)]);
-    }
-
-private:
-    std::vector<Run> runs_;
-    std::vector<uint32_t> rowStart_;
 };
 
-// The runs of a pair of pictures, kept while the pictures are what they were: the pieces
-// paint the same pictures at every step.
 std::shared_ptr<const BlendRuns> RunsOf(const QImage& a, CPoint aOrigin, const QImage& b, CPoint bOrigin, CSize size,
                                         bool andFirst)
 {
     using Key = std::tuple<qint64, qint64, int, int, int, int, int, int, bool>;
-    static std::map<Key, std::shared_ptr<const BlendRuns>> cache;
-    const Key key{a.cacheKey(), b.cacheKey(), aOrigin.x, aOrigin.y, bOrigin.x, bOrigin.y, size.cx, size.cy, andFirst};
-    if (auto it = cache.find(key); it != cache.end())
-        return it->second;
-    // Pictures are few, but painted phases come and go (a titration's colours): what is no
-    // longer painted goes when the cache fills.
-    constexpr size_t kMaxEntries = 2048;
-    if (cache.size() >= kMaxEntries)
-        cache.clear();
-    auto runs = std::make_shared<const BlendRuns>(a, aOrigin, b, bOrigin, size, andFirst);
-    cache.emplace(key, runs);
-    return runs;
+    return CachedRuns<BlendRuns>(
+        Key{a.cacheKey(), b.cacheKey(), aOrigin.x, aOrigin.y, bOrigin.x, bOrigin.y, size.cx, size.cy, andFirst},
+        [&] { return BlendRuns(a, aOrigin, b, bOrigin, size, andFirst); });
 }
 
 } // namespace
@@ -488,7 +483,7 @@ bool CDC::Blt(int x, int y, int w, int h, const QImage* src, int sx, int sy, Ras
         for (int row = 0; row < h; ++row) {
             uint32_t* d = dst + std::ptrdiff_t(row) * dstStride;
             const uint32_t* p = sp + std::ptrdiff_t(row) * srcStride;
-            for (const ChangingRuns::Run& run : runs->Row(row)) {
+            for (const ChangingRun& run : runs->Row(row)) {
                 const int end = run.start + run.length;
                 if (isAnd)
                     for (int i = run.start; i < end; ++i)
@@ -537,11 +532,6 @@ std::optional<CDC::DeviceBlock> CDC::DirectBlock(int x, int y, int w, int h, con
     return DeviceBlock{dx, dy, w, h, sx, sy};
 }
 
-namespace {
-
-
-} // namespace
-
 bool CDC::BitBlt2(int x, int y, int w, int h, const CBitmap& first, int fx, int fy, RasterOp firstOp,
                   const CBitmap& second, int sx, int sy, RasterOp secondOp)
 {
@@ -584,7 +574,7 @@ bool CDC::BitBlt2(int x, int y, int w, int h, const CBitmap& first, int fx, int 
                 uint32_t* d = bits + std::ptrdiff_t(p->dy + r) * stride + p->dx - col0;
                 const uint32_t* pa = aBits + std::ptrdiff_t(aOrigin.y + row) * aStride + aOrigin.x;
                 const uint32_t* pb = bBits + std::ptrdiff_t(bOrigin.y + row) * bStride + bOrigin.x;
-                for (const BlendRuns::Run& run : runs->Row(row)) {
+                for (const BlendRun& run : runs->Row(row)) {
                     const int from = std::max(int(run.start), col0);
                     const int to = std::min(int(run.start) + int(run.length), col0 + p->w);
                     if (from >= to)
