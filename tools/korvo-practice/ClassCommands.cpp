@@ -12,6 +12,7 @@
 #include <set>
 
 #include "PracticeSource.h"
+#include "model/NumberText.h"
 #include "model/Translate.h"
 #include "practice/ClassKey.h"
 #include "practice/ClassList.h"
@@ -418,13 +419,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-std::string NumberText(double v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.4g", v);
-    return buf;
-}
-
 ClassReportContent ClassReport(const KeyRead& key, const ClassGrading& grading, const std::vector<ReadSubmission>& read,
                                const std::vector<std::string>& problems)
 {
@@ -450,7 +444,7 @@ ClassReportContent ClassReport(const KeyRead& key, const ClassGrading& grading, 
             QString given = g == nullptr ? QString() : g->given.empty() ? QStringLiteral("—") : Q(g->given);
             if (g != nullptr)
                 given += QStringLiteral(" (%1)").arg(Q(VerdictText(g->verdict)));
-            row << given << (s.row->answers[i].expected ? Q(NumberText(*s.row->answers[i].expected)) : QString());
+            row << given << (s.row->answers[i].expected ? Q(FormatNumber("%.4g", *s.row->answers[i].expected)) : QString());
             if (g != nullptr && g->value && g->expected && *g->expected != 0 &&
                 (g->verdict == AnswerVerdict::Right || g->verdict == AnswerVerdict::Outside))
                 c.histograms[i].deviations.push_back((*g->value / *g->expected - 1) * 100);
