@@ -26,8 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A practice source is a small text; anything near this size is not one.
-constexpr uintmax_t kMaxSourceBytes = 16u * 1024 * 1024;
 // A ZIP of a class's submissions: the entries looked at, and the bytes unpacked in all.
 constexpr size_t kMaxZipEntries = 10000;
 constexpr uint64_t kMaxZipBytes = 1024ull * 1024 * 1024;
@@ -60,35 +58,18 @@ std::optional<uint64_t> ParseSeed(const std::string& text)
     return v;
 }
 
-std::string_view AsText(const std::vector<uint8_t>& bytes)
-{
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
 // The practice to draw from, as template bytes: a .krv as it is, a JSON source built.
 std::optional<std::vector<uint8_t>> PracticeBytes(const fs::path& path, std::string& err)
 {
     const bool source = Extension(path.filename().string()) == ".json";
-    FileBytes file = ReadWholeFile(path, source ? kMaxSourceBytes : kMaxPracticeFileBytes);
-    if (file.status == FileBytes::Status::Missing) {
-        err += "korvo-practice: " + Arg(KORVO_TR("ClassCommands", "no existe el archivo «%1»."), {path.string()}) + "\n";
-        return std::nullopt;
-    }
-    if (file.status == FileBytes::Status::Failed) {
-        err += "korvo-practice: " + file.error + "\n";
-        return std::nullopt;
-    }
-    if (!source)
-        return std::move(file.bytes);
-    SourceOptions options;
-    options.notesFolder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    PracticeBuild build = BuildPracticeFromSource(AsText(file.bytes), options);
-    if (!build.problems.empty()) {
-        for (const SourceProblem& p : build.problems)
-            err += path.string() + ": " + ProblemText(p) + "\n";
-        return std::nullopt;
-    }
-    return std::move(build.bytes);
+    PracticeFileBytes read = ReadPracticeBytes(
+        path, [source](const std::vector<uint8_t>&) { return source; }, source ? kMaxSourceBytes : kMaxPracticeFileBytes,
+        KORVO_TR("ClassCommands", "«%1» es un banco guardado; las variantes se hacen de una plantilla de práctica (.krv)."));
+    if (!read.error.empty())
+        err += "korvo-practice: " + read.error + "\n";
+    for (const SourceProblem& p : read.problems)
+        err += path.string() + ": " + ProblemText(p) + "\n";
+    return std::move(read.bytes);
 }
 
 // One value for the seed when none is given, printed so the draw can be made again.
@@ -162,13 +143,6 @@ int RunVariants(const VariantsArguments& args, std::string& out, std::string& er
     const std::optional<std::vector<uint8_t>> bytes = PracticeBytes(args.practice, err);
     if (!bytes)
         return 1;
-    if (DetectPracticeFileKind(*bytes) == PracticeFileKind::SavedBench) {
-        err += "korvo-practice: " +
-               Arg(KORVO_TR("ClassCommands", "«%1» es un banco guardado; las variantes se hacen de una plantilla de práctica (.krv)."),
-                   {args.practice.string()}) +
-               "\n";
-        return 1;
-    }
     const PracticeParseResult practice = ParseTemplateRaw(*bytes);
     if (!practice.tables) {
         err += "korvo-practice: " + practice.error + "\n";

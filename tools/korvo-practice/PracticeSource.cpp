@@ -618,4 +618,41 @@ PracticeBuild BuildPracticeFromSource(std::string_view jsonText, const SourceOpt
     return build;
 }
 
+SourceOptions OptionsBeside(const std::filesystem::path& source)
+{
+    SourceOptions options;
+    options.notesFolder = source.has_parent_path() ? source.parent_path() : std::filesystem::path(".");
+    return options;
+}
+
+PracticeFileBytes ReadPracticeBytes(const std::filesystem::path& path,
+                                    const std::function<bool(const std::vector<uint8_t>&)>& isSource,
+                                    uintmax_t maxBytes, const std::string& savedBenchRefusal)
+{
+    PracticeFileBytes result;
+    FileBytes file = ReadWholeFile(path, maxBytes);
+    if (file.status == FileBytes::Status::Missing) {
+        result.error = Arg(KORVO_TR("korvo-practice", "no existe el archivo «%1»."), {path.string()});
+        return result;
+    }
+    if (file.status == FileBytes::Status::Failed) {
+        result.error = file.error;
+        return result;
+    }
+    if (!isSource(file.bytes)) {
+        if (DetectPracticeFileKind(file.bytes) == PracticeFileKind::SavedBench)
+            result.error = Arg(savedBenchRefusal, {path.string()});
+        else
+            result.bytes = std::move(file.bytes);
+        return result;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    PracticeBuild build = BuildPracticeFromSource(text, OptionsBeside(path));
+    if (build.problems.empty())
+        result.bytes = std::move(build.bytes);
+    else
+        result.problems = std::move(build.problems);
+    return result;
+}
+
 } // namespace korvo

@@ -4,6 +4,7 @@
 // template (.krv).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,5 +62,24 @@ struct PracticeBuild {
 // Reads, checks and writes: the bytes of the template when the source has no
 // problem at all.
 PracticeBuild BuildPracticeFromSource(std::string_view jsonText, const SourceOptions& options);
+
+// A practice source is a small text; anything near this size is not one.
+inline constexpr uintmax_t kMaxSourceBytes = 16u * 1024 * 1024;
+
+// The options of a source read from a file: its notes files are beside it.
+SourceOptions OptionsBeside(const std::filesystem::path& source);
+
+// A practice given by its file, as template bytes: a template as it is, a practice source
+// (as `isSource` tells from the file's bytes) built in memory. A file that does not read (at most `maxBytes`) gets
+// `error`; so does a saved bench, with `savedBenchRefusal` (its %1 the file's name); a
+// source that does not build gets its `problems`.
+struct PracticeFileBytes {
+    std::optional<std::vector<uint8_t>> bytes;
+    std::string error;
+    std::vector<SourceProblem> problems;
+};
+PracticeFileBytes ReadPracticeBytes(const std::filesystem::path& path,
+                                    const std::function<bool(const std::vector<uint8_t>&)>& isSource,
+                                    uintmax_t maxBytes, const std::string& savedBenchRefusal);
 
 } // namespace korvo

@@ -32,9 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A practice source is a small text; anything near this size is not one.
-constexpr uintmax_t kMaxSourceBytes = 16u * 1024 * 1024;
-
 const char* const kUsage = KORVO_TR_NOOP("korvo-practice",
     "uso:\n"
     "  korvo-practice dump ARCHIVO\n"
@@ -184,13 +181,6 @@ int ReportProblems(const std::string& name, const std::vector<SourceProblem>& pr
     return 1;
 }
 
-SourceOptions OptionsFor(const fs::path& source)
-{
-    SourceOptions options;
-    options.notesFolder = source.has_parent_path() ? source.parent_path() : fs::path(".");
-    return options;
-}
-
 std::string_view AsText(const std::vector<uint8_t>& bytes)
 {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -202,7 +192,7 @@ int Build(const fs::path& source, const fs::path& out)
     const auto file = ReadInput(source, kMaxSourceBytes, status);
     if (!file)
         return status;
-    const PracticeBuild build = BuildPracticeFromSource(AsText(file->bytes), OptionsFor(source));
+    const PracticeBuild build = BuildPracticeFromSource(AsText(file->bytes), OptionsBeside(source));
     if (!build.problems.empty())
         return ReportProblems(source.string(), build.problems);
     if (auto error = WriteFileReplacing(out, build.bytes))
@@ -234,7 +224,7 @@ int Check(const fs::path& path)
         return status;
     std::vector<SourceProblem> problems;
     if (IsSource(path, file->bytes)) {
-        problems = BuildPracticeFromSource(AsText(file->bytes), OptionsFor(path)).problems;
+        problems = BuildPracticeFromSource(AsText(file->bytes), OptionsBeside(path)).problems;
     } else {
         if (DetectPracticeFileKind(file->bytes) == PracticeFileKind::SavedBench)
             return Fail(Arg(KORVO_TR("korvo-practice", "«%1» es un banco guardado; check revisa plantillas de práctica (.krv)."), {path.string()}));
@@ -415,23 +405,18 @@ std::optional<double> ParseNumber(std::string_view text)
 // The practice of "mix": a template, or a practice source built in memory.
 std::optional<PracticeTables> ReadPractice(const fs::path& path, int& status)
 {
-    const auto file = ReadInput(path, kMaxPracticeFileBytes, status);
-    if (!file)
-        return std::nullopt;
-    std::vector<uint8_t> bytes = file->bytes;
-    if (IsSource(path, bytes)) {
-        PracticeBuild build = BuildPracticeFromSource(AsText(bytes), OptionsFor(path));
-        if (!build.problems.empty()) {
-            status = ReportProblems(path.string(), build.problems);
-            return std::nullopt;
-        }
-        bytes = std::move(build.bytes);
-    } else if (DetectPracticeFileKind(bytes) == PracticeFileKind::SavedBench) {
-        status = Fail(Arg(KORVO_TR("korvo-practice", "«%1» es un banco guardado; mix usa una práctica (.krv o fuente JSON)."),
-                          {path.string()}));
+    PracticeFileBytes file = ReadPracticeBytes(
+        path, [&path](const std::vector<uint8_t>& bytes) { return IsSource(path, bytes); }, kMaxPracticeFileBytes,
+        KORVO_TR("korvo-practice", "«%1» es un banco guardado; mix usa una práctica (.krv o fuente JSON)."));
+    if (!file.problems.empty()) {
+        status = ReportProblems(path.string(), file.problems);
         return std::nullopt;
     }
-    PracticeParseResult read = ReadTemplate(bytes);
+    if (!file.bytes) {
+        status = Fail(file.error);
+        return std::nullopt;
+    }
+    PracticeParseResult read = ReadTemplate(*file.bytes);
     if (!read.tables) {
         status = Fail(read.error);
         return std::nullopt;
