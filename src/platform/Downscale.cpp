@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -144,11 +145,19 @@ void AverageInto(const QImage& fine, QImage& target, const QRect& pixels)
         std::min<unsigned>(std::thread::hardware_concurrency(), kMaxThreads), 1u,
         unsigned(std::max<qint64>(1, qint64(area.width()) * area.height() / kPixelsPerThread)));
     const int top = area.top(), height = area.height();
+    auto bandEdge = [&](unsigned n) { return top + int(height * qint64(n) / threads); };
     std::vector<std::thread> helpers;
-    for (unsigned n = 1; n < threads; ++n)
-        helpers.emplace_back(AverageRows, std::cref(fine), bits, stride, area, std::cref(columns), k,
-                             top + int(height * qint64(n) / threads), top + int(height * qint64(n + 1) / threads));
-    AverageRows(fine, bits, stride, area, columns, k, top, top + int(height / qint64(threads)));
+    unsigned started = 1;
+    try {
+        for (; started < threads; ++started)
+            helpers.emplace_back(AverageRows, std::cref(fine), bits, stride, area, std::cref(columns), k,
+                                 bandEdge(started), bandEdge(started + 1));
+    } catch (const std::system_error&) {
+        // No more threads to be had: this one does the bands left.
+    }
+    AverageRows(fine, bits, stride, area, columns, k, top, bandEdge(1));
+    for (unsigned n = started; n < threads; ++n)
+        AverageRows(fine, bits, stride, area, columns, k, bandEdge(n), bandEdge(n + 1));
     for (std::thread& helper : helpers)
         helper.join();
 }
