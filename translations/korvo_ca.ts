@@ -2167,7 +2167,7 @@ Secció anterior</translation>
         <translation>Lectures:</translation>
     </message>
     <message>
-        <source>%1: %2 ml, %3 °C, pH %4</source>
+        <source>%1: %2 ml, %3 ºC, pH %4</source>
         <translation>%1: %2 ml, %3 °C, pH %4</translation>
     </message>
     <message>
@@ -2866,7 +2866,7 @@ Secció anterior</translation>
         <translation>1 líquid (en mil·lilitres), 0 sòlid (en grams)</translation>
     </message>
     <message>
-        <source>0 la receta es por 1000 mL o 1000 g, 1 la receta misma es la referencia</source>
+        <source>0 la receta es por 1000 ml o 1000 g, 1 la receta misma es la referencia</source>
         <translation>0 la recepta és per 1000 mL o 1000 g, 1 la recepta mateixa és la referència</translation>
     </message>
     <message>
@@ -3018,7 +3018,7 @@ Secció anterior</translation>
         <translation>ja hi ha una altra resposta amb el nom «%1».</translation>
     </message>
     <message>
-        <source>la respuesta necesita su unidad (p. ej. «mol/l»).</source>
+        <source>la respuesta necesita su unidad (p. ej. «mol/L»).</source>
         <translation>la resposta necessita la seva unitat (p. ex. «mol/l»).</translation>
     </message>
     <message>
@@ -3065,7 +3065,7 @@ Secció anterior</translation>
         <translation>«%1» és una pràctica desada amb la seva taula de treball; l&apos;editor obre plantilles de pràctica (.krv).</translation>
     </message>
     <message>
-        <source>La práctica tiene 1 problema; corríjalos antes de guardarla.</source>
+        <source>La práctica tiene 1 problema; corríjalo antes de guardarla.</source>
         <translation>La pràctica té 1 problema; corregiu-lo abans de desar-la.</translation>
     </message>
     <message>
@@ -3490,7 +3490,7 @@ Secció anterior</translation>
         <translation>Massa molar (g/mol)</translation>
     </message>
     <message>
-        <source>Densidad (g/mL)</source>
+        <source>Densidad (g/ml)</source>
         <translation>Densitat (g/mL)</translation>
     </message>
     <message>
@@ -3554,11 +3554,11 @@ Secció anterior</translation>
         <translation>Anió</translation>
     </message>
     <message>
-        <source>Solubilidad 1 (g/100 mL)</source>
+        <source>Solubilidad 1 (g/100 ml)</source>
         <translation>Solubilitat 1 (g/100 mL)</translation>
     </message>
     <message>
-        <source>Gramos que se disuelven en 100 mL de agua a la temperatura 1; 0: insoluble.</source>
+        <source>Gramos que se disuelven en 100 ml de agua a la temperatura 1; 0: insoluble.</source>
         <translation>Grams que es dissolen en 100 mL d&apos;aigua a la temperatura 1; 0: insoluble.</translation>
     </message>
     <message>
@@ -3566,7 +3566,7 @@ Secció anterior</translation>
         <translation>Temperatura 1 (ºC)</translation>
     </message>
     <message>
-        <source>Solubilidad 2 (g/100 mL)</source>
+        <source>Solubilidad 2 (g/100 ml)</source>
         <translation>Solubilitat 2 (g/100 mL)</translation>
     </message>
     <message>
@@ -3602,7 +3602,7 @@ Secció anterior</translation>
         <translation>Recepta</translation>
     </message>
     <message>
-        <source>Por 1000 mL o 1000 g</source>
+        <source>Por 1000 ml o 1000 g</source>
         <translation>Per 1000 mL o 1000 g</translation>
     </message>
     <message>
@@ -3730,7 +3730,7 @@ Secció anterior</translation>
         <translation>Quantitat (mol)</translation>
     </message>
     <message>
-        <source>Cantidad (mol por 1000 mL)</source>
+        <source>Cantidad (mol por 1000 ml)</source>
         <translation>Quantitat (mol per 1000 mL)</translation>
     </message>
     <message>
@@ -3758,7 +3758,7 @@ Secció anterior</translation>
         <translation>Producte de solubilitat (Ksp)</translation>
     </message>
     <message>
-        <source>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 mL decide.</source>
+        <source>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 ml decide.</source>
         <translation>En mol/L, d&apos;una sal poc soluble que precipita i es redissol segons l&apos;equilibri; 0: decideix la solubilitat en g/100 mL.</translation>
     </message>
     <message>
@@ -3850,7 +3850,7 @@ Secció anterior</translation>
         <translation>Massa (g)</translation>
     </message>
     <message>
-        <source>Volumen (mL)</source>
+        <source>Volumen (ml)</source>
         <translation>Volum (mL)</translation>
     </message>
     <message>
@@ -3996,7 +3996,7 @@ Secció anterior</translation>
         <translation>Temps (s)</translation>
     </message>
     <message>
-        <source>Temperatura (°C)</source>
+        <source>Temperatura (ºC)</source>
         <translation>Temperatura (°C)</translation>
     </message>
     <message>
@@ -4031,7 +4031,7 @@ Secció anterior</translation>
         <translation>Volum (ml)</translation>
     </message>
     <message>
-        <source>Temperatura (°C)</source>
+        <source>Temperatura (ºC)</source>
         <translation>Temperatura (°C)</translation>
     </message>
     <message>

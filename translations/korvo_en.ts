@@ -2167,7 +2167,7 @@ Previous pane</translation>
         <translation>Readings:</translation>
     </message>
     <message>
-        <source>%1: %2 ml, %3 °C, pH %4</source>
+        <source>%1: %2 ml, %3 ºC, pH %4</source>
         <translation>%1: %2 ml, %3 °C, pH %4</translation>
     </message>
     <message>
@@ -2866,7 +2866,7 @@ Previous pane</translation>
         <translation>1 liquid (in millilitres), 0 solid (in grams)</translation>
     </message>
     <message>
-        <source>0 la receta es por 1000 mL o 1000 g, 1 la receta misma es la referencia</source>
+        <source>0 la receta es por 1000 ml o 1000 g, 1 la receta misma es la referencia</source>
         <translation>0 the recipe is per 1000 mL or 1000 g, 1 the recipe itself is the reference</translation>
     </message>
     <message>
@@ -3018,7 +3018,7 @@ Previous pane</translation>
         <translation>there is already another answer named “%1”.</translation>
     </message>
     <message>
-        <source>la respuesta necesita su unidad (p. ej. «mol/l»).</source>
+        <source>la respuesta necesita su unidad (p. ej. «mol/L»).</source>
         <translation>the answer needs its unit (e.g. “mol/l”).</translation>
     </message>
     <message>
@@ -3065,7 +3065,7 @@ Previous pane</translation>
         <translation>“%1” is a practice saved with its bench; the editor opens practice templates (.krv).</translation>
     </message>
     <message>
-        <source>La práctica tiene 1 problema; corríjalos antes de guardarla.</source>
+        <source>La práctica tiene 1 problema; corríjalo antes de guardarla.</source>
         <translation>The practice has 1 problem; correct it before saving it.</translation>
     </message>
     <message>
@@ -3490,7 +3490,7 @@ Previous pane</translation>
         <translation>Molar mass (g/mol)</translation>
     </message>
     <message>
-        <source>Densidad (g/mL)</source>
+        <source>Densidad (g/ml)</source>
         <translation>Density (g/mL)</translation>
     </message>
     <message>
@@ -3554,11 +3554,11 @@ Previous pane</translation>
         <translation>Anion</translation>
     </message>
     <message>
-        <source>Solubilidad 1 (g/100 mL)</source>
+        <source>Solubilidad 1 (g/100 ml)</source>
         <translation>Solubility 1 (g/100 mL)</translation>
     </message>
     <message>
-        <source>Gramos que se disuelven en 100 mL de agua a la temperatura 1; 0: insoluble.</source>
+        <source>Gramos que se disuelven en 100 ml de agua a la temperatura 1; 0: insoluble.</source>
         <translation>Grams that dissolve in 100 mL of water at temperature 1; 0: insoluble.</translation>
     </message>
     <message>
@@ -3566,7 +3566,7 @@ Previous pane</translation>
         <translation>Temperature 1 (ºC)</translation>
     </message>
     <message>
-        <source>Solubilidad 2 (g/100 mL)</source>
+        <source>Solubilidad 2 (g/100 ml)</source>
         <translation>Solubility 2 (g/100 mL)</translation>
     </message>
     <message>
@@ -3602,7 +3602,7 @@ Previous pane</translation>
         <translation>Recipe</translation>
     </message>
     <message>
-        <source>Por 1000 mL o 1000 g</source>
+        <source>Por 1000 ml o 1000 g</source>
         <translation>Per 1000 mL or 1000 g</translation>
     </message>
     <message>
@@ -3730,7 +3730,7 @@ Previous pane</translation>
         <translation>Amount (mol)</translation>
     </message>
     <message>
-        <source>Cantidad (mol por 1000 mL)</source>
+        <source>Cantidad (mol por 1000 ml)</source>
         <translation>Amount (mol per 1000 mL)</translation>
     </message>
     <message>
@@ -3758,7 +3758,7 @@ Previous pane</translation>
         <translation>Solubility product (Ksp)</translation>
     </message>
     <message>
-        <source>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 mL decide.</source>
+        <source>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 ml decide.</source>
         <translation>In mol/L, of a sparingly soluble salt that precipitates and dissolves again by the equilibrium; 0: the solubility in g/100 mL decides.</translation>
     </message>
     <message>
@@ -3850,7 +3850,7 @@ Previous pane</translation>
         <translation>Mass (g)</translation>
     </message>
     <message>
-        <source>Volumen (mL)</source>
+        <source>Volumen (ml)</source>
         <translation>Volume (mL)</translation>
     </message>
     <message>
@@ -3996,7 +3996,7 @@ Previous pane</translation>
         <translation>Time (s)</translation>
     </message>
     <message>
-        <source>Temperatura (°C)</source>
+        <source>Temperatura (ºC)</source>
         <translation>Temperature (°C)</translation>
     </message>
     <message>
@@ -4031,7 +4031,7 @@ Previous pane</translation>
         <translation>Volume (ml)</translation>
     </message>
     <message>
-        <source>Temperatura (°C)</source>
+        <source>Temperatura (ºC)</source>
         <translation>Temperature (°C)</translation>
     </message>
     <message>

@@ -2167,8 +2167,8 @@ Sección anterior</translation>
         <translation>Lecturas:</translation>
     </message>
     <message>
-        <source>%1: %2 ml, %3 °C, pH %4</source>
-        <translation>%1: %2 ml, %3 °C, pH %4</translation>
+        <source>%1: %2 ml, %3 ºC, pH %4</source>
+        <translation>%1: %2 ml, %3 ºC, pH %4</translation>
     </message>
     <message>
         <source>No hay instrumentos ni recipientes en la mesa.</source>
@@ -2866,8 +2866,8 @@ Sección anterior</translation>
         <translation>1 líquido (en mililitros), 0 sólido (en gramos)</translation>
     </message>
     <message>
-        <source>0 la receta es por 1000 mL o 1000 g, 1 la receta misma es la referencia</source>
-        <translation>0 la receta es por 1000 mL o 1000 g, 1 la receta misma es la referencia</translation>
+        <source>0 la receta es por 1000 ml o 1000 g, 1 la receta misma es la referencia</source>
+        <translation>0 la receta es por 1000 ml o 1000 g, 1 la receta misma es la referencia</translation>
     </message>
     <message>
         <source>el reactivo no tiene ninguna línea.</source>
@@ -3018,8 +3018,8 @@ Sección anterior</translation>
         <translation>ya hay otra respuesta con el nombre «%1».</translation>
     </message>
     <message>
-        <source>la respuesta necesita su unidad (p. ej. «mol/l»).</source>
-        <translation>la respuesta necesita su unidad (p. ej. «mol/l»).</translation>
+        <source>la respuesta necesita su unidad (p. ej. «mol/L»).</source>
+        <translation>la respuesta necesita su unidad (p. ej. «mol/L»).</translation>
     </message>
     <message>
         <source>la tolerancia</source>
@@ -3065,8 +3065,8 @@ Sección anterior</translation>
         <translation>«%1» es una práctica guardada con su mesa de trabajo; el editor abre plantillas de práctica (.krv).</translation>
     </message>
     <message>
-        <source>La práctica tiene 1 problema; corríjalos antes de guardarla.</source>
-        <translation>La práctica tiene 1 problema; corríjalos antes de guardarla.</translation>
+        <source>La práctica tiene 1 problema; corríjalo antes de guardarla.</source>
+        <translation>La práctica tiene 1 problema; corríjalo antes de guardarla.</translation>
     </message>
     <message>
         <source>La práctica tiene %1 problemas; corríjalos antes de guardarla.</source>
@@ -3490,8 +3490,8 @@ Sección anterior</translation>
         <translation>Masa molar (g/mol)</translation>
     </message>
     <message>
-        <source>Densidad (g/mL)</source>
-        <translation>Densidad (g/mL)</translation>
+        <source>Densidad (g/ml)</source>
+        <translation>Densidad (g/ml)</translation>
     </message>
     <message>
         <source>Calor específico (cal/g·ºC)</source>
@@ -3554,20 +3554,20 @@ Sección anterior</translation>
         <translation>Anión</translation>
     </message>
     <message>
-        <source>Solubilidad 1 (g/100 mL)</source>
-        <translation>Solubilidad 1 (g/100 mL)</translation>
+        <source>Solubilidad 1 (g/100 ml)</source>
+        <translation>Solubilidad 1 (g/100 ml)</translation>
     </message>
     <message>
-        <source>Gramos que se disuelven en 100 mL de agua a la temperatura 1; 0: insoluble.</source>
-        <translation>Gramos que se disuelven en 100 mL de agua a la temperatura 1; 0: insoluble.</translation>
+        <source>Gramos que se disuelven en 100 ml de agua a la temperatura 1; 0: insoluble.</source>
+        <translation>Gramos que se disuelven en 100 ml de agua a la temperatura 1; 0: insoluble.</translation>
     </message>
     <message>
         <source>Temperatura 1 (ºC)</source>
         <translation>Temperatura 1 (ºC)</translation>
     </message>
     <message>
-        <source>Solubilidad 2 (g/100 mL)</source>
-        <translation>Solubilidad 2 (g/100 mL)</translation>
+        <source>Solubilidad 2 (g/100 ml)</source>
+        <translation>Solubilidad 2 (g/100 ml)</translation>
     </message>
     <message>
         <source>Temperatura 2 (ºC)</source>
@@ -3602,8 +3602,8 @@ Sección anterior</translation>
         <translation>Receta</translation>
     </message>
     <message>
-        <source>Por 1000 mL o 1000 g</source>
-        <translation>Por 1000 mL o 1000 g</translation>
+        <source>Por 1000 ml o 1000 g</source>
+        <translation>Por 1000 ml o 1000 g</translation>
     </message>
     <message>
         <source>Tal cual</source>
@@ -3730,8 +3730,8 @@ Sección anterior</translation>
         <translation>Cantidad (mol)</translation>
     </message>
     <message>
-        <source>Cantidad (mol por 1000 mL)</source>
-        <translation>Cantidad (mol por 1000 mL)</translation>
+        <source>Cantidad (mol por 1000 ml)</source>
+        <translation>Cantidad (mol por 1000 ml)</translation>
     </message>
     <message>
         <source>Cantidad (mol por 1000 g)</source>
@@ -3758,8 +3758,8 @@ Sección anterior</translation>
         <translation>Producto de solubilidad (Ksp)</translation>
     </message>
     <message>
-        <source>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 mL decide.</source>
-        <translation>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 mL decide.</translation>
+        <source>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 ml decide.</source>
+        <translation>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 ml decide.</translation>
     </message>
     <message>
         <source>Energía de activación (kJ/mol)</source>
@@ -3850,8 +3850,8 @@ Sección anterior</translation>
         <translation>Masa (g)</translation>
     </message>
     <message>
-        <source>Volumen (mL)</source>
-        <translation>Volumen (mL)</translation>
+        <source>Volumen (ml)</source>
+        <translation>Volumen (ml)</translation>
     </message>
     <message>
         <source>Moles de anión</source>
@@ -3996,8 +3996,8 @@ Sección anterior</translation>
         <translation>Tiempo (s)</translation>
     </message>
     <message>
-        <source>Temperatura (°C)</source>
-        <translation>Temperatura (°C)</translation>
+        <source>Temperatura (ºC)</source>
+        <translation>Temperatura (ºC)</translation>
     </message>
     <message>
         <source>Conductividad</source>
@@ -4031,8 +4031,8 @@ Sección anterior</translation>
         <translation>Volumen (ml)</translation>
     </message>
     <message>
-        <source>Temperatura (°C)</source>
-        <translation>Temperatura (°C)</translation>
+        <source>Temperatura (ºC)</source>
+        <translation>Temperatura (ºC)</translation>
     </message>
     <message>
         <source>Práctica</source>

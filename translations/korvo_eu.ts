@@ -2167,7 +2167,7 @@ Aurreko atala</translation>
         <translation>Irakurketak:</translation>
     </message>
     <message>
-        <source>%1: %2 ml, %3 °C, pH %4</source>
+        <source>%1: %2 ml, %3 ºC, pH %4</source>
         <translation>%1: %2 ml, %3 °C, pH %4</translation>
     </message>
     <message>
@@ -2866,7 +2866,7 @@ Aurreko atala</translation>
         <translation>1 likidoa (mililitrotan), 0 solidoa (gramotan)</translation>
     </message>
     <message>
-        <source>0 la receta es por 1000 mL o 1000 g, 1 la receta misma es la referencia</source>
+        <source>0 la receta es por 1000 ml o 1000 g, 1 la receta misma es la referencia</source>
         <translation>0 errezeta 1000 mL edo 1000 g-rako da, 1 errezeta bera da erreferentzia</translation>
     </message>
     <message>
@@ -3018,7 +3018,7 @@ Aurreko atala</translation>
         <translation>badago «%1» izena duen beste erantzun bat.</translation>
     </message>
     <message>
-        <source>la respuesta necesita su unidad (p. ej. «mol/l»).</source>
+        <source>la respuesta necesita su unidad (p. ej. «mol/L»).</source>
         <translation>erantzunak bere unitatea behar du (adib. «mol/l»).</translation>
     </message>
     <message>
@@ -3065,7 +3065,7 @@ Aurreko atala</translation>
         <translation>«%1» lan-mahaiarekin gordetako praktika bat da; editoreak praktika-txantiloiak (.krv) irekitzen ditu.</translation>
     </message>
     <message>
-        <source>La práctica tiene 1 problema; corríjalos antes de guardarla.</source>
+        <source>La práctica tiene 1 problema; corríjalo antes de guardarla.</source>
         <translation>Praktikak arazo 1 du; zuzendu gorde aurretik.</translation>
     </message>
     <message>
@@ -3490,7 +3490,7 @@ Aurreko atala</translation>
         <translation>Masa molarra (g/mol)</translation>
     </message>
     <message>
-        <source>Densidad (g/mL)</source>
+        <source>Densidad (g/ml)</source>
         <translation>Dentsitatea (g/mL)</translation>
     </message>
     <message>
@@ -3554,11 +3554,11 @@ Aurreko atala</translation>
         <translation>Anioia</translation>
     </message>
     <message>
-        <source>Solubilidad 1 (g/100 mL)</source>
+        <source>Solubilidad 1 (g/100 ml)</source>
         <translation>Disolbagarritasuna 1 (g/100 mL)</translation>
     </message>
     <message>
-        <source>Gramos que se disuelven en 100 mL de agua a la temperatura 1; 0: insoluble.</source>
+        <source>Gramos que se disuelven en 100 ml de agua a la temperatura 1; 0: insoluble.</source>
         <translation>1. tenperaturan 100 mL uretan disolbatzen diren gramoak; 0: disolbaezina.</translation>
     </message>
     <message>
@@ -3566,7 +3566,7 @@ Aurreko atala</translation>
         <translation>1. tenperatura (ºC)</translation>
     </message>
     <message>
-        <source>Solubilidad 2 (g/100 mL)</source>
+        <source>Solubilidad 2 (g/100 ml)</source>
         <translation>Disolbagarritasuna 2 (g/100 mL)</translation>
     </message>
     <message>
@@ -3602,7 +3602,7 @@ Aurreko atala</translation>
         <translation>Errezeta</translation>
     </message>
     <message>
-        <source>Por 1000 mL o 1000 g</source>
+        <source>Por 1000 ml o 1000 g</source>
         <translation>1000 mL edo 1000 g-rako</translation>
     </message>
     <message>
@@ -3730,7 +3730,7 @@ Aurreko atala</translation>
         <translation>Kantitatea (mol)</translation>
     </message>
     <message>
-        <source>Cantidad (mol por 1000 mL)</source>
+        <source>Cantidad (mol por 1000 ml)</source>
         <translation>Kantitatea (mol 1000 mL-ko)</translation>
     </message>
     <message>
@@ -3758,7 +3758,7 @@ Aurreko atala</translation>
         <translation>Disolbagarritasun-biderkadura (Ksp)</translation>
     </message>
     <message>
-        <source>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 mL decide.</source>
+        <source>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 ml decide.</source>
         <translation>Mol/L-tan, orekaren arabera prezipitatzen eta berriro disolbatzen den gatz gutxi disolbagarri batena; 0: g/100 mL-ko disolbagarritasunak erabakitzen du.</translation>
     </message>
     <message>
@@ -3850,7 +3850,7 @@ Aurreko atala</translation>
         <translation>Masa (g)</translation>
     </message>
     <message>
-        <source>Volumen (mL)</source>
+        <source>Volumen (ml)</source>
         <translation>Bolumena (mL)</translation>
     </message>
     <message>
@@ -3996,7 +3996,7 @@ Aurreko atala</translation>
         <translation>Denbora (s)</translation>
     </message>
     <message>
-        <source>Temperatura (°C)</source>
+        <source>Temperatura (ºC)</source>
         <translation>Tenperatura (°C)</translation>
     </message>
     <message>
@@ -4031,7 +4031,7 @@ Aurreko atala</translation>
         <translation>Bolumena (ml)</translation>
     </message>
     <message>
-        <source>Temperatura (°C)</source>
+        <source>Temperatura (ºC)</source>
         <translation>Tenperatura (°C)</translation>
     </message>
     <message>

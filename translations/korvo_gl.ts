@@ -2167,7 +2167,7 @@ Sección anterior</translation>
         <translation>Lecturas:</translation>
     </message>
     <message>
-        <source>%1: %2 ml, %3 °C, pH %4</source>
+        <source>%1: %2 ml, %3 ºC, pH %4</source>
         <translation>%1: %2 ml, %3 °C, pH %4</translation>
     </message>
     <message>
@@ -2866,7 +2866,7 @@ Sección anterior</translation>
         <translation>1 líquido (en mililitros), 0 sólido (en gramos)</translation>
     </message>
     <message>
-        <source>0 la receta es por 1000 mL o 1000 g, 1 la receta misma es la referencia</source>
+        <source>0 la receta es por 1000 ml o 1000 g, 1 la receta misma es la referencia</source>
         <translation>0 a receita é por 1000 mL ou 1000 g, 1 a propia receita é a referencia</translation>
     </message>
     <message>
@@ -3018,7 +3018,7 @@ Sección anterior</translation>
         <translation>xa hai outra resposta co nome «%1».</translation>
     </message>
     <message>
-        <source>la respuesta necesita su unidad (p. ej. «mol/l»).</source>
+        <source>la respuesta necesita su unidad (p. ej. «mol/L»).</source>
         <translation>a resposta necesita a súa unidade (p. ex. «mol/l»).</translation>
     </message>
     <message>
@@ -3065,7 +3065,7 @@ Sección anterior</translation>
         <translation>«%1» é unha práctica gardada coa súa mesa de traballo; o editor abre modelos de práctica (.krv).</translation>
     </message>
     <message>
-        <source>La práctica tiene 1 problema; corríjalos antes de guardarla.</source>
+        <source>La práctica tiene 1 problema; corríjalo antes de guardarla.</source>
         <translation>A práctica ten 1 problema; corríxao antes de gardala.</translation>
     </message>
     <message>
@@ -3490,7 +3490,7 @@ Sección anterior</translation>
         <translation>Masa molar (g/mol)</translation>
     </message>
     <message>
-        <source>Densidad (g/mL)</source>
+        <source>Densidad (g/ml)</source>
         <translation>Densidade (g/mL)</translation>
     </message>
     <message>
@@ -3554,11 +3554,11 @@ Sección anterior</translation>
         <translation>Anión</translation>
     </message>
     <message>
-        <source>Solubilidad 1 (g/100 mL)</source>
+        <source>Solubilidad 1 (g/100 ml)</source>
         <translation>Solubilidade 1 (g/100 mL)</translation>
     </message>
     <message>
-        <source>Gramos que se disuelven en 100 mL de agua a la temperatura 1; 0: insoluble.</source>
+        <source>Gramos que se disuelven en 100 ml de agua a la temperatura 1; 0: insoluble.</source>
         <translation>Gramos que se disolven en 100 mL de auga á temperatura 1; 0: insoluble.</translation>
     </message>
     <message>
@@ -3566,7 +3566,7 @@ Sección anterior</translation>
         <translation>Temperatura 1 (ºC)</translation>
     </message>
     <message>
-        <source>Solubilidad 2 (g/100 mL)</source>
+        <source>Solubilidad 2 (g/100 ml)</source>
         <translation>Solubilidade 2 (g/100 mL)</translation>
     </message>
     <message>
@@ -3602,7 +3602,7 @@ Sección anterior</translation>
         <translation>Receita</translation>
     </message>
     <message>
-        <source>Por 1000 mL o 1000 g</source>
+        <source>Por 1000 ml o 1000 g</source>
         <translation>Por 1000 mL ou 1000 g</translation>
     </message>
     <message>
@@ -3730,7 +3730,7 @@ Sección anterior</translation>
         <translation>Cantidade (mol)</translation>
     </message>
     <message>
-        <source>Cantidad (mol por 1000 mL)</source>
+        <source>Cantidad (mol por 1000 ml)</source>
         <translation>Cantidade (mol por 1000 mL)</translation>
     </message>
     <message>
@@ -3758,7 +3758,7 @@ Sección anterior</translation>
         <translation>Produto de solubilidade (Ksp)</translation>
     </message>
     <message>
-        <source>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 mL decide.</source>
+        <source>En mol/L, de una sal poco soluble que precipita y se redisuelve según el equilibrio; 0: la solubilidad en g/100 ml decide.</source>
         <translation>En mol/L, dun sal pouco soluble que precipita e se redisolve segundo o equilibrio; 0: decide a solubilidade en g/100 mL.</translation>
     </message>
     <message>
@@ -3850,7 +3850,7 @@ Sección anterior</translation>
         <translation>Masa (g)</translation>
     </message>
     <message>
-        <source>Volumen (mL)</source>
+        <source>Volumen (ml)</source>
         <translation>Volume (mL)</translation>
     </message>
     <message>
@@ -3996,7 +3996,7 @@ Sección anterior</translation>
         <translation>Tempo (s)</translation>
     </message>
     <message>
-        <source>Temperatura (°C)</source>
+        <source>Temperatura (ºC)</source>
         <translation>Temperatura (°C)</translation>
     </message>
     <message>
@@ -4031,7 +4031,7 @@ Sección anterior</translation>
         <translation>Volume (ml)</translation>
     </message>
     <message>
-        <source>Temperatura (°C)</source>
+        <source>Temperatura (ºC)</source>
         <translation>Temperatura (°C)</translation>
     </message>
     <message>

@@ -32,7 +32,7 @@ QString ReadingText(const InstrumentReading& r)
     if (!r.value)
         return QCoreApplication::translate("LabNotebook", "sin lectura");
     switch (r.quantity) {
-    case Quantity::Temperature: return FigureText(*r.value, 1) + QStringLiteral(" °C");
+    case Quantity::Temperature: return FigureText(*r.value, 1) + QStringLiteral(" ºC");
     case Quantity::PH: return QCoreApplication::translate("LabNotebook", "pH %1").arg(FigureText(*r.value));
     case Quantity::Conductivity: return QCoreApplication::translate("LabNotebook", "%1 mol/L de iones").arg(QString::fromStdString(FormatNumberForReading("%.3g", *r.value)));
     case Quantity::Mass: return FigureText(*r.value, 4) + QStringLiteral(" g");
@@ -176,7 +176,7 @@ void CLabNotebook::NoteReadings()
             if (const std::optional<InstrumentReading> r = instrument->Reading())
                 lines << QStringLiteral("%1: %2").arg(name, ReadingText(*r));
         } else if (const CRecipiente* vessel = AsVessel(item.get())) {
-            lines << QCoreApplication::translate("LabNotebook", "%1: %2 ml, %3 °C, pH %4")
+            lines << QCoreApplication::translate("LabNotebook", "%1: %2 ml, %3 ºC, pH %4")
                          .arg(name, FigureText(vessel->solution.liquid.volume), FigureText(vessel->solution.temperature, 1),
                               PHText(*vessel, tables));
         }

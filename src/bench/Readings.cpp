@@ -59,7 +59,7 @@ QString CReadingSeries::XTitle() const
 QString CReadingSeries::YTitle() const
 {
     switch (quantity_) {
-    case Quantity::Temperature: return QCoreApplication::translate("Readings", "Temperatura (°C)");
+    case Quantity::Temperature: return QCoreApplication::translate("Readings", "Temperatura (ºC)");
     case Quantity::PH: return QStringLiteral("pH");
     case Quantity::Conductivity: return QCoreApplication::translate("Readings", "Conductividad");
     case Quantity::Mass: return QCoreApplication::translate("Readings", "Masa (g)");

@@ -62,7 +62,7 @@ public:
     QString Title() const;
     // "Tiempo (s)" or "Volumen recogido (ml)".
     QString XTitle() const;
-    // "Temperatura (°C)", "pH", "Conductividad", "Masa (g)".
+    // "Temperatura (ºC)", "pH", "Conductividad", "Masa (g)".
     QString YTitle() const;
     // The first line of the data file: "-Korvo- DATOS DE TEMPERATURA" and so on.
     std::string DataHeading() const;

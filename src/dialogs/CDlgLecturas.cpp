@@ -181,7 +181,7 @@ void CDlgLecturas::AddLines()
         label->setPointLabelsVisible(true);
         label->setPointLabelsColor(colour);
         label->setPointLabelsClipping(false);
-        label->setPointLabelsFormat(QStringLiteral("%1 (%2 °C)").arg(l.label, FigureText(l.y, 1)));
+        label->setPointLabelsFormat(QStringLiteral("%1 (%2 ºC)").arg(l.label, FigureText(l.y, 1)));
         chart->addSeries(label);
         label->attachAxis(xAxis_);
         label->attachAxis(yAxis_);

@@ -167,7 +167,7 @@ std::optional<std::string> CPracticeDraft::Save(const std::filesystem::path& pat
 {
     if (!problems_.empty())
         return problems_.size() == 1
-                   ? KORVO_TR("PracticeDraft", "La práctica tiene 1 problema; corríjalos antes de guardarla.")
+                   ? KORVO_TR("PracticeDraft", "La práctica tiene 1 problema; corríjalo antes de guardarla.")
                    : Arg(KORVO_TR("PracticeDraft", "La práctica tiene %1 problemas; corríjalos antes de guardarla."),
                          {std::to_string(problems_.size())});
     if (auto error = WriteFileReplacing(path, Bytes()))

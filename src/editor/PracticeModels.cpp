@@ -473,7 +473,7 @@ CDraftTableModel* NewSubstanceModel(CPracticeDraft& draft, QObject* parent)
                }
            });
     Member(*m, QCoreApplication::translate("PracticeModels", "Masa molar (g/mol)"), "molarMass", ColumnKind::Real, &S::molarMass);
-    Member(*m, QCoreApplication::translate("PracticeModels", "Densidad (g/mL)"), "density", ColumnKind::Real, &S::density);
+    Member(*m, QCoreApplication::translate("PracticeModels", "Densidad (g/ml)"), "density", ColumnKind::Real, &S::density);
     Member(*m, QCoreApplication::translate("PracticeModels", "Calor específico (cal/g·ºC)"), "specificHeat", ColumnKind::Real, &S::specificHeat,
            QCoreApplication::translate("PracticeModels", "0: no se conoce."));
     Member(*m, QCoreApplication::translate("PracticeModels", "Color"), "colour", ColumnKind::Colour, &S::colour);
@@ -493,12 +493,12 @@ CDraftTableModel* NewSubstanceModel(CPracticeDraft& draft, QObject* parent)
     ions(QCoreApplication::translate("PracticeModels", "Catión"), "cation", "cationCount", "cationCharge", &S::cation, &S::cationCount,
          &S::cationCharge);
     ions(QCoreApplication::translate("PracticeModels", "Anión"), "anion", "anionCount", "anionCharge", &S::anion, &S::anionCount, &S::anionCharge);
-    m->Add({QCoreApplication::translate("PracticeModels", "Solubilidad 1 (g/100 mL)"), "solubility1", -1, ColumnKind::Real,
-            QCoreApplication::translate("PracticeModels", "Gramos que se disuelven en 100 mL de agua a la temperatura 1; 0: insoluble."), {}},
+    m->Add({QCoreApplication::translate("PracticeModels", "Solubilidad 1 (g/100 ml)"), "solubility1", -1, ColumnKind::Real,
+            QCoreApplication::translate("PracticeModels", "Gramos que se disuelven en 100 ml de agua a la temperatura 1; 0: insoluble."), {}},
            GetMember<S>(&S::solubility1), SetSolubility(&S::solubility1));
     m->Add({QCoreApplication::translate("PracticeModels", "Temperatura 1 (ºC)"), "solubilityTemp1", -1, ColumnKind::Real, {}, {}},
            GetMember<S>(&S::solubilityTemp1), SetSolubility(&S::solubilityTemp1), &S::Soluble);
-    m->Add({QCoreApplication::translate("PracticeModels", "Solubilidad 2 (g/100 mL)"), "solubility2", -1, ColumnKind::Real, {}, {}},
+    m->Add({QCoreApplication::translate("PracticeModels", "Solubilidad 2 (g/100 ml)"), "solubility2", -1, ColumnKind::Real, {}, {}},
            GetMember<S>(&S::solubility2), SetSolubility(&S::solubility2), &S::Soluble);
     m->Add({QCoreApplication::translate("PracticeModels", "Temperatura 2 (ºC)"), "solubilityTemp2", -1, ColumnKind::Real, {}, {}},
            GetMember<S>(&S::solubilityTemp2), SetSolubility(&S::solubilityTemp2), &S::Soluble);
@@ -519,7 +519,7 @@ CDraftTableModel* NewSubstanceModel(CPracticeDraft& draft, QObject* parent)
            ColumnKind::Real, &S::solubilityProduct,
            QCoreApplication::translate("PracticeModels",
                                        "En mol/L, de una sal poco soluble que precipita y se redisuelve según el "
-                                       "equilibrio; 0: la solubilidad en g/100 mL decide."));
+                                       "equilibrio; 0: la solubilidad en g/100 ml decide."));
     Member(*m, QCoreApplication::translate("PracticeModels", "Textura"), "texture", ColumnKind::Texture, &S::texture,
            QCoreApplication::translate("PracticeModels", "El dibujo con que se ve el sólido en los recipientes."));
     m->make = [](const PracticeTables& t) {
@@ -542,7 +542,7 @@ CDraftTableModel* NewReagentModel(CPracticeDraft& draft, QObject* parent)
            QCoreApplication::translate("PracticeModels", "Un líquido se sirve en mililitros; un sólido, en gramos."), {},
            Choices({{QCoreApplication::translate("PracticeModels", "Sólido (gramos)"), 0}, {QCoreApplication::translate("PracticeModels", "Líquido (mililitros)"), 1}}));
     Member(*m, QCoreApplication::translate("PracticeModels", "Receta"), "absolute", ColumnKind::Choice, &R::absolute, {}, {},
-           Choices({{QCoreApplication::translate("PracticeModels", "Por 1000 mL o 1000 g"), 0}, {QCoreApplication::translate("PracticeModels", "Tal cual"), 1}}));
+           Choices({{QCoreApplication::translate("PracticeModels", "Por 1000 ml o 1000 g"), 0}, {QCoreApplication::translate("PracticeModels", "Tal cual"), 1}}));
     m->make = [](const PracticeTables&) {
         CReactivos r;
         r.liquid = 1;
@@ -729,7 +729,7 @@ CRecipeLineModel::CRecipeLineModel(CPracticeDraft& draft, QObject* parent)
     columns_.push_back({QCoreApplication::translate("PracticeModels", "Disuelto"), "dissolved", -1, ColumnKind::Flag,
                         QCoreApplication::translate("PracticeModels", "Un sólido que ya está disuelto en el líquido del reactivo"), {}});
     columns_.push_back({QCoreApplication::translate("PracticeModels", "Masa (g)"), "mass", -1, ColumnKind::Real, {}, {}});
-    columns_.push_back({QCoreApplication::translate("PracticeModels", "Volumen (mL)"), "volume", -1, ColumnKind::Real, {}, {}});
+    columns_.push_back({QCoreApplication::translate("PracticeModels", "Volumen (ml)"), "volume", -1, ColumnKind::Real, {}, {}});
     columns_.push_back({QCoreApplication::translate("PracticeModels", "Moles de anión"), "anionMoles", -1, ColumnKind::Real, {}, {}});
     columns_.push_back({QCoreApplication::translate("PracticeModels", "Moles de catión"), "cationMoles", -1, ColumnKind::Real, {}, {}});
     columns_.push_back({QCoreApplication::translate("PracticeModels", "Nombre"), "name", -1, ColumnKind::Text,
@@ -770,7 +770,7 @@ QString CRecipeLineModel::HeaderOf(int column) const
     const CReactivos* r = Current();
     if (!r || r->absolute != 0)
         return QCoreApplication::translate("PracticeModels", "Cantidad (mol)");
-    return r->liquid != 0 ? QCoreApplication::translate("PracticeModels", "Cantidad (mol por 1000 mL)") : QCoreApplication::translate("PracticeModels", "Cantidad (mol por 1000 g)");
+    return r->liquid != 0 ? QCoreApplication::translate("PracticeModels", "Cantidad (mol por 1000 ml)") : QCoreApplication::translate("PracticeModels", "Cantidad (mol por 1000 g)");
 }
 
 QVariant CRecipeLineModel::Get(int row, int column) const

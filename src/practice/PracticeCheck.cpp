@@ -353,7 +353,7 @@ public:
                 Problem(Field(p, "name"), KORVO_TR("PracticeCheck", "el reactivo necesita un nombre."));
             OneOf(Field(p, "liquid"), r.liquid, 0, 1, KORVO_TR_NOOP("PracticeCheck", "1 líquido (en mililitros), 0 sólido (en gramos)"));
             OneOf(Field(p, "absolute"), r.absolute, 0, 1,
-                  KORVO_TR_NOOP("PracticeCheck", "0 la receta es por 1000 mL o 1000 g, 1 la receta misma es la referencia"));
+                  KORVO_TR_NOOP("PracticeCheck", "0 la receta es por 1000 ml o 1000 g, 1 la receta misma es la referencia"));
             if (r.contents.empty())
                 Problem(Field(p, "lines"), KORVO_TR("PracticeCheck", "el reactivo no tiene ninguna línea."));
             for (size_t k = 0; k < r.contents.size(); ++k) {
@@ -400,7 +400,7 @@ public:
             else if (!names.emplace(a.name, i).second)
                 Problem(Field(p, "name"), Arg(KORVO_TR("PracticeCheck", "ya hay otra respuesta con el nombre «%1»."), {a.name}));
             if (a.unit.empty())
-                Problem(Field(p, "unit"), KORVO_TR("PracticeCheck", "la respuesta necesita su unidad (p. ej. «mol/l»)."));
+                Problem(Field(p, "unit"), KORVO_TR("PracticeCheck", "la respuesta necesita su unidad (p. ej. «mol/L»)."));
             NotNegative(Field(p, "tolerance"), a.tolerance, KORVO_TR_NOOP("PracticeCheck", "la tolerancia"));
             OneOf(Field(p, "relative"), a.relative, 0, 1,
                   KORVO_TR_NOOP("PracticeCheck", "1 tolerancia en %, 0 en la unidad de la respuesta"));

@@ -188,7 +188,7 @@ ReportContent BenchReport(const PracticeTables& tables, const BenchList& bench, 
     content.resultsRtf = tables.notesResults;
     content.bench = BenchPicture(bench, tables);
     content.vessels.header = {QCoreApplication::translate("Report", "Recipiente"), QCoreApplication::translate("Report", "Contenido"), QCoreApplication::translate("Report", "Volumen (ml)"),
-                              QCoreApplication::translate("Report", "Temperatura (°C)"), QStringLiteral("pH")};
+                              QCoreApplication::translate("Report", "Temperatura (ºC)"), QStringLiteral("pH")};
     for (const auto& piece : bench) {
         const CRecipiente* vessel = AsVessel(piece.get());
         if (vessel == nullptr)

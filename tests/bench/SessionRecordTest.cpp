@@ -87,7 +87,7 @@ TEST_F(SessionRecordTest, AnInstrumentSeriesGetsAPointAtEveryStepAtTheClocksTime
     const CReadingSeries* series = recorder->Start(thermometer);
     ASSERT_NE(series, nullptr);
     EXPECT_EQ(recorder->Start(thermometer), series);  // one series per piece
-    EXPECT_EQ(series->YTitle(), QStringLiteral("Temperatura (°C)"));
+    EXPECT_EQ(series->YTitle(), QStringLiteral("Temperatura (ºC)"));
     EXPECT_EQ(series->XTitle(), QStringLiteral("Tiempo (s)"));
     QSignalSpy recorded(recorder.get(), &CReadingRecorder::recorded);
     for (int i = 0; i < 4; ++i)
@@ -253,8 +253,8 @@ TEST_F(SessionRecordTest, ReadingsListEveryInstrumentAndVessel)
     notebook->NoteReadings();
     ASSERT_EQ(notebook->Entries().size(), 6u);  // five pieces put on the bench, then the readings
     EXPECT_EQ(notebook->Entries().back().text.toStdString(), "Lecturas:\n"
-                                                             "Ácido: 80.00 ml, 31.0 °C, pH 6.90\n"
-                                                             "Termometro: 31.0 °C\n"
+                                                             "Ácido: 80.00 ml, 31.0 ºC, pH 6.90\n"
+                                                             "Termometro: 31.0 ºC\n"
                                                              "Phmitro: sin lectura\n"
                                                              "Balanza: 3.2500 g");
     (void)meter;

@@ -96,7 +96,7 @@ TEST_F(RecordWindowsTest, AThermometersPlotFollowsTheClockLive)
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Gráfica: Termometro"));
     EXPECT_EQ(window->XAxis()->titleText(), QStringLiteral("Tiempo (s)"));
-    EXPECT_EQ(window->YAxis()->titleText(), QStringLiteral("Temperatura (°C)"));
+    EXPECT_EQ(window->YAxis()->titleText(), QStringLiteral("Temperatura (ºC)"));
     EXPECT_EQ(window->PlottedCount(), 1);
 
     // One point per step: three timer messages make a step at the default speed, which
@@ -251,7 +251,7 @@ TEST_F(RecordWindowsTest, TheDistillationCurveOf901HasItsPlateausAtTheBoilingPoi
     CDlgLecturas* window = plots->WindowOf(flask);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->XAxis()->titleText(), QStringLiteral("Volumen recogido (ml)"));
-    EXPECT_EQ(window->YAxis()->titleText(), QStringLiteral("Temperatura (°C)"));
+    EXPECT_EQ(window->YAxis()->titleText(), QStringLiteral("Temperatura (ºC)"));
 
     // Run through the clock until the cylinder holds 40 ml (acetone, then ethanol), then
     // on with a second cylinder.
@@ -319,8 +319,8 @@ TEST_F(RecordWindowsTest, TheNotebookPaneShowsEntriesAndF9NotesTheReadings)
     const QString text = frame->NotebookPane()->Text()->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Se colocó «Vaso de presipitados 250 ml» en la mesa."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Lecturas:"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Problema: 25.00 ml, 20.0 °C, pH 7.09"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Termometro: 20.0 °C"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Problema: 25.00 ml, 20.0 ºC, pH 7.09"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Termometro: 20.0 ºC"))) << text.toStdString();
 
     // Copying takes the whole notebook as text.
     QTest::mouseClick(frame->NotebookPane()->findChild<QPushButton*>("copyAll"), Qt::LeftButton);
