@@ -114,13 +114,15 @@ QString ContentsText(const CRecipiente& vessel, const PracticeTables& tables)
     if (parts.isEmpty())
         parts << QCoreApplication::translate("PieceDescription", "vacío");
     parts << QCoreApplication::translate("PieceDescription", "%1 ºC").arg(Figure(vessel.solution.temperature, 0));
-    if (hasLiquid)
-        parts << ColourWord(PhaseColour(tables, liquid).colour);
-    if (hasLiquid && vessel.solution.boilIntensity > 0)
+    // The same facts whose change is announced.
+    const PieceCondition condition = ConditionOf(vessel, tables);
+    if (!condition.colour.isEmpty())
+        parts << condition.colour;
+    if (condition.boiling)
         parts << QCoreApplication::translate("PieceDescription", "hierve");
-    if (hasLiquid && vessel.FreeRoom() < kDropVolume)
+    if (condition.full)
         parts << QCoreApplication::translate("PieceDescription", "lleno");
-    if (!hasLiquid && vessel.boiledDry)
+    if (condition.dry)
         parts << QCoreApplication::translate("PieceDescription", "se ha quedado seco");
     return parts.join(QStringLiteral(", "));
 }
