@@ -135,20 +135,10 @@ public:
 
     void ReadExtensions(const ExtensionBlock& block, ByteReader& r) override
     {
-        if (const ExtensionSection* s = block.Find(kStudentWorkTag)) {
-            ByteReader section(s->payload);
-            ReadStudentWork(section, extras.work);
-            if (!section.Ok())
-                r.Fail(Arg(KORVO_TR("ByteReader", "la sección «%1» no se puede leer: %2"), {s->tag, section.Error()}));
-        }
+        ReadSection(block, kStudentWorkTag, r, [&](ByteReader& section) { ReadStudentWork(section, extras.work); });
         if (const ExtensionSection* s = block.Find(kNotebookTag))
             extras.notebook.assign(s->payload.begin(), s->payload.end());
-        if (const ExtensionSection* s = block.Find(kPieceSettingsTag)) {
-            ByteReader section(s->payload);
-            ReadPieceSettings(section, inFileOrder_);
-            if (!section.Ok())
-                r.Fail("la sección «" + s->tag + "» no se puede leer: " + section.Error());
-        }
+        ReadSection(block, kPieceSettingsTag, r, [&](ByteReader& section) { ReadPieceSettings(section, inFileOrder_); });
     }
     std::vector<std::string> KnownSectionTags() const override
     {
@@ -181,6 +171,19 @@ public:
     }
 
 private:
+    // Reads section `tag` of `block`, when there is one, with `read`; a fault in it fails `r`.
+    template <class Read>
+    static void ReadSection(const ExtensionBlock& block, std::string_view tag, ByteReader& r, Read read)
+    {
+        const ExtensionSection* s = block.Find(tag);
+        if (s == nullptr)
+            return;
+        ByteReader section(s->payload);
+        read(section);
+        if (!section.Ok())
+            r.Fail(Arg(KORVO_TR("ByteReader", "la sección «%1» no se puede leer: %2"), {s->tag, section.Error()}));
+    }
+
     // Borrowed from `bench`.
     std::vector<CEquipo*> inFileOrder_;
 };

@@ -114,27 +114,25 @@ QString ContentsText(const CRecipiente& vessel, const PracticeTables& tables)
     if (parts.isEmpty())
         parts << QCoreApplication::translate("PieceDescription", "vacío");
     parts << QCoreApplication::translate("PieceDescription", "%1 ºC").arg(Figure(vessel.solution.temperature, 0));
-    if (hasLiquid)
-        parts << ColourWord(PhaseColour(tables, liquid).colour);
-    if (hasLiquid && vessel.solution.boilIntensity > 0)
+    // The same facts whose change is announced.
+    const PieceCondition condition = ConditionOf(vessel, tables);
+    if (!condition.colour.isEmpty())
+        parts << condition.colour;
+    if (condition.boiling)
         parts << QCoreApplication::translate("PieceDescription", "hierve");
-    if (hasLiquid && vessel.FreeRoom() < kDropVolume)
+    if (condition.full)
         parts << QCoreApplication::translate("PieceDescription", "lleno");
-    if (!hasLiquid && vessel.boiledDry)
+    if (condition.dry)
         parts << QCoreApplication::translate("PieceDescription", "se ha quedado seco");
     return parts.join(QStringLiteral(", "));
 }
 
-// The heat source under `vessel`, or null.
-const CEquipo* HeatSourceUnder(const CEquipo& vessel, const CBenchList& bench)
+// The heat source that heats (or cools) `vessel`, or null.
+const CEquipo* SourceHeating(const CEquipo& vessel, const CBenchList& bench)
 {
-    for (const auto& p : bench) {
-        if (p->GetCategory() != EquipmentCategory::HeatSource)
-            continue;
-        const bool iceBath = p->typeCode == code::kBanoHielo;
-        if ((iceBath ? FindInside(bench, *p) : FindAbove(bench, *p)) == &vessel)
+    for (const auto& p : bench)
+        if (p->GetCategory() == EquipmentCategory::HeatSource && HeatedVessel(bench, *p) == &vessel)
             return p.get();
-    }
     return nullptr;
 }
 
@@ -162,7 +160,7 @@ QString VesselDescription(const CRecipiente& vessel, const PracticeTables& table
         mounted << PieceAccessibleName(*part);
     if (!mounted.isEmpty())
         parts << QCoreApplication::translate("PieceDescription", "con %1 montado").arg(JoinNames(mounted));
-    if (const CEquipo* source = HeatSourceUnder(vessel, bench))
+    if (const CEquipo* source = SourceHeating(vessel, bench))
         parts << (source->typeCode == code::kBanoHielo
                       ? QCoreApplication::translate("PieceDescription", "dentro de %1").arg(Quoted(*source))
                       : QCoreApplication::translate("PieceDescription", "sobre %1").arg(Quoted(*source)));
@@ -232,7 +230,7 @@ QString HeatSourceDescription(const CFuenteCalor& source, const CBenchList& benc
     else if (source.typeCode == code::kMechero)
         parts << QCoreApplication::translate("PieceDescription", "encendido");
     const bool iceBath = source.typeCode == code::kBanoHielo;
-    if (const CEquipo* on = iceBath ? FindInside(bench, source) : FindAbove(bench, source))
+    if (const CEquipo* on = HeatedVessel(bench, source))
         parts << (iceBath ? QCoreApplication::translate("PieceDescription", "con %1 dentro").arg(Quoted(*on))
                           : QCoreApplication::translate("PieceDescription", "con %1 encima").arg(Quoted(*on)));
     else

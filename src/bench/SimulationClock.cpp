@@ -73,7 +73,7 @@ void StepVessel(const CBenchList& bench, CRecipiente& vessel, const PracticeTabl
 void StepHeatSource(const CBenchList& bench, CFuenteCalor& source, const PracticeTables& tables, Changes& changes)
 {
     const bool iceBath = source.typeCode == code::kBanoHielo;
-    CRecipiente* target = iceBath ? FindInside(bench, source) : FindAbove(bench, source);
+    CRecipiente* target = HeatedVessel(bench, source);
     // A lit source under a vessel shows that it heats it.
     source.SetHeating(target != nullptr && source.power > 0);
     changes.Mark(source, source.AdvanceFlame());
@@ -117,6 +117,11 @@ CRecipiente* FindInside(const CBenchList& bench, const CEquipo& source)
     return AsVessel(FirstOther(bench, source, [&](const CEquipo& p) {
         return AsVessel(&p) != nullptr && BottomBand(p.bounds).Intersects(source.bounds);
     }));
+}
+
+CRecipiente* HeatedVessel(const CBenchList& bench, const CEquipo& source)
+{
+    return source.typeCode == code::kBanoHielo ? FindInside(bench, source) : FindAbove(bench, source);
 }
 
 CFuenteCalor* HeatSourceUnder(const CBenchList& bench, const CEquipo& vessel)

@@ -41,6 +41,9 @@ class PracticeTables;
 CRecipiente* FindAbove(const CBenchList& bench, const CEquipo& source);
 // The first vessel whose bottom band meets the whole of `source` (the ice bath's).
 CRecipiente* FindInside(const CBenchList& bench, const CEquipo& source);
+// The vessel heat source `source` heats (or cools): the one inside it for the ice bath
+// (FindInside), else the one standing on it (FindAbove).
+CRecipiente* HeatedVessel(const CBenchList& bench, const CEquipo& source);
 // The heat source a vessel looks as if it stood on: a burner or hot plate under the
 // vessel's middle whose top edge the vessel's lower part overlaps (its top above the
 // source's, its bottom from 5 above the source's top down to the source's bottom). A
