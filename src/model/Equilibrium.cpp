@@ -125,7 +125,8 @@ public:
     {
     }
 
-    bool Run()
+    // With `solidsOnly`, a phase without any such salt is left unsolved (and Run is false).
+    bool Run(bool solidsOnly = false)
     {
         if (liquid_.state != kLiquid || liquid_.solvent == nullptr || !(liquid_.solvent->volume > 0))
             return false;
@@ -147,6 +148,8 @@ public:
                 if (const CComponentes* s = tables_.Substance(c.component); s && c.moles > 0 && IsSparinglySoluble(*s))
                     Count(*s, c, c.moles / litres_);
         FindSalts();
+        if (solidsOnly && saltCount_ == 0)
+            return false;
         lnH_ = std::log(1e-7);
         SolvePH();
         if (saltCount_ > 0)
@@ -637,6 +640,15 @@ EquilibriumState SolveEquilibrium(const CFase& liquid, const PracticeTables& tab
     if (withIons)
         solver.Ions(result.ions);
     return result;
+}
+
+std::vector<SolidAmount> EquilibriumSolids(const CFase& liquid, const PracticeTables& tables, const CFase* solid)
+{
+    std::vector<SolidAmount> solids;
+    Solver solver(liquid, tables, solid, kOwnTemperature);
+    if (solver.Run(true))
+        solver.Solids(solids);
+    return solids;
 }
 
 } // namespace korvo
