@@ -64,6 +64,23 @@ std::optional<double> ParseNumber(std::string_view text)
     return v;
 }
 
+// A key's seed: the integer it was written as, exact to 64 bits; a spreadsheet's "1.5E+08"
+// as its value; 0 for what is no whole number a seed can be (negative, too large, text).
+uint64_t ParseSeedText(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    uint64_t seed = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (!text.empty() && r.ec == std::errc() && r.ptr == text.data() + text.size())
+        return seed;
+    const std::optional<double> v = ParseNumber(text);
+    // 2^64 itself and beyond do not convert.
+    return v && *v >= 0 && *v < 0x1p64 ? uint64_t(*v) : 0;
+}
+
 } // namespace
 
 std::string PracticeFingerprint(std::span<const uint8_t> templateBytes)
@@ -324,7 +341,7 @@ KeyRead ReadKey(std::span<const uint8_t> bytes)
         if (column.contains(kFile))
             row.file = field(kFile);
         if (column.contains(kSeed))
-            row.seed = uint64_t(ParseNumber(field(kSeed)).value_or(0));
+            row.seed = ParseSeedText(field(kSeed));
         for (const std::string& u : unknownNames)
             row.unknowns.push_back({u, ParseNumber(field(kUnknownPrefix + u)).value_or(0)});
         for (const std::string& a : answerNames) {
