@@ -206,6 +206,18 @@ std::string KeyRow::FullName() const
     return s.FullName();
 }
 
+std::vector<KeyUnknown> UnknownsOf(const PracticeTables& tables)
+{
+    std::vector<KeyUnknown> out;
+    for (const CReactivos& r : tables.reagents)
+        for (const CContenido& line : r.contents)
+            if (line.unknown) {
+                out.push_back({r.name, line.moles});
+                break;
+            }
+    return out;
+}
+
 KeyRow MakeKeyRow(const PracticeTables& variant, const std::string& file, uint64_t seed)
 {
     KeyRow row;
@@ -217,12 +229,7 @@ KeyRow MakeKeyRow(const PracticeTables& variant, const std::string& file, uint64
     }
     row.file = file;
     row.seed = seed;
-    for (const CReactivos& r : variant.reagents)
-        for (const CContenido& line : r.contents)
-            if (line.unknown) {
-                row.unknowns.push_back({r.name, line.moles});
-                break;
-            }
+    row.unknowns = UnknownsOf(variant);
     for (const PracticeAnswer& a : variant.answers)
         row.answers.push_back({a.name, ExpectedValue(variant, a), a.unit, a.tolerance, a.relative != 0});
     return row;
