@@ -59,6 +59,9 @@ struct Pool {
         bound = first / sum;
         spread = std::max(0.0, second / sum - bound * bound);
     }
+    // The share of the ions still charged at `x` after Evaluate(x): all but the form that
+    // binds every proton (or hydroxide) it can.
+    double Charged(double x) const { return 1 - bare * beta[size_t(steps)] * std::pow(x, steps); }
 };
 
 struct Salt {
@@ -125,7 +128,8 @@ public:
     {
     }
 
-    bool Run()
+    // With `solidsOnly`, a phase without any such salt is left unsolved (and Run is false).
+    bool Run(bool solidsOnly = false)
     {
         if (liquid_.state != kLiquid || liquid_.solvent == nullptr || !(liquid_.solvent->volume > 0))
             return false;
@@ -147,6 +151,8 @@ public:
                 if (const CComponentes* s = tables_.Substance(c.component); s && c.moles > 0 && IsSparinglySoluble(*s))
                     Count(*s, c, c.moles / litres_);
         FindSalts();
+        if (solidsOnly && saltCount_ == 0)
+            return false;
         lnH_ = std::log(1e-7);
         SolvePH();
         if (saltCount_ > 0)
@@ -208,6 +214,17 @@ private:
         return exact >= 0 ? exact : FindPool(WithoutHydrogen(core), Kind::Acid, true);
     }
     int BasePool(std::string_view cation) const { return FindPool(cation, Kind::Base, false); }
+    // The pool an ion is counted in: its system's, else its own as a spectator; -1 for none.
+    int CationPool(std::string_view cation) const
+    {
+        const int base = BasePool(cation);
+        return base >= 0 ? base : FindPool(cation, Kind::Spectator, false);
+    }
+    int AnionPool(std::string_view anion) const
+    {
+        const int acid = AcidPool(anion);
+        return acid >= 0 ? acid : FindPool(anion, Kind::Spectator, true);
+    }
 
     void AddSystem(const CComponentes& s, bool acid)
     {
@@ -317,14 +334,10 @@ private:
             const CComponentes& s = tables_.components[i];
             if (!IsSparinglySoluble(s) || s.cationCount <= 0 || s.anionCount <= 0)
                 continue;
-            int cation = BasePool(s.cation);
-            if (cation < 0)
-                cation = FindPool(s.cation, Kind::Spectator, false);
+            const int cation = CationPool(s.cation);
             int anion = -1;
             if (s.anion != "OH-") {
-                anion = AcidPool(s.anion);
-                if (anion < 0)
-                    anion = FindPool(s.anion, Kind::Spectator, true);
+                anion = AnionPool(s.anion);
                 if (anion < 0)
                     continue;
             }
@@ -532,6 +545,8 @@ private:
 
     IonAmounts ContentIons(const CComponentes& s, const CContenido& c) const
     {
+        const double h = std::exp(lnH_);
+        const double oh = kw_ / h;
         IonAmounts ions;
         if (IsWeakAcid(s)) {
             const int p = AcidPool(s.anion);
@@ -539,8 +554,7 @@ private:
                 return ions;
             const Pool& pool = pools_[p];
             const double core = s.anionCount * c.moles * DissolvedShare(pool);
-            ions.anion = core * (1 - pool.bare * pool.beta[size_t(pool.steps)] *
-                                         std::pow(std::exp(lnH_), pool.steps));
+            ions.anion = core * pool.Charged(h);
             ions.cation = core * std::max(0.0, pool.steps - pool.bound);
             return ions;
         }
@@ -550,8 +564,7 @@ private:
                 return ions;
             const Pool& pool = pools_[p];
             const double core = s.cationCount * c.moles * DissolvedShare(pool);
-            ions.cation = core * (1 - pool.bare * pool.beta[size_t(pool.steps)] *
-                                          std::pow(kw_ / std::exp(lnH_), pool.steps));
+            ions.cation = core * pool.Charged(oh);
             ions.anion = core * std::max(0.0, pool.steps - pool.bound);
             return ions;
         }
@@ -559,26 +572,20 @@ private:
             return {c.cationMoles, c.anionMoles};
         ions.cation = s.cationCount * c.moles;
         if (s.cation != "H+") {
-            const int b = BasePool(s.cation);
-            const int p = b >= 0 ? b : FindPool(s.cation, Kind::Spectator, false);
-            if (p >= 0) {
+            if (const int p = CationPool(s.cation); p >= 0) {
                 const Pool& pool = pools_[p];
                 ions.cation *= DissolvedShare(pool);
-                if (b >= 0)  // the bound forms that still carry charge count as ions
-                    ions.cation *= 1 - pool.bare * pool.beta[size_t(pool.steps)] *
-                                           std::pow(kw_ / std::exp(lnH_), pool.steps);
+                if (pool.kind == Kind::Base)  // the bound forms that still carry charge count as ions
+                    ions.cation *= pool.Charged(oh);
             }
         }
         ions.anion = s.anionCount * c.moles;
         if (s.anion != "OH-") {
-            const int a = AcidPool(s.anion);
-            const int p = a >= 0 ? a : FindPool(s.anion, Kind::Spectator, true);
-            if (p >= 0) {
+            if (const int p = AnionPool(s.anion); p >= 0) {
                 const Pool& pool = pools_[p];
                 ions.anion *= DissolvedShare(pool);
-                if (a >= 0)
-                    ions.anion *= 1 - pool.bare * pool.beta[size_t(pool.steps)] *
-                                          std::pow(std::exp(lnH_), pool.steps);
+                if (pool.kind == Kind::Acid)
+                    ions.anion *= pool.Charged(h);
             }
         }
         return ions;
@@ -637,6 +644,15 @@ EquilibriumState SolveEquilibrium(const CFase& liquid, const PracticeTables& tab
     if (withIons)
         solver.Ions(result.ions);
     return result;
+}
+
+std::vector<SolidAmount> EquilibriumSolids(const CFase& liquid, const PracticeTables& tables, const CFase* solid)
+{
+    std::vector<SolidAmount> solids;
+    Solver solver(liquid, tables, solid, kOwnTemperature);
+    if (solver.Run(true))
+        solver.Solids(solids);
+    return solids;
 }
 
 } // namespace korvo

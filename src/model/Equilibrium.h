@@ -17,12 +17,13 @@
 // of what stays dissolved, the salts in turn until none moves.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace korvo {
 
 class CComponentes;
-inline constexpr double kOwnTemperature = __builtin_nan("");
+inline constexpr double kOwnTemperature = std::numeric_limits<double>::quiet_NaN();
 class CFase;
 class PracticeTables;
 
@@ -64,5 +65,9 @@ struct EquilibriumState {
 // which the phase follows only from step to step).
 EquilibriumState SolveEquilibrium(const CFase& liquid, const PracticeTables& tables, const CFase* solid,
                                   bool withIons, double celsius = kOwnTemperature);
+
+// Of that equilibrium only the solids: the charge balance is solved only when the phase
+// holds (or the solid offers) a salt with a solubility product.
+std::vector<SolidAmount> EquilibriumSolids(const CFase& liquid, const PracticeTables& tables, const CFase* solid);
 
 } // namespace korvo

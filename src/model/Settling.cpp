@@ -104,9 +104,8 @@ bool CSeno::SettleSalts(const PracticeTables& tables)
     liquid.temperature = temperature;
     if (!liquid.solvent || !(liquid.solvent->volume > 0))
         return false;
-    const EquilibriumState state = SolveEquilibrium(liquid, tables, &solid, false);
     bool moved = false;
-    for (const SolidAmount& s : state.solids) {
+    for (const SolidAmount& s : EquilibriumSolids(liquid, tables, &solid)) {
         const double have = std::max(0.0, solid.MolesOf(s.component));
         const double delta = s.moles - have;
         if (std::fabs(delta) <= kNegligible + 1e-12 * std::max(s.moles, have))

@@ -64,6 +64,23 @@ std::optional<double> ParseNumber(std::string_view text)
     return v;
 }
 
+// A key's seed: the integer it was written as, exact to 64 bits; a spreadsheet's "1.5E+08"
+// as its value; 0 for what is no whole number a seed can be (negative, too large, text).
+uint64_t ParseSeedText(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    uint64_t seed = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (!text.empty() && r.ec == std::errc() && r.ptr == text.data() + text.size())
+        return seed;
+    const std::optional<double> v = ParseNumber(text);
+    // 2^64 itself and beyond do not convert.
+    return v && *v >= 0 && *v < 0x1p64 ? uint64_t(*v) : 0;
+}
+
 } // namespace
 
 std::string PracticeFingerprint(std::span<const uint8_t> templateBytes)
@@ -189,6 +206,18 @@ std::string KeyRow::FullName() const
     return s.FullName();
 }
 
+std::vector<KeyUnknown> UnknownsOf(const PracticeTables& tables)
+{
+    std::vector<KeyUnknown> out;
+    for (const CReactivos& r : tables.reagents)
+        for (const CContenido& line : r.contents)
+            if (line.unknown) {
+                out.push_back({r.name, line.moles});
+                break;
+            }
+    return out;
+}
+
 KeyRow MakeKeyRow(const PracticeTables& variant, const std::string& file, uint64_t seed)
 {
     KeyRow row;
@@ -200,12 +229,7 @@ KeyRow MakeKeyRow(const PracticeTables& variant, const std::string& file, uint64
     }
     row.file = file;
     row.seed = seed;
-    for (const CReactivos& r : variant.reagents)
-        for (const CContenido& line : r.contents)
-            if (line.unknown) {
-                row.unknowns.push_back({r.name, line.moles});
-                break;
-            }
+    row.unknowns = UnknownsOf(variant);
     for (const PracticeAnswer& a : variant.answers)
         row.answers.push_back({a.name, ExpectedValue(variant, a), a.unit, a.tolerance, a.relative != 0});
     return row;
@@ -324,7 +348,7 @@ KeyRead ReadKey(std::span<const uint8_t> bytes)
         if (column.contains(kFile))
             row.file = field(kFile);
         if (column.contains(kSeed))
-            row.seed = uint64_t(ParseNumber(field(kSeed)).value_or(0));
+            row.seed = ParseSeedText(field(kSeed));
         for (const std::string& u : unknownNames)
             row.unknowns.push_back({u, ParseNumber(field(kUnknownPrefix + u)).value_or(0)});
         for (const std::string& a : answerNames) {

@@ -57,6 +57,9 @@ struct KeyUnknown {
     double amount = 0;
 };
 
+// The unknowns of a practice as the key lists them: the reagent and its drawn amount.
+std::vector<KeyUnknown> UnknownsOf(const PracticeTables& tables);
+
 struct KeyRow {
     std::string identifier;
     std::string surnames;

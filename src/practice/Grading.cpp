@@ -75,18 +75,6 @@ std::vector<const GradedStudent*> ClassGrading::Duplicates() const
     return out;
 }
 
-std::vector<KeyUnknown> UnknownsOf(const PracticeTables& tables)
-{
-    std::vector<KeyUnknown> out;
-    for (const CReactivos& r : tables.reagents)
-        for (const CContenido& line : r.contents)
-            if (line.unknown) {
-                out.push_back({r.name, line.moles});
-                break;
-            }
-    return out;
-}
-
 namespace {
 
 // Whether the samples of a submission are the ones the key has for its student (as

@@ -50,8 +50,6 @@ struct Submission {
     std::vector<KeyUnknown> unknowns;
 };
 
-// The unknowns of a practice as the key lists them: the reagent and its drawn amount.
-std::vector<KeyUnknown> UnknownsOf(const PracticeTables& tables);
 
 struct GradedStudent {
     const KeyRow* row = nullptr;

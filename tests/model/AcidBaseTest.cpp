@@ -197,8 +197,9 @@ TEST(AcidBase, TitrationCurvesFollowTheChargeBalance)
             const double tolerance = drop == 500 ? 0.05 : 0.02;
             ASSERT_NEAR(got, expected, tolerance) << "drop " << drop;
             worst = std::max(worst, std::abs(got - expected));
-            if (drop == 500)
+            if (drop == 500) {
                 EXPECT_NEAR(got, c.equivalencePH, 0.01);
+            }
         }
         EXPECT_LT(worst, 1e-6);
     }

@@ -229,6 +229,32 @@ TEST(Variants, ProblemsThatStopTheDraw)
     EXPECT_NE(VariantProblems(reversed)[0].find("intervalo"), std::string::npos);
 }
 
+TEST(Variants, KeySeedsReadAsWholeNumbers)
+{
+    // A seed is read exactly to 64 bits, and a value no seed can be reads as 0 rather than
+    // as whatever converting it would give.
+    const struct {
+        const char* text;
+        uint64_t seed;
+    } cases[] = {
+        {"99", 99u},
+        {"18446744073709551615", 18446744073709551615u},
+        {"9007199254740993", 9007199254740993u},  // 2^53 + 1: not a double
+        {" 1.5E+08 ", 150000000u},                // as a spreadsheet shows a large number
+        {"-1", 0u},
+        {"1e30", 0u},
+        {"mucho", 0u},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string("Id;Apellidos;Nombre;Práctica;Semilla;Esperado: X;Unidad: X;Tolerancia: X\n"
+                                             "1;A;B;p;") + c.text + ";0.1;mol/l;2 %\n";
+        const KeyRead key = ReadKey(Bytes(text));
+        ASSERT_EQ(key.error, "") << c.text;
+        ASSERT_EQ(key.rows.size(), 1u);
+        EXPECT_EQ(key.rows[0].seed, c.seed) << c.text;
+    }
+}
+
 TEST(Variants, KeysThatDoNotRead)
 {
     for (const std::string& text : {std::string("Identificador;Nombre\n1;A\n"),
