@@ -211,6 +211,22 @@
         <source>%1 El archivo anterior no se modificó.</source>
         <translation>%1 El fitxer anterior no s&apos;ha modificat.</translation>
     </message>
+    <message>
+        <source>los ajustes nombran un equipo que no está en la mesa (%1)</source>
+        <translation>la configuració esmenta una peça que no és a la taula (%1)</translation>
+    </message>
+    <message>
+        <source>nivel de parrilla imposible (%1)</source>
+        <translation>nivell de placa calefactora impossible (%1)</translation>
+    </message>
+    <message>
+        <source>tara de balanza imposible</source>
+        <translation>tara de balança impossible</translation>
+    </message>
+    <message>
+        <source>los ajustes nombran un equipo que no tiene ajustes (%1)</source>
+        <translation>la configuració esmenta una peça que no té configuració (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ByteReader</name>
@@ -1826,6 +1842,21 @@ Secció anterior</translation>
     <message>
         <source>Condensador de reflujo</source>
         <translation>Refrigerant de reflux</translation>
+    </message>
+</context>
+<context>
+    <name>Extensions</name>
+    <message>
+        <source>el archivo tiene datos de una versión posterior del programa (extensión %1)</source>
+        <translation>el fitxer té dades d&apos;una versió posterior del programa (extensió %1)</translation>
+    </message>
+    <message>
+        <source>la sección «%1» de la extensión es más larga que el archivo</source>
+        <translation>la secció «%1» de l&apos;extensió és més llarga que el fitxer</translation>
+    </message>
+    <message>
+        <source>la sección «%1» de la extensión está repetida</source>
+        <translation>la secció «%1» de l&apos;extensió està repetida</translation>
     </message>
 </context>
 <context>

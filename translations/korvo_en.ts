@@ -211,6 +211,22 @@
         <source>%1 El archivo anterior no se modificó.</source>
         <translation>%1 The previous file was not changed.</translation>
     </message>
+    <message>
+        <source>los ajustes nombran un equipo que no está en la mesa (%1)</source>
+        <translation>the settings name a piece that is not on the bench (%1)</translation>
+    </message>
+    <message>
+        <source>nivel de parrilla imposible (%1)</source>
+        <translation>impossible hot plate level (%1)</translation>
+    </message>
+    <message>
+        <source>tara de balanza imposible</source>
+        <translation>impossible balance tare</translation>
+    </message>
+    <message>
+        <source>los ajustes nombran un equipo que no tiene ajustes (%1)</source>
+        <translation>the settings name a piece that has no settings (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ByteReader</name>
@@ -1826,6 +1842,21 @@ Previous pane</translation>
     <message>
         <source>Condensador de reflujo</source>
         <translation>Reflux condenser</translation>
+    </message>
+</context>
+<context>
+    <name>Extensions</name>
+    <message>
+        <source>el archivo tiene datos de una versión posterior del programa (extensión %1)</source>
+        <translation>the file holds data of a later version of the program (extension %1)</translation>
+    </message>
+    <message>
+        <source>la sección «%1» de la extensión es más larga que el archivo</source>
+        <translation>the extension section “%1” is longer than the file</translation>
+    </message>
+    <message>
+        <source>la sección «%1» de la extensión está repetida</source>
+        <translation>the extension section “%1” is repeated</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,22 @@
         <source>%1 El archivo anterior no se modificó.</source>
         <translation>%1 El archivo anterior no se modificó.</translation>
     </message>
+    <message>
+        <source>los ajustes nombran un equipo que no está en la mesa (%1)</source>
+        <translation>los ajustes nombran un equipo que no está en la mesa (%1)</translation>
+    </message>
+    <message>
+        <source>nivel de parrilla imposible (%1)</source>
+        <translation>nivel de parrilla imposible (%1)</translation>
+    </message>
+    <message>
+        <source>tara de balanza imposible</source>
+        <translation>tara de balanza imposible</translation>
+    </message>
+    <message>
+        <source>los ajustes nombran un equipo que no tiene ajustes (%1)</source>
+        <translation>los ajustes nombran un equipo que no tiene ajustes (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ByteReader</name>
@@ -1826,6 +1842,21 @@ Sección anterior</translation>
     <message>
         <source>Condensador de reflujo</source>
         <translation>Condensador de reflujo</translation>
+    </message>
+</context>
+<context>
+    <name>Extensions</name>
+    <message>
+        <source>el archivo tiene datos de una versión posterior del programa (extensión %1)</source>
+        <translation>el archivo tiene datos de una versión posterior del programa (extensión %1)</translation>
+    </message>
+    <message>
+        <source>la sección «%1» de la extensión es más larga que el archivo</source>
+        <translation>la sección «%1» de la extensión es más larga que el archivo</translation>
+    </message>
+    <message>
+        <source>la sección «%1» de la extensión está repetida</source>
+        <translation>la sección «%1» de la extensión está repetida</translation>
     </message>
 </context>
 <context>

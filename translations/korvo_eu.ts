@@ -211,6 +211,22 @@
         <source>%1 El archivo anterior no se modificó.</source>
         <translation>%1 Aurreko fitxategia ez da aldatu.</translation>
     </message>
+    <message>
+        <source>los ajustes nombran un equipo que no está en la mesa (%1)</source>
+        <translation>ezarpenek mahaian ez dagoen pieza bat aipatzen dute (%1)</translation>
+    </message>
+    <message>
+        <source>nivel de parrilla imposible (%1)</source>
+        <translation>plaka beroaren maila ezinezkoa (%1)</translation>
+    </message>
+    <message>
+        <source>tara de balanza imposible</source>
+        <translation>balantzaren tara ezinezkoa</translation>
+    </message>
+    <message>
+        <source>los ajustes nombran un equipo que no tiene ajustes (%1)</source>
+        <translation>ezarpenek ezarpenik ez duen pieza bat aipatzen dute (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ByteReader</name>
@@ -1826,6 +1842,21 @@ Aurreko atala</translation>
     <message>
         <source>Condensador de reflujo</source>
         <translation>Errefluxu-hozkailua</translation>
+    </message>
+</context>
+<context>
+    <name>Extensions</name>
+    <message>
+        <source>el archivo tiene datos de una versión posterior del programa (extensión %1)</source>
+        <translation>fitxategiak programaren bertsio berriago bateko datuak ditu (%1 luzapena)</translation>
+    </message>
+    <message>
+        <source>la sección «%1» de la extensión es más larga que el archivo</source>
+        <translation>«%1» luzapen-atala fitxategia baino luzeagoa da</translation>
+    </message>
+    <message>
+        <source>la sección «%1» de la extensión está repetida</source>
+        <translation>«%1» luzapen-atala errepikatuta dago</translation>
     </message>
 </context>
 <context>

@@ -68,25 +68,25 @@ void ReadPieceSettings(ByteReader& r, const std::vector<CEquipo*>& pieces)
         if (!r.Ok())
             return;
         if (index >= pieces.size() || pieces[index]->typeCode != typeCode) {
-            r.Fail("los ajustes nombran un equipo que no está en la mesa (" + std::to_string(index) + ")");
+            r.Fail(Arg(KORVO_TR("BenchFile", "los ajustes nombran un equipo que no está en la mesa (%1)"), {std::to_string(index)}));
             return;
         }
         if (auto* plate = dynamic_cast<CParrilla*>(pieces[index])) {
             const int32_t level = r.ReadI32();
             if (r.Ok() && (level < 0 || level > CParrilla::kMaxLevel)) {
-                r.Fail("nivel de parrilla imposible (" + std::to_string(level) + ")");
+                r.Fail(Arg(KORVO_TR("BenchFile", "nivel de parrilla imposible (%1)"), {std::to_string(level)}));
                 return;
             }
             plate->SetLevel(level);
         } else if (auto* balance = dynamic_cast<CBalanza*>(pieces[index])) {
             const double tare = r.ReadF64();
             if (r.Ok() && !std::isfinite(tare)) {
-                r.Fail("tara de balanza imposible");
+                r.Fail(KORVO_TR("BenchFile", "tara de balanza imposible"));
                 return;
             }
             balance->tare = tare;
         } else {
-            r.Fail("los ajustes nombran un equipo que no tiene ajustes (" + std::to_string(index) + ")");
+            r.Fail(Arg(KORVO_TR("BenchFile", "los ajustes nombran un equipo que no tiene ajustes (%1)"), {std::to_string(index)}));
             return;
         }
     }

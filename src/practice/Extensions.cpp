@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/Translate.h"
+
 namespace korvo {
 
 const ExtensionSection* ExtensionBlock::Find(std::string_view tag) const
@@ -48,8 +50,8 @@ bool ReadExtensionBlock(ByteReader& r, ExtensionBlock& block)
 
     const uint32_t version = r.ReadU32();
     if (r.Ok() && version != kExtensionVersion) {
-        r.Fail("el archivo tiene datos de una versión posterior del programa (extensión " +
-               std::to_string(version) + ")");
+        r.Fail(Arg(KORVO_TR("Extensions", "el archivo tiene datos de una versión posterior del programa (extensión %1)"),
+                   {std::to_string(version)}));
         return true;
     }
     // Smallest section: an empty tag's length byte and the payload length.
@@ -60,11 +62,11 @@ bool ReadExtensionBlock(ByteReader& r, ExtensionBlock& block)
         if (!r.Ok())
             break;
         if (length > r.Remaining()) {
-            r.Fail("la sección «" + tag + "» de la extensión es más larga que el archivo");
+            r.Fail(Arg(KORVO_TR("Extensions", "la sección «%1» de la extensión es más larga que el archivo"), {tag}));
             break;
         }
         if (block.Find(tag)) {
-            r.Fail("la sección «" + tag + "» de la extensión está repetida");
+            r.Fail(Arg(KORVO_TR("Extensions", "la sección «%1» de la extensión está repetida"), {tag}));
             break;
         }
         std::span<const uint8_t> bytes = r.ReadBytes(length);

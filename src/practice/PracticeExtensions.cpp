@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "model/Translate.h"
+
 #include "practice/ChemistrySection.h"
 #include "practice/ClassSections.h"
 
@@ -54,7 +56,7 @@ void ReadPracticeSections(const ExtensionBlock& block, PracticeTables& tables, B
         ByteReader r(s.payload);
         known->read(r, tables);
         if (!r.Ok())
-            outer.Fail("la sección «" + s.tag + "» no se puede leer: " + r.Error());
+            outer.Fail(Arg(KORVO_TR("ByteReader", "la sección «%1» no se puede leer: %2"), {s.tag, r.Error()}));
     }
 }
 
