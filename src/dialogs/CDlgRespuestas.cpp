@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "model/PracticeTables.h"
 
 namespace korvo {
@@ -87,6 +89,9 @@ void CDlgRespuestas::accept()
             problem_->setText(tr("«%1» no es un número (%2). Escriba, por ejemplo, 0,0834 o 8.34e-2.")
                                   .arg(text, QString::fromStdString(tables_.answers[i].name)));
             problem_->show();
+            // The message needs room the form did not have: the form grows to hold it.
+            layout()->activate();
+            resize(width(), std::max(height(), heightForWidth(width())));
             values_[i]->setFocus();
             values_[i]->selectAll();
             return;

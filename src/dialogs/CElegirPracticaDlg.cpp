@@ -22,6 +22,7 @@
 #include "bench/BenchFile.h"
 #include "controls/CArbolCarpetas.h"
 #include "controls/CBotonImagen.h"
+#include "dialogs/DialogSupport.h"
 #include "platform/CBitmap.h"
 #include "platform/MessageBox.h"
 #include "practice/FileIO.h"
@@ -405,7 +406,7 @@ void CElegirPracticaDlg::ListarCarpeta(const QString& folder)
         if (!file.fileName().toLower().endsWith(extension))
             continue;
         const std::optional<PracticeHeader> header =
-            LeerPracticaListable(std::filesystem::path(file.absoluteFilePath().toStdU16String()));
+            LeerPracticaListable(ToPath(file.absoluteFilePath()));
         if (!header)
             continue;
         EntradaPractica entry{QString::fromStdString(header->title), QString::fromStdString(header->description),

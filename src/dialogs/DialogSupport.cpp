@@ -84,4 +84,6 @@ void CentreOnOwner(QWidget* window)
     window->move(at);
 }
 
+std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
 } // namespace korvo

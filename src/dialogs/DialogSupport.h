@@ -1,9 +1,11 @@
 #pragma once
 // What the dialogs of the laboratory share: reading numbers from their fields with the
-// standard messages, and the placement in the top-right corner of the screen.
+// standard messages, the placement in the top-right corner of the screen, and the path of
+// a file a dialog names.
 
 #include <QString>
 
+#include <filesystem>
 #include <optional>
 
 class QWidget;
@@ -34,5 +36,8 @@ void RefuseField(CEditNumerico* field, const QString& message);
 // window), on that window's screen and kept inside the screen's available area; a window
 // of no parent goes to the middle of its screen. Its size stays.
 void CentreOnOwner(QWidget* window);
+
+// The file named by `path` (as a file dialog or a setting gives it), any characters kept.
+std::filesystem::path ToPath(const QString& path);
 
 } // namespace korvo

@@ -30,6 +30,7 @@
 #include <set>
 
 #include "dialogs/CElegirPracticaDlg.h"
+#include "dialogs/DialogSupport.h"
 #include "editor/EditorDelegate.h"
 #include "editor/NotesPage.h"
 #include "editor/PracticeModels.h"
@@ -47,15 +48,6 @@ constexpr int kNotesPage = int(PracticeSection::Answers) + 1;
 
 QString TemplateFilter() { return QCoreApplication::translate("PracticeEditor", "Plantillas de práctica (*.krv)"); }
 const QString kProblemStyle = QStringLiteral("border: 2px solid #cc0000;");
-
-std::filesystem::path ToPath(const QString& path)
-{
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(path.toStdString());
-#endif
-}
 
 struct NotesMember {
     std::string PracticeTables::*member;

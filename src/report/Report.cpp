@@ -223,6 +223,13 @@ QPageSize::PageSizeId ReportPageSize(const QLocale& locale)
 
 namespace {
 
+// "Fecha: " and the date in the user's language, as that language writes a date in full.
+void DateLine(Writer& w, const QDate& date)
+{
+    const QString dateFormat = QCoreApplication::translate("Report", "d 'de' MMMM 'de' yyyy");
+    w.Paragraph(QCoreApplication::translate("Report", "Fecha: %1").arg(QLocale().toString(date, dateFormat)));
+}
+
 // One student's report; with `newPage` it starts on a page of its own.
 void WriteReport(Writer& w, QTextDocument& doc, const ReportContent& content, bool newPage)
 {
@@ -230,9 +237,7 @@ void WriteReport(Writer& w, QTextDocument& doc, const ReportContent& content, bo
     w.Paragraph(QCoreApplication::translate("Report", "Informe de la práctica de laboratorio"), true);
     if (!content.student.isEmpty())
         w.Paragraph(QCoreApplication::translate("Report", "Alumno: %1").arg(content.student));
-    // The date in the user's language, as that language writes a date in full.
-    const QString dateFormat = QCoreApplication::translate("Report", "d 'de' MMMM 'de' yyyy");
-    w.Paragraph(QCoreApplication::translate("Report", "Fecha: %1").arg(QLocale().toString(content.date, dateFormat)));
+    DateLine(w, content.date);
 
     w.Heading(QCoreApplication::translate("Report", "Resultados y conclusiones"), 2);
     QTextDocument results;
@@ -389,8 +394,7 @@ std::unique_ptr<QTextDocument> ClassReportDocument(const ClassReportContent& con
     doc->setMetaInformation(QTextDocument::DocumentTitle, title);
     Writer w(*doc);
     w.Heading(title, 1);
-    const QString dateFormat = QCoreApplication::translate("Report", "d 'de' MMMM 'de' yyyy");
-    w.Paragraph(QCoreApplication::translate("Report", "Fecha: %1").arg(QLocale().toString(content.date, dateFormat)));
+    DateLine(w, content.date);
     w.Heading(QCoreApplication::translate("Report", "Alumnos"), 2);
     w.Table(content.students);
     if (!content.problems.isEmpty()) {

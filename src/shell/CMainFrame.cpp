@@ -31,6 +31,7 @@
 #include "bench/CChildView.h"
 #include "dialogs/CElegirPracticaDlg.h"
 #include "dialogs/CPropiedadesDlg.h"
+#include "dialogs/DialogSupport.h"
 #include "dialogs/MaterialCommands.h"
 #include "editor/PracticeEditor.h"
 #include "equipment/CRecipiente.h"
@@ -66,8 +67,6 @@ QString IdleText() { return QCoreApplication::translate("CMainFrame", "Preparado
 QString SaveFilter() { return QCoreApplication::translate("CMainFrame", "Practica de química (*.krs1)"); }
 const QString kLastFolderKey = QStringLiteral("carpetaPracticas");
 const QString kHighContrastKey = QStringLiteral("altoContraste");
-
-std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
 
 // The picture `index` of a toolbar strip (32 × 32 images side by side, magenta shows the
 // toolbar through; a strip drawn at 2× has 64 × 64 images), or a null pixmap.

@@ -10,6 +10,7 @@
 #include "bench/BenchFile.h"
 #include "bench/LabNotebook.h"
 #include "dialogs/CDlgRespuestas.h"
+#include "dialogs/DialogSupport.h"
 #include "platform/MessageBox.h"
 #include "shell/CMainFrame.h"
 #include "shell/ReportExport.h"
@@ -144,7 +145,7 @@ bool CMainFrame::Submit()
     std::optional<std::string> error;
     {
         const BenchExtras extras{app_.document.Work(), app_.notebook.Serialize()};
-        error = SaveBenchFile(std::filesystem::path(path.toStdU16String()), app_.tables, app_.bench, extras);
+        error = SaveBenchFile(ToPath(path), app_.tables, app_.bench, extras);
     }
     if (error) {
         MessageBox(tr("No se pudo guardar la entrega: %1").arg(QString::fromStdString(*error)), tr("Entregar"),

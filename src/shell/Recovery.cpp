@@ -15,6 +15,7 @@
 #include "bench/BenchDocument.h"
 #include "bench/BenchFile.h"
 #include "bench/LabNotebook.h"
+#include "dialogs/DialogSupport.h"
 #include "practice/FileIO.h"
 
 namespace korvo {
@@ -28,8 +29,6 @@ const QString kSetting = QStringLiteral("autoguardado");
 const QString kNotebookSuffix = QStringLiteral(".cuaderno");
 // A notebook is text; one far beyond a session's is not one.
 constexpr uintmax_t kMaxNotebookBytes = 64u * 1024 * 1024;
-
-std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.toStdU16String()); }
 
 QString LockOf(const QString& file) { return file.left(file.size() - kSuffix.size()) + kLockSuffix; }
 

@@ -29,9 +29,10 @@ ReportContent SessionReport(CMainFrame& frame, const QString& student)
     // What the student typed is the results text, as saving takes it.
     frame.NotesPane()->CommitResults();
     CKorvoApp& app = frame.App();
-    ReportContent content = BenchReport(app.tables, app.bench.Items());
+    // The answers come with the bench; the notebook is this session's, below.
+    const BenchExtras answers{app.document.Work(), {}};
+    ReportContent content = BenchReport(app.tables, app.bench.Items(), &answers);
     content.student = student;
-    content.answers = AnswersTable(app.tables, app.document.Work());
     content.withNotebook = true;
     for (const NotebookEntry& e : app.notebook.Entries())
         content.notebook << CLabNotebook::EntryText(e);

@@ -215,6 +215,9 @@ TEST_F(ClassWorkflow, TheAnswersFormAndTheConfirmation)
     form.accept();
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.Problem().contains(QStringLiteral("«ochenta» no es un número")));
+    // The message takes its room: the rows are not squeezed under their own height.
+    EXPECT_GE(form.height(), form.heightForWidth(form.width()));
+    EXPECT_GE(form.NameEdit()->height(), form.NameEdit()->sizeHint().height());
     Shot(&form, "respuestas-error.png");
     form.ValueEdit(0)->setText(QStringLiteral("0,0834"));
     form.UnitBox(0)->setCurrentText(QStringLiteral("mol/L"));
