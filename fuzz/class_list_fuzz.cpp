@@ -9,17 +9,10 @@
 #include "practice/ClassKey.h"
 #include "practice/ClassList.h"
 
+#include "FuzzCheck.h"
+
 using namespace korvo;
-
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using namespace korvo::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -10,15 +10,12 @@
 
 #include "practice/PracticeFile.h"
 
+#include "FuzzCheck.h"
+
 using namespace korvo;
+using namespace korvo::fuzz;
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool InRange(int32_t ref, const PracticeTables& t) { return ref >= 0 && ref <= t.SubstanceCount(); }
 

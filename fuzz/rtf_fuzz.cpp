@@ -2,7 +2,6 @@
 //
 // Besides not crashing, hanging or over-allocating on any input: the document built from
 // what was read writes RTF that reads back into a document writing the very same RTF.
-#include <QGuiApplication>
 #include <QTextDocument>
 
 #include <cstdint>
@@ -12,30 +11,11 @@
 
 #include "notes/RtfText.h"
 
+#include "FuzzCheck.h"
+#include "FuzzGui.h"
+
 using namespace korvo;
-
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-// Documents measure text with fonts; one GUI application on the offscreen platform.
-void EnsureGuiApplication()
-{
-    static int argc = 1;
-    static char arg0[] = "rtf_fuzz";
-    static char* argv[] = {arg0, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
-}
-
-} // namespace
+using namespace korvo::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -45,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     if (size > 64 * 1024)
         return 0;  // the round trip below is for inputs of a notes page's size
-    EnsureGuiApplication();
+    EnsureGuiApplication("rtf_fuzz");
     QTextDocument first;
     BuildDocument(first, model);
     const std::string once = WriteRtf(first);

@@ -3,7 +3,6 @@
 // Besides not crashing or over-allocating on any input: a bench that reads has every
 // content naming a substance of its tables and every indicator entry an indicator, and
 // what was read writes back to bytes that read again and write back identically.
-#include <QGuiApplication>
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,27 +11,13 @@
 #include "bench/BenchFile.h"
 #include "equipment/CRecipiente.h"
 
+#include "FuzzCheck.h"
+#include "FuzzGui.h"
+
 using namespace korvo;
+using namespace korvo::fuzz;
 
 namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-// The pieces load pictures; one GUI application on the offscreen platform serves them.
-void EnsureGuiApplication()
-{
-    static int argc = 1;
-    static char arg0[] = "saved_bench_fuzz";
-    static char* argv[] = {arg0, nullptr};
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);
-}
 
 void CheckPhase(const CFase& phase, const PracticeTables& t)
 {
@@ -47,7 +32,7 @@ void CheckPhase(const CFase& phase, const PracticeTables& t)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    EnsureGuiApplication();
+    EnsureGuiApplication("saved_bench_fuzz");
     const std::span<const uint8_t> bytes(data, size);
     const BenchFileRead read = ParseBenchFile(bytes);
     if (read.status != BenchFileRead::Status::Loaded) {

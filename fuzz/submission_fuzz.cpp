@@ -2,40 +2,21 @@
 // Besides not crashing or over-allocating: a submission either reads or has a message;
 // one that reads writes back, with its name, answers and notebook, to a file that reads
 // to the same; grading it against a key never fails.
-#include <QGuiApplication>
-
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 
 #include "ClassCommands.h"
 
+#include "FuzzCheck.h"
+#include "FuzzGui.h"
+
 using namespace korvo;
-
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-void EnsureGuiApplication()
-{
-    static int argc = 1;
-    static char arg0[] = "submission_fuzz";
-    static char* argv[] = {arg0, nullptr};
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);
-}
-
-} // namespace
+using namespace korvo::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    EnsureGuiApplication();
+    EnsureGuiApplication("submission_fuzz");
     ReadSubmission read = ParseSubmission(std::span<const uint8_t>(data, size), "entrega.krs1");
     if (!read.bench) {
         Check(!read.submission.error.empty());

@@ -8,9 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 LUPDATE=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 sources=$(find src tools/korvo-practice -name '*.cpp' -o -name '*.h' | sort)
-for ts in translations/korvo_*.ts; do
-  "$LUPDATE" -silent -source-language es -no-obsolete -locations none -I src \
-    -tr-function-alias QT_TRANSLATE_NOOP+=KORVO_TR_NOOP,translate+=KORVO_TR \
-    $sources -ts "$ts" 2>/dev/null
-done
+# One pass over the sources updates every .ts file.
+"$LUPDATE" -silent -source-language es -no-obsolete -locations none -I src \
+  -tr-function-alias QT_TRANSLATE_NOOP+=KORVO_TR_NOOP,translate+=KORVO_TR \
+  $sources -ts translations/korvo_*.ts 2>/dev/null
 python3 translations/fill_source.py translations/korvo_es.ts
